@@ -1,0 +1,75 @@
+#pragma once
+// The drawing surface every renderer component, the skeleton runtime, the HUD and the tools
+// draw into. Coordinates are in the "current space" (world units, y up, or UI units); the view
+// transform maps them to output pixels (y down). Shapes are filled and anti-aliased.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/math/Affine.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vec2.h"
+
+namespace ink {
+
+using SpriteId = int32_t;
+constexpr SpriteId kNoSprite = -1;
+
+struct SpriteInfo {
+  std::string name;
+  Vec2 size;               // natural size in world units (100 SVG pixels per unit)
+  Vec2 pivot{0.5f, 0.5f};  // 0..1 from the bottom-left corner
+};
+
+enum class TextAlign { Left, Center, Right };
+
+struct TextStyle {
+  std::string font = "display";  // "display" (bold titles and numbers) or "body" (legible, Vietnamese)
+  float size = 0.5f;             // glyph height in current-space units
+  Color color = Color::white();
+  TextAlign align = TextAlign::Center;
+  Color outline = Color::black();
+  float outlineWidth = 0.0f;     // in current-space units; 0 = none
+  Color shadow = Color::clear(); // drop shadow colour; alpha 0 = none
+};
+
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+
+  virtual Vec2 pixelSize() const = 0;
+  virtual void setView(const Affine& spaceToPixels) = 0;
+  virtual const Affine& view() const = 0;
+  virtual void clear(Color color) = 0;
+
+  // Thick line through the points with round caps and joins.
+  virtual void polyline(std::span<const Vec2> points, float width, Color color, bool closed = false) = 0;
+  virtual void line(Vec2 a, Vec2 b, float width, Color color) = 0;
+  virtual void circle(Vec2 center, float radius, Color color) = 0;
+  virtual void ring(Vec2 center, float radius, float width, Color color) = 0;
+  // Simple polygon (convex or concave, no self-intersection), one colour or one per vertex.
+  virtual void polygon(std::span<const Vec2> points, Color color) = 0;
+  virtual void polygonGradient(std::span<const Vec2> points, std::span<const Color> colors) = 0;
+
+  // Sprites by name; unknown names give kNoSprite (drawing kNoSprite draws nothing).
+  virtual SpriteId findSprite(std::string_view name) = 0;
+  virtual const SpriteInfo* spriteInfo(SpriteId id) const = 0;
+  // Draws the sprite's natural-size quad around its pivot, transformed by model. clip01 is the
+  // visible fraction of the sprite in its own 0..1 space (x from the left, y from the bottom).
+  virtual void sprite(SpriteId id, const Affine& model, Color tint = Color::white(),
+                      const Rect& clip01 = {0, 0, 1, 1}) = 0;
+
+  // UTF-8 text anchored at model's origin (baseline-centred box by align). Returns its size
+  // in current-space units.
+  virtual Vec2 text(const TextStyle& style, std::string_view utf8, const Affine& model) = 0;
+  virtual Vec2 measureText(const TextStyle& style, std::string_view utf8) = 0;
+
+  // Statistics of the frame being drawn, reset by beginFrame.
+  virtual void beginFrame() = 0;
+  virtual void endFrame() = 0;
+  virtual int drawCalls() const = 0;
+};
+
+}  // namespace ink
