@@ -1,0 +1,64 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/core/ObjectId.h"
+
+namespace ink {
+
+class GameObject;
+class World;
+
+// Base of everything attached to a GameObject. The World calls the hooks:
+//   Awake      once, when the component first exists on an active object;
+//   OnEnable   each time it becomes enabled and active in the hierarchy;
+//   Start      once, before its first Update (the step after it was created);
+//   Update / LateUpdate each logic step while enabled and active;
+//   contacts   after the physics step, never from inside the physics engine;
+//   OnDisable, OnDestroy as it leaves.
+class Component {
+ public:
+  Component() = default;
+  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  GameObject& gameObject() const { return *owner_; }
+  World& world() const;
+  ObjectId objectId() const;
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool enabled);
+  // Enabled and its object active in the hierarchy.
+  bool isActiveAndEnabled() const;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDestroy() {}
+  virtual void OnTriggerEnter2D(GameObject& /*other*/) {}
+  virtual void OnTriggerExit2D(GameObject& /*other*/) {}
+  virtual void OnCollisionEnter2D(GameObject& /*other*/) {}
+  virtual void OnCollisionExit2D(GameObject& /*other*/) {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+
+  // Name used by scripts and FindObjectOfType by name ("PlayerController").
+  virtual const char* typeName() const { return "Component"; }
+
+ private:
+  friend class GameObject;
+  friend class World;
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledNotified_ = false;  // OnEnable delivered and not yet matched by OnDisable
+  bool destroyedNotified_ = false;
+  uint64_t sequence_ = 0;
+};
+
+}  // namespace ink

@@ -1,0 +1,369 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
+
+namespace ink {
+
+World::World() : scheduler_(*this) {}
+
+World::~World() {
+  // Tear down without running game code: the world is going away.
+  for (auto& s : slots_)
+    if (s.object) s.object->destroyed_ = true;
+  slots_.clear();
+}
+
+GameObject& World::create(std::string name, GameObject* parent) {
+  uint32_t index;
+  if (!freeSlots_.empty()) {
+    index = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    index = static_cast<uint32_t>(slots_.size());
+    slots_.push_back({});
+  }
+  Slot& slot = slots_[index];
+  ObjectId id{index, slot.generation};
+  slot.object = std::make_unique<GameObject>(*this, id, std::move(name));
+  GameObject& obj = *slot.object;
+  obj.sequence_ = nextSequence_++;
+  order_.push_back(id);
+  if (parent) {
+    obj.parent_ = parent->id();
+    parent->children_.push_back(id);
+  }
+  return obj;
+}
+
+GameObject* World::get(ObjectId id) const {
+  if (id.isNull() || id.index >= slots_.size()) return nullptr;
+  const Slot& s = slots_[id.index];
+  if (s.generation != id.generation || !s.object || s.object->destroyed_) return nullptr;
+  return s.object.get();
+}
+
+void World::destroy(ObjectId id, float seconds) {
+  if (!get(id)) return;
+  destroys_.push_back({id, time_.time + std::max(0.0f, seconds)});
+  if (!inStep_ && seconds <= 0.0f && buildDepth_ == 0) applyDestroys(false);
+}
+
+void World::beginBuild() { ++buildDepth_; }
+
+void World::endBuild() {
+  if (--buildDepth_ > 0) return;
+  std::vector<GameObject*> queue;
+  queue.swap(buildQueue_);
+  // Awake and OnEnable for everything built, in creation order, once all of it exists.
+  std::vector<ObjectId> ids;
+  for (GameObject* o : queue) ids.push_back(o->id());
+  for (ObjectId id : ids) {
+    GameObject* o = get(id);
+    if (!o || !o->activeInHierarchy()) continue;
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+      }
+      if (!get(id)) break;
+      if (c->enabled_ && !c->enabledNotified_ && o->activeInHierarchy()) notifyEnable(*c);
+    }
+  }
+}
+
+void World::componentAttached(GameObject& obj, Component& c) {
+  c.sequence_ = nextSequence_++;
+  if (inStep_)
+    incoming_.push_back(&c);
+  else
+    components_.push_back(&c);
+  if (buildDepth_ > 0) {
+    if (std::find(buildQueue_.begin(), buildQueue_.end(), &obj) == buildQueue_.end()) buildQueue_.push_back(&obj);
+    return;
+  }
+  if (!obj.activeInHierarchy()) return;  // Awake waits for the first activation
+  ObjectId id = obj.id();
+  c.awoken_ = true;
+  c.Awake();
+  if (get(id) && c.enabled_ && obj.activeInHierarchy() && !c.enabledNotified_) notifyEnable(c);
+}
+
+void World::notifyEnable(Component& c) {
+  if (c.enabledNotified_) return;
+  c.enabledNotified_ = true;
+  c.OnEnable();
+}
+
+void World::notifyDisable(Component& c) {
+  if (!c.enabledNotified_) return;
+  c.enabledNotified_ = false;
+  if (auto* b = dynamic_cast<Behaviour*>(&c)) scheduler_.forget(b);
+  c.OnDisable();
+}
+
+void World::activate(GameObject& obj) {
+  if (buildDepth_ > 0) {
+    if (std::find(buildQueue_.begin(), buildQueue_.end(), &obj) == buildQueue_.end()) buildQueue_.push_back(&obj);
+  } else {
+    ObjectId id = obj.id();
+    for (size_t i = 0; i < obj.components_.size(); ++i) {
+      Component* c = obj.components_[i].get();
+      if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+      }
+      if (!get(id) || !obj.activeInHierarchy()) return;
+      if (c->enabled_) notifyEnable(*c);
+      if (!obj.activeInHierarchy()) return;
+    }
+  }
+  std::vector<ObjectId> kids = obj.children_;
+  for (ObjectId cid : kids)
+    if (GameObject* ch = get(cid))
+      if (ch->activeSelf_ && obj.activeInHierarchy()) activate(*ch);
+}
+
+void World::deactivate(GameObject& obj) {
+  std::vector<ObjectId> kids = obj.children_;
+  for (ObjectId cid : kids)
+    if (GameObject* ch = get(cid))
+      if (ch->activeSelf_) deactivate(*ch);
+  for (size_t i = 0; i < obj.components_.size(); ++i) notifyDisable(*obj.components_[i]);
+}
+
+void World::destroyNow(ObjectId id) {
+  GameObject* obj = get(id);
+  if (!obj) return;
+  std::vector<ObjectId> kids = obj->children_;
+  for (ObjectId cid : kids) destroyNow(cid);
+  obj = get(id);
+  if (!obj) return;
+  if (obj->activeInHierarchy())
+    for (size_t i = 0; i < obj->components_.size(); ++i) notifyDisable(*obj->components_[i]);
+  for (size_t i = 0; i < obj->components_.size(); ++i) {
+    Component* c = obj->components_[i].get();
+    if (auto* b = dynamic_cast<Behaviour*>(c)) scheduler_.forget(b);
+    if (c->awoken_ && !c->destroyedNotified_) {
+      c->destroyedNotified_ = true;
+      c->OnDestroy();
+    }
+  }
+  obj = get(id);
+  if (!obj) return;
+  obj->destroyed_ = true;
+  if (GameObject* p = obj->parent()) std::erase(p->children_, id);
+  for (auto& c : obj->components_) {
+    std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
+    std::replace(incoming_.begin(), incoming_.end(), c.get(), static_cast<Component*>(nullptr));
+  }
+  std::erase(buildQueue_, obj);
+  Slot& slot = slots_[id.index];
+  std::unique_ptr<GameObject> dying = std::move(slot.object);
+  slot.generation = slot.generation + 1 == 0 ? 1 : slot.generation + 1;
+  freeSlots_.push_back(id.index);
+  needsCompact_ = true;
+  dying.reset();  // component destructors release physics bodies and other resources here
+}
+
+void World::applyDestroys(bool all) {
+  // Destroying may queue more destructions (OnDestroy handlers): loop until settled.
+  for (int guard = 0; guard < 16; ++guard) {
+    std::vector<ObjectId> due;
+    std::vector<PendingDestroy> keep;
+    for (auto& d : destroys_) {
+      if (all || d.due <= time_.time + 1e-9)
+        due.push_back(d.id);
+      else
+        keep.push_back(d);
+    }
+    destroys_ = std::move(keep);
+    if (due.empty()) break;
+    for (ObjectId id : due) destroyNow(id);
+  }
+}
+
+void World::compact() {
+  if (!needsCompact_) return;
+  std::erase(components_, nullptr);
+  std::erase(incoming_, nullptr);
+  std::erase_if(order_, [this](ObjectId id) { return !get(id); });
+  needsCompact_ = false;
+}
+
+void World::addStepHook(StepPhase phase, std::function<void(World&)> hook) {
+  hooks_.push_back({phase, std::move(hook)});
+}
+
+void World::runHooks(StepPhase phase) {
+  for (size_t i = 0; i < hooks_.size(); ++i)
+    if (hooks_[i].first == phase) hooks_[i].second(*this);
+}
+
+void World::step(float realSeconds) {
+  inStep_ = true;
+  time_.unscaledDeltaTime = realSeconds;
+  time_.deltaTime = realSeconds * std::max(0.0f, time_.timeScale);
+  time_.time += time_.deltaTime;
+  time_.unscaledTime += realSeconds;
+  ++time_.frameCount;
+
+  // Components created during the last step join now.
+  components_.insert(components_.end(), incoming_.begin(), incoming_.end());
+  incoming_.clear();
+  std::erase(components_, nullptr);
+
+  size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
+      c->started_ = true;
+      c->Start();
+    }
+  }
+  runHooks(StepPhase::BeforeUpdate);
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
+  }
+  scheduler_.tick(time_);
+  runHooks(StepPhase::AfterUpdate);
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+  }
+  scheduler_.endOfFrame(time_);
+  runHooks(StepPhase::EndOfFrame);
+  applyDestroys(false);
+  inStep_ = false;
+  applySceneLoad();
+  compact();
+}
+
+void World::registerScene(const std::string& name, SceneBuilder builder) { scenes_[name] = std::move(builder); }
+bool World::hasScene(const std::string& name) const { return scenes_.count(name) != 0; }
+
+std::vector<std::string> World::sceneNames() const {
+  std::vector<std::string> out;
+  for (auto& [n, b] : scenes_) out.push_back(n);
+  return out;
+}
+
+bool World::loadScene(const std::string& name) {
+  if (!hasScene(name)) {
+    logLine("Scene '" + name + "' couldn't be loaded because it is not a known scene");
+    return false;
+  }
+  pendingScene_ = name;
+  if (!inStep_) applySceneLoad();
+  return true;
+}
+
+bool World::loadSceneNow(const std::string& name) {
+  if (!hasScene(name)) {
+    logLine("Scene '" + name + "' couldn't be loaded because it is not a known scene");
+    return false;
+  }
+  pendingScene_ = name;
+  applySceneLoad();
+  return true;
+}
+
+void World::applySceneLoad() {
+  if (pendingScene_.empty()) return;
+  std::string name;
+  name.swap(pendingScene_);
+  // Every root object not kept across loads goes, with its subtree.
+  std::vector<ObjectId> roots;
+  for (ObjectId id : order_) {
+    GameObject* o = get(id);
+    if (o && !o->parent() && !o->surviveSceneLoad_) roots.push_back(id);
+  }
+  for (ObjectId id : roots)
+    if (GameObject* o = get(id))
+      if (o->activeSelf_) o->SetActive(false);
+  for (ObjectId id : roots) destroyNow(id);
+  std::erase_if(destroys_, [this](const PendingDestroy& d) { return !get(d.id); });
+  compact();
+  activeScene_ = name;
+  beginBuild();
+  scenes_[name](*this);
+  endBuild();
+}
+
+GameObject* World::find(const std::string& name, bool includeInactive) const {
+  for (ObjectId id : order_) {
+    GameObject* o = get(id);
+    if (o && o->name_ == name && (includeInactive || o->activeInHierarchy())) return o;
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> World::findAllWithTag(const std::string& tag) const {
+  std::vector<GameObject*> out;
+  for (ObjectId id : order_) {
+    GameObject* o = get(id);
+    if (o && o->tag_ == tag && o->activeInHierarchy()) out.push_back(o);
+  }
+  return out;
+}
+
+GameObject* World::findWithTag(const std::string& tag) const {
+  for (ObjectId id : order_) {
+    GameObject* o = get(id);
+    if (o && o->tag_ == tag && o->activeInHierarchy()) return o;
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> World::allObjects(bool includeInactive) const {
+  std::vector<GameObject*> out;
+  for (ObjectId id : order_) {
+    GameObject* o = get(id);
+    if (o && (includeInactive || o->activeInHierarchy())) out.push_back(o);
+  }
+  return out;
+}
+
+size_t World::objectCount() const {
+  size_t n = 0;
+  for (ObjectId id : order_) n += get(id) != nullptr;
+  return n;
+}
+
+void World::broadcastApplicationPause(bool paused) {
+  std::vector<Component*> list = components_;
+  list.insert(list.end(), incoming_.begin(), incoming_.end());
+  for (Component* c : list)
+    if (c && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+}
+
+void World::broadcastApplicationQuit() {
+  std::vector<Component*> list = components_;
+  list.insert(list.end(), incoming_.begin(), incoming_.end());
+  for (Component* c : list)
+    if (c && c->isActiveAndEnabled()) c->OnApplicationQuit();
+}
+
+void World::dispatchContact(ObjectId self, ObjectId other, bool trigger, bool enter) {
+  GameObject* a = get(self);
+  GameObject* b = get(other);
+  if (!a || !b || !a->activeInHierarchy()) return;
+  for (size_t i = 0; i < a->components_.size(); ++i) {
+    Component* c = a->components_[i].get();
+    if (!c->isActiveAndEnabled()) continue;
+    if (trigger) {
+      if (enter) c->OnTriggerEnter2D(*b); else c->OnTriggerExit2D(*b);
+    } else {
+      if (enter) c->OnCollisionEnter2D(*b); else c->OnCollisionExit2D(*b);
+    }
+    a = get(self);
+    b = get(other);
+    if (!a || !b) return;
+  }
+}
+
+}  // namespace ink
