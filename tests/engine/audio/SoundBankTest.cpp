@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/audio/ClipNames.h"
+#include "engine/audio/Loudness.h"
+#include "engine/audio/SoundBank.h"
+
+namespace ink {
+namespace {
+
+class GameClips : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { bank_ = new SoundBank(SoundBank::loadGameClips()); }
+  static void TearDownTestSuite() {
+    delete bank_;
+    bank_ = nullptr;
+  }
+  static SoundBank* bank_;
+};
+SoundBank* GameClips::bank_ = nullptr;
+
+TEST_F(GameClips, EveryGameClipRendersWithSound) {
+  for (std::string_view name : kGameClipNames) {
+    const PcmBuffer* clip = bank_->find(name);
+    ASSERT_NE(clip, nullptr) << name;
+    EXPECT_GT(clip->seconds(), 0.03) << name;
+    EXPECT_LT(clip->seconds(), 4.0) << name;
+    EXPECT_GT(peakDbfs(*clip), -20.0f) << name;
+  }
+}
+
+TEST_F(GameClips, PeaksStayUnderOneDbBelowFullScale) {
+  for (const auto& [name, clip] : bank_->clips()) EXPECT_LE(peakDbfs(clip), -1.0f) << name;
+}
+
+TEST_F(GameClips, LoudnessOfAllClipsFitsASixDbBand) {
+  float lo = 0.0f, hi = -200.0f;
+  for (const auto& [name, clip] : bank_->clips()) {
+    const AudioLevels lv = measureLevels(clip);
+    std::printf("%-18s %6.3f s  peak %6.2f dBFS  loudness %6.2f\n", name.c_str(), clip.seconds(), lv.peakDbfs,
+                lv.loudness);
+    lo = std::min(lo, lv.loudness);
+    hi = std::max(hi, lv.loudness);
+  }
+  EXPECT_LE(hi - lo, 6.0f) << "quietest " << lo << ", loudest " << hi;
+}
+
+}  // namespace
+}  // namespace ink
