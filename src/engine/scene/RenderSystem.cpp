@@ -1,0 +1,53 @@
+#include "engine/scene/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Canvas.h"
+#include "engine/scene/LineRenderer.h"
+#include "engine/scene/Renderer.h"
+
+namespace ink {
+
+std::vector<RenderSystem::Item> RenderSystem::collect() const {
+  std::vector<Item> items;
+  for (GameObject* o : world_.allObjects(false)) {
+    for (auto& c : o->components()) {
+      auto* r = dynamic_cast<Renderer*>(c.get());
+      if (!r || !r->enabled() || !r->visible) continue;
+      items.push_back({r, isInScreenSpace(*o), layers_.index(r->sortingLayer), r->orderInLayer, o->sequence()});
+    }
+  }
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.screen != b.screen) return !a.screen;
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    return a.sequence < b.sequence;
+  });
+  return items;
+}
+
+void RenderSystem::render(Canvas& canvas) {
+  Vec2 px = canvas.pixelSize();
+  camera_.setViewport(px);
+  canvas.beginFrame();
+  canvas.clear(clearColor);
+  std::vector<Item> items = collect();
+  lastCount_ = static_cast<int>(items.size());
+  Affine world = camera_.worldToPixels(true);
+  Affine screen = camera_.screenToPixels();
+  // Canvas coordinates are pixels; each renderer gets its full object-to-pixel transform.
+  canvas.setView(Affine::identity());
+  for (const Item& it : items) {
+    const Affine& space = it.screen ? screen : world;
+    Affine model = space * it.renderer->gameObject().worldMatrix();
+    if (auto* line = dynamic_cast<LineRenderer*>(it.renderer)) line->spaceTransform = space;
+    if (auto* trail = dynamic_cast<TrailRenderer*>(it.renderer)) trail->spaceTransform = space;
+    it.renderer->draw(canvas, model);
+  }
+  for (auto& o : overlays_) o(canvas, camera_);
+  canvas.endFrame();
+}
+
+}  // namespace ink

@@ -1,0 +1,46 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/SortingLayers.h"
+
+namespace ink {
+
+class Canvas;
+class Renderer;
+class World;
+
+// Collects every visible renderer, sorts it deterministically and draws the world through
+// the camera and then the screen-space layer.
+class RenderSystem {
+ public:
+  RenderSystem(World& world, Camera& camera, SortingLayers& layers)
+      : world_(world), camera_(camera), layers_(layers) {}
+
+  void render(Canvas& canvas);
+  // Drawn after everything else in screen space (overlays, tools).
+  void addOverlay(std::function<void(Canvas&, const Camera&)> overlay) { overlays_.push_back(std::move(overlay)); }
+  Color clearColor = Color::hex(0x202028);
+  int lastRendererCount() const { return lastCount_; }
+
+  struct Item {
+    Renderer* renderer;
+    bool screen;
+    int layer;
+    int order;
+    uint64_t sequence;
+  };
+  // The sorted draw list of the current state (exposed for tests and tools).
+  std::vector<Item> collect() const;
+
+ private:
+  World& world_;
+  Camera& camera_;
+  SortingLayers& layers_;
+  std::vector<std::function<void(Canvas&, const Camera&)>> overlays_;
+  int lastCount_ = 0;
+};
+
+}  // namespace ink

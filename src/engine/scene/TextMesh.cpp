@@ -1,0 +1,53 @@
+#include "engine/scene/TextMesh.h"
+
+#include <cmath>
+#include <vector>
+
+namespace ink {
+
+void TextMesh::draw(Canvas& canvas, const Affine& model) {
+  if (text.empty() || style.color.a <= 0.0f) return;
+  canvas.text(style, text, model);
+}
+
+namespace {
+void roundedRectPoints(Vec2 size, float r, std::vector<Vec2>& out) {
+  float hx = size.x * 0.5f, hy = size.y * 0.5f;
+  r = std::min(r, std::min(hx, hy));
+  const int seg = 6;
+  Vec2 centres[4] = {{hx - r, hy - r}, {-hx + r, hy - r}, {-hx + r, -hy + r}, {hx - r, -hy + r}};
+  for (int c = 0; c < 4; ++c)
+    for (int i = 0; i <= seg; ++i) {
+      float a = (c * 90.0f + i * 90.0f / seg) * kDegToRad;
+      out.push_back(centres[c] + Vec2{std::cos(a) * r, std::sin(a) * r});
+    }
+}
+}  // namespace
+
+void ShapeRenderer::draw(Canvas& canvas, const Affine& model) {
+  if (color.a <= 0.0f && outline.a <= 0.0f) return;
+  std::vector<Vec2> pts;
+  if (kind == Kind::Circle) {
+    // Transformed as a polygon so non-uniform scale gives ellipses.
+    std::vector<Vec2> ring;
+    const int seg = 32;
+    for (int i = 0; i < seg; ++i) {
+      float a = i * 2.0f * kPi / seg;
+      ring.push_back(model.apply({std::cos(a) * size.x * 0.5f, std::sin(a) * size.y * 0.5f}));
+    }
+    if (color.a > 0) canvas.polygon(ring, color);
+    if (outline.a > 0 && outlineWidth > 0) canvas.polyline(ring, outlineWidth * model.uniformScale(), outline, true);
+    return;
+  }
+  if (kind == Kind::RoundedRect && cornerRadius > 0) {
+    roundedRectPoints(size, cornerRadius, pts);
+  } else {
+    float hx = size.x * 0.5f, hy = size.y * 0.5f;
+    pts = {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
+  }
+  for (auto& p : pts) p = model.apply(p);
+  if (color.a > 0) canvas.polygon(pts, color);
+  if (outline.a > 0 && outlineWidth > 0) canvas.polyline(pts, outlineWidth * model.uniformScale(), outline, true);
+}
+
+}  // namespace ink
