@@ -1,0 +1,41 @@
+#pragma once
+// Atlas textures that sprite images are copied into, each page filled by a shelf packer.
+#include <memory>
+#include <vector>
+
+#include "engine/render/ShelfPacker.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace ink {
+
+class AtlasPages {
+ public:
+  struct Placement {
+    SDL_Texture* texture = nullptr;
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+  };
+
+  explicit AtlasPages(SDL_Renderer* renderer, int preferredPageSize = 2048);
+  ~AtlasPages();
+  AtlasPages(const AtlasPages&) = delete;
+  AtlasPages& operator=(const AtlasPages&) = delete;
+
+  // Largest image side that fits on a page.
+  int maxImageSize() const { return pageSize_ - 2 * kPadding; }
+  // Copies the image (any pixel format) into a page; false if it is too big or upload fails.
+  bool add(SDL_Surface* image, Placement& out);
+  int pageCount() const { return static_cast<int>(pages_.size()); }
+
+  static constexpr int kPadding = 2;
+
+ private:
+  struct Page;
+  SDL_Renderer* renderer_;
+  int pageSize_;
+  std::vector<std::unique_ptr<Page>> pages_;
+};
+
+}  // namespace ink

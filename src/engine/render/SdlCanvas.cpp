@@ -1,0 +1,177 @@
+#include "engine/render/SdlCanvas.h"
+
+#include <cstddef>
+
+#include "engine/render/SdlHandles.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/TextRenderer.h"
+
+namespace ink {
+
+static_assert(sizeof(Rgba8) == sizeof(SDL_Color));
+static_assert(offsetof(RenderVertex, color) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(RenderVertex, u) == offsetof(SDL_Vertex, tex_coord));
+static_assert(sizeof(RenderVertex) == sizeof(SDL_Vertex));
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const SdlCanvasConfig& config)
+    : renderer_(renderer),
+      sprites_(std::make_unique<SpriteLibrary>(renderer, config.spriteRoot)),
+      text_(std::make_unique<TextRenderer>(renderer, config.fontRoot, config.textCacheBytes)) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  batch_.vertices.reserve(16384);
+  batch_.indices.reserve(32768);
+}
+
+SdlCanvas::~SdlCanvas() = default;
+
+Vec2 SdlCanvas::pixelSize() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlCanvas::clear(Color color) {
+  flush();
+  Rgba8 c = toRgba8(color);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlCanvas::useTexture(SDL_Texture* texture) {
+  if (texture != batchTexture_) {
+    flush();
+    batchTexture_ = texture;
+  }
+}
+
+void SdlCanvas::flush() {
+  if (batch_.empty()) return;
+  const RenderVertex* v = batch_.vertices.data();
+  constexpr int stride = sizeof(RenderVertex);
+  SDL_RenderGeometryRaw(renderer_, batchTexture_, &v->x, stride,
+                        reinterpret_cast<const SDL_Color*>(&v->color), stride, &v->u, stride,
+                        batch_.vertexCount(), batch_.indices.data(),
+                        static_cast<int>(batch_.indices.size()), sizeof(int));
+  ++drawCalls_;
+  triangles_ += batch_.triangleCount();
+  batch_.clear();
+}
+
+const std::vector<Vec2>& SdlCanvas::toPixels(std::span<const Vec2> points) {
+  pixels_.resize(points.size());
+  for (size_t i = 0; i < points.size(); ++i) pixels_[i] = view_.apply(points[i]);
+  return pixels_;
+}
+
+void SdlCanvas::polyline(std::span<const Vec2> points, float width, Color color, bool closed) {
+  useTexture(nullptr);
+  tessellator_.stroke(batch_, toPixels(points), pixelWidth(width), toRgba8(color), closed);
+}
+
+void SdlCanvas::line(Vec2 a, Vec2 b, float width, Color color) {
+  const Vec2 pts[2] = {a, b};
+  polyline(pts, width, color, false);
+}
+
+void SdlCanvas::circle(Vec2 center, float radius, Color color) {
+  useTexture(nullptr);
+  tessellator_.circle(batch_, view_.apply(center), pixelWidth(radius), toRgba8(color));
+}
+
+void SdlCanvas::ring(Vec2 center, float radius, float width, Color color) {
+  useTexture(nullptr);
+  tessellator_.ring(batch_, view_.apply(center), pixelWidth(radius), pixelWidth(width),
+                    toRgba8(color));
+}
+
+void SdlCanvas::polygon(std::span<const Vec2> points, Color color) {
+  useTexture(nullptr);
+  const Rgba8 c[1] = {toRgba8(color)};
+  tessellator_.polygon(batch_, toPixels(points), c);
+}
+
+void SdlCanvas::polygonGradient(std::span<const Vec2> points, std::span<const Color> colors) {
+  if (colors.empty()) return;
+  useTexture(nullptr);
+  colors_.resize(points.size());
+  for (size_t i = 0; i < points.size(); ++i) {
+    colors_[i] = toRgba8(colors[i < colors.size() ? i : colors.size() - 1]);
+  }
+  tessellator_.polygon(batch_, toPixels(points), colors_);
+}
+
+void SdlCanvas::texturedQuad(SDL_Texture* texture, const Vec2 (&corners)[4],
+                             const Vec2 (&uvs)[4], Color tint) {
+  useTexture(texture);
+  Rgba8 c = toRgba8(tint);
+  int base = batch_.add(corners[0], c, uvs[0]);
+  for (int i = 1; i < 4; ++i) batch_.add(corners[i], c, uvs[i]);
+  batch_.quad(base, base + 1, base + 2, base + 3);
+}
+
+SpriteId SdlCanvas::findSprite(std::string_view name) { return sprites_->find(name); }
+
+const SpriteInfo* SdlCanvas::spriteInfo(SpriteId id) const { return sprites_->info(id); }
+
+int SdlCanvas::spriteCount() const { return sprites_->count(); }
+
+void SdlCanvas::sprite(SpriteId id, const Affine& model, Color tint, const Rect& clip01) {
+  const SpriteInfo* info = sprites_->info(id);
+  if (!info || tint.a <= 0.0f) return;
+  auto clamp01 = [](float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); };
+  float fx0 = clamp01(clip01.x), fx1 = clamp01(clip01.x + clip01.w);
+  float fy0 = clamp01(clip01.y), fy1 = clamp01(clip01.y + clip01.h);
+  if (fx1 <= fx0 || fy1 <= fy0) return;
+  Affine m = view_ * model;
+  SpriteLibrary::Region r;
+  if (!sprites_->region(id, m.uniformScale(), r)) return;
+  // Sprites are authored y up; a y-down space (view keeps orientation) flips them back upright.
+  float up = view_.determinant() < 0.0f ? 1.0f : -1.0f;
+  auto local = [&](float fx, float fy) {
+    return m.apply({(fx - info->pivot.x) * info->size.x, up * (fy - info->pivot.y) * info->size.y});
+  };
+  auto uv = [&](float fx, float fy) { return Vec2{lerpf(r.u0, r.u1, fx), lerpf(r.v1, r.v0, fy)}; };
+  const Vec2 corners[4] = {local(fx0, fy0), local(fx1, fy0), local(fx1, fy1), local(fx0, fy1)};
+  const Vec2 uvs[4] = {uv(fx0, fy0), uv(fx1, fy0), uv(fx1, fy1), uv(fx0, fy1)};
+  texturedQuad(r.texture, corners, uvs, tint);
+}
+
+Vec2 SdlCanvas::text(const TextStyle& style, std::string_view utf8, const Affine& model) {
+  Affine m = view_ * model;
+  float scale = m.uniformScale();
+  if (utf8.empty() || scale <= 0.0f) return {0, 0};
+  const TextRenderer::Image* img = text_->get(style, utf8, scale);
+  if (!img) return {0, 0};
+  float inv = 1.0f / scale;
+  float x0 = 0.0f;
+  if (style.align == TextAlign::Center) x0 = -0.5f * img->boxWidth * inv;
+  if (style.align == TextAlign::Right) x0 = -img->boxWidth * inv;
+  float up = view_.determinant() < 0.0f ? 1.0f : -1.0f;
+  float top = img->baseline * inv, bottom = top - img->height * inv;
+  float x1 = x0 + img->width * inv;
+  const Vec2 corners[4] = {m.apply({x0, up * bottom}), m.apply({x1, up * bottom}),
+                           m.apply({x1, up * top}), m.apply({x0, up * top})};
+  const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  texturedQuad(img->texture, corners, uvs, Color::white());
+  return {img->boxWidth * inv, img->lineHeight * inv};
+}
+
+Vec2 SdlCanvas::measureText(const TextStyle& style, std::string_view utf8) {
+  float scale = view_.uniformScale();
+  if (scale <= 0.0f) return {0, 0};
+  return text_->measure(style, utf8, scale) / scale;
+}
+
+int SdlCanvas::textRenders() const { return text_->renders(); }
+
+void SdlCanvas::beginFrame() {
+  drawCalls_ = 0;
+  triangles_ = 0;
+}
+
+void SdlCanvas::endFrame() {
+  flush();
+  text_->endFrame();
+}
+
+}  // namespace ink

@@ -1,0 +1,92 @@
+#pragma once
+// Canvas over an SDL_Renderer (window or software surface). Shapes are tessellated with a
+// feathered edge and appended to one vertex batch; the batch goes to SDL_RenderGeometry only
+// when the texture changes or the frame ends, so draw order is call order and draw calls stay few.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Canvas.h"
+#include "engine/render/GeometryBuffer.h"
+#include "engine/render/ShapeTessellator.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace ink {
+
+class SpriteLibrary;
+class TextRenderer;
+
+struct SdlCanvasConfig {
+  std::string spriteRoot = INKBLADE_ASSET_DIR "/sprites";  // scanned recursively for *.svg
+  std::string fontRoot = INKBLADE_ASSET_DIR "/fonts";      // holds the display and body faces
+  size_t textCacheBytes = 16u << 20;                        // cached text textures, bytes
+};
+
+class SdlCanvas final : public Canvas {
+ public:
+  // The renderer must outlive the canvas.
+  explicit SdlCanvas(SDL_Renderer* renderer, const SdlCanvasConfig& config = {});
+  ~SdlCanvas() override;
+  SdlCanvas(const SdlCanvas&) = delete;
+  SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+  Vec2 pixelSize() const override;
+  void setView(const Affine& spaceToPixels) override { view_ = spaceToPixels; }
+  const Affine& view() const override { return view_; }
+  void clear(Color color) override;
+
+  void polyline(std::span<const Vec2> points, float width, Color color, bool closed = false) override;
+  void line(Vec2 a, Vec2 b, float width, Color color) override;
+  void circle(Vec2 center, float radius, Color color) override;
+  // radius is the middle of the band, width its thickness.
+  void ring(Vec2 center, float radius, float width, Color color) override;
+  void polygon(std::span<const Vec2> points, Color color) override;
+  void polygonGradient(std::span<const Vec2> points, std::span<const Color> colors) override;
+
+  SpriteId findSprite(std::string_view name) override;
+  const SpriteInfo* spriteInfo(SpriteId id) const override;
+  void sprite(SpriteId id, const Affine& model, Color tint = Color::white(),
+              const Rect& clip01 = {0, 0, 1, 1}) override;
+
+  Vec2 text(const TextStyle& style, std::string_view utf8, const Affine& model) override;
+  Vec2 measureText(const TextStyle& style, std::string_view utf8) override;
+
+  void beginFrame() override;
+  void endFrame() override;
+  int drawCalls() const override { return drawCalls_; }
+
+  // Sends the pending batch to the renderer now.
+  void flush();
+  // Triangles submitted since beginFrame.
+  int triangles() const { return triangles_; }
+  // Number of times any text was rasterised since the canvas was made (cache misses).
+  int textRenders() const;
+  int spriteCount() const;
+  SDL_Renderer* renderer() const { return renderer_; }
+
+  // Appends a textured quad (corners in pixels, counter-clockwise or clockwise, with their
+  // texture coordinates) to the batch. Used by sprites and text.
+  void texturedQuad(SDL_Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4],
+                    Color tint);
+
+ private:
+  void useTexture(SDL_Texture* texture);
+  const std::vector<Vec2>& toPixels(std::span<const Vec2> points);
+  float pixelWidth(float width) const { return width * view_.uniformScale(); }
+
+  SDL_Renderer* renderer_;
+  Affine view_;
+  GeometryBuffer batch_;
+  SDL_Texture* batchTexture_ = nullptr;
+  ShapeTessellator tessellator_;
+  std::vector<Vec2> pixels_;
+  std::vector<Rgba8> colors_;
+  int drawCalls_ = 0;
+  int triangles_ = 0;
+  std::unique_ptr<SpriteLibrary> sprites_;
+  std::unique_ptr<TextRenderer> text_;
+};
+
+}  // namespace ink

@@ -1,0 +1,99 @@
+#include "engine/render/SpriteLibrary.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/render/AtlasPages.h"
+#include "engine/render/SdlHandles.h"
+#include "engine/render/SvgHeader.h"
+
+namespace ink {
+
+namespace {
+
+constexpr float kSvgPixelsPerUnit = 100.0f;
+
+bool isSvg(const std::filesystem::path& p) {
+  std::string ext = p.extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  return ext == ".svg";
+}
+
+}  // namespace
+
+SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, const std::string& root)
+    : renderer_(renderer), atlas_(std::make_unique<AtlasPages>(renderer)) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::is_directory(root, ec)) return;
+  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::end(it);
+       it.increment(ec)) {
+    if (!it->is_regular_file(ec) || !isSvg(it->path())) continue;
+    fs::path rel = it->path().lexically_relative(root);
+    rel.replace_extension();
+    Entry e;
+    e.info.name = rel.generic_string();
+    e.path = it->path().string();
+    auto px = svgFilePixelSize(e.path);
+    if (!px) continue;
+    e.info.size = *px / kSvgPixelsPerUnit;
+    sprites_.push_back(std::move(e));
+  }
+  // Ids follow name order so they do not depend on the file system's listing order.
+  std::sort(sprites_.begin(), sprites_.end(),
+            [](const Entry& a, const Entry& b) { return a.info.name < b.info.name; });
+  for (size_t i = 0; i < sprites_.size(); ++i) {
+    byName_.emplace(sprites_[i].info.name, static_cast<SpriteId>(i));
+  }
+}
+
+SpriteLibrary::~SpriteLibrary() = default;
+
+SpriteId SpriteLibrary::find(std::string_view name) const {
+  auto it = byName_.find(name);
+  return it == byName_.end() ? kNoSprite : it->second;
+}
+
+const SpriteInfo* SpriteLibrary::info(SpriteId id) const {
+  if (id < 0 || id >= count()) return nullptr;
+  return &sprites_[static_cast<size_t>(id)].info;
+}
+
+int SpriteLibrary::atlasPageCount() const { return atlas_->pageCount(); }
+
+bool SpriteLibrary::region(SpriteId id, float pixelsPerUnit, Region& out) {
+  if (id < 0 || id >= count() || !(pixelsPerUnit > 0.0f)) return false;
+  int step = static_cast<int>(std::ceil(std::log2(pixelsPerUnit) * 2.0f - 1e-3f));
+  step = std::clamp(step, -20, 40);
+  uint64_t key = (static_cast<uint64_t>(id) << 32) | static_cast<uint32_t>(step + 1000);
+  if (auto it = regions_.find(key); it != regions_.end()) {
+    out = it->second;
+    return out.texture != nullptr;
+  }
+  const Entry& e = sprites_[static_cast<size_t>(id)];
+  float ppu = std::exp2(static_cast<float>(step) * 0.5f);
+  float w = e.info.size.x * ppu, h = e.info.size.y * ppu;
+  float limit = static_cast<float>(atlas_->maxImageSize());
+  float shrink = std::min(1.0f, limit / std::max(w, h));
+  int pw = std::max(1, static_cast<int>(std::ceil(w * shrink)));
+  int ph = std::max(1, static_cast<int>(std::ceil(h * shrink)));
+  Region r;
+  SDL_RWops* rw = SDL_RWFromFile(e.path.c_str(), "rb");
+  sdl::Surface img(rw ? IMG_LoadSizedSVG_RW(rw, pw, ph) : nullptr);
+  if (rw) SDL_RWclose(rw);
+  AtlasPages::Placement p;
+  if (img && atlas_->add(img.get(), p)) {
+    r = {p.texture, p.u0, p.v0, p.u1, p.v1};
+    ++rasterCount_;
+  } else {
+    SDL_Log("sprite %s could not be rasterised: %s", e.info.name.c_str(), SDL_GetError());
+  }
+  regions_.emplace(key, r);  // a failure is remembered too, so it is not retried every frame
+  out = r;
+  return r.texture != nullptr;
+}
+
+}  // namespace ink

@@ -1,0 +1,60 @@
+#pragma once
+// Every SVG under the sprite folder, by name ("BG/0/far" for BG/0/far.svg). Rasterised lazily
+// at the pixel density a draw needs (rounded up to steps of sqrt 2 so a zoom does not rasterise
+// every frame) and packed into a few atlas textures.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Canvas.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace ink {
+
+class AtlasPages;
+
+class SpriteLibrary {
+ public:
+  struct Region {
+    SDL_Texture* texture = nullptr;
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // v0 is the top edge of the image
+  };
+
+  SpriteLibrary(SDL_Renderer* renderer, const std::string& root);
+  ~SpriteLibrary();
+  SpriteLibrary(const SpriteLibrary&) = delete;
+  SpriteLibrary& operator=(const SpriteLibrary&) = delete;
+
+  SpriteId find(std::string_view name) const;
+  const SpriteInfo* info(SpriteId id) const;
+  int count() const { return static_cast<int>(sprites_.size()); }
+  // The sprite's image for drawing at pixelsPerUnit; false if it cannot be rasterised.
+  bool region(SpriteId id, float pixelsPerUnit, Region& out);
+  // Images rasterised so far (each sprite once per density step used).
+  int rasterCount() const { return rasterCount_; }
+  int atlasPageCount() const;
+
+ private:
+  struct Entry {
+    SpriteInfo info;
+    std::string path;
+  };
+  struct StringHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+
+  SDL_Renderer* renderer_;
+  std::vector<Entry> sprites_;
+  std::unordered_map<std::string, SpriteId, StringHash, std::equal_to<>> byName_;
+  std::unordered_map<uint64_t, Region> regions_;  // key: sprite id and density step
+  std::unique_ptr<AtlasPages> atlas_;
+  int rasterCount_ = 0;
+};
+
+}  // namespace ink

@@ -1,0 +1,80 @@
+#pragma once
+// Text through SDL_ttf. Each distinct (face, pixel size, string, colours, outline, shadow) is
+// rasterised once into a texture and reused; textures unused for a while are evicted
+// least-recently-used first once the cache is over its byte budget.
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Vec2.h"
+#include "engine/render/Canvas.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace ink {
+
+class FontLibrary;
+
+class TextRenderer {
+ public:
+  struct Image {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;  // texture size, pixels
+    float boxWidth = 0;         // advance width plus outline, pixels (alignment box)
+    float baseline = 0;         // baseline from the top of the texture, pixels
+    float lineHeight = 0;       // font line height plus outline, pixels
+  };
+
+  TextRenderer(SDL_Renderer* renderer, const std::string& fontRoot, size_t budgetBytes);
+  ~TextRenderer();
+  TextRenderer(const TextRenderer&) = delete;
+  TextRenderer& operator=(const TextRenderer&) = delete;
+
+  // pixelsPerUnit converts the style's sizes into pixels. Null if the font is missing.
+  const Image* get(const TextStyle& style, std::string_view utf8, float pixelsPerUnit);
+  // Alignment box size in pixels, without rasterising.
+  Vec2 measure(const TextStyle& style, std::string_view utf8, float pixelsPerUnit);
+
+  void endFrame();
+  int renders() const { return renders_; }
+  size_t cachedBytes() const { return bytes_; }
+  int cachedCount() const { return static_cast<int>(entries_.size()); }
+  bool hasFont(std::string_view face) const;
+
+ private:
+  struct Key {
+    std::string text;
+    int face = 0, pixelSize = 0, outlinePx = 0, shadowPx = 0;
+    uint32_t color = 0, outline = 0, shadow = 0;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& k) const;
+  };
+  struct Entry {
+    Image image;
+    size_t bytes = 0;
+    uint64_t lastFrame = 0;
+    std::list<Key>::iterator lru;
+  };
+  Key makeKey(const TextStyle& style, std::string_view utf8, float pixelsPerUnit) const;
+  bool rasterise(const Key& key, Image& out);
+  void evict(const Key& key);
+
+  SDL_Renderer* renderer_;
+  std::unique_ptr<FontLibrary> fonts_;
+  size_t budget_;
+  size_t bytes_ = 0;
+  int renders_ = 0;
+  std::unordered_map<Key, Entry, KeyHash> entries_;
+  std::list<Key> lru_;  // most recently used at the front
+  Key scratch_;
+  uint64_t frame_ = 1;
+};
+
+}  // namespace ink

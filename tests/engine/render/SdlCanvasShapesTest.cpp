@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/PngImage.h"
+#include "render/RenderTestSupport.h"
+
+namespace ink {
+namespace {
+
+using test::colorDistance;
+
+const Color kBackground = Color::white();
+const Color kRed{1, 0, 0, 1};
+const Color kBlue{0, 0, 1, 1};
+const Color kGreen{0, 0.6f, 0, 1};
+
+SdlCanvasConfig fixtureConfig() {
+  SdlCanvasConfig c;
+  c.spriteRoot = test::renderFixtures() + "/sprites";
+  return c;
+}
+
+class SdlCanvasShapes : public ::testing::Test {
+ protected:
+  OffscreenTarget target{200, 200, fixtureConfig()};
+  SdlCanvas& canvas = target.canvas();
+  void SetUp() override {
+    ASSERT_TRUE(target.valid());
+    canvas.beginFrame();
+    canvas.clear(kBackground);
+  }
+  bool near(int x, int y, Color c, float tol = 0.05f) {
+    return colorDistance(target.pixel(x, y), c) < tol;
+  }
+};
+
+TEST_F(SdlCanvasShapes, FilledShapesCoverTheirInsideOnly) {
+  canvas.circle({50, 50}, 20, kRed);
+  // Concave L: the notch at the top right must stay empty.
+  const Vec2 ell[] = {{110, 10}, {190, 10}, {190, 30}, {130, 30}, {130, 90}, {110, 90}};
+  canvas.polygon(ell, kBlue);
+  canvas.line({20, 150}, {180, 150}, 10, kGreen);
+  canvas.ring({150, 150}, 30, 6, kRed);
+  canvas.endFrame();
+
+  struct Probe {
+    int x, y;
+    Color expected;
+  } probes[] = {
+      {50, 50, kRed},          {50, 33, kRed},         {50, 25, kBackground}, {75, 50, kBackground},
+      {120, 20, kBlue},        {185, 20, kBlue},       {120, 80, kBlue},      {160, 60, kBackground},
+      {100, 150, kGreen},      {100, 158, kBackground}, {16, 150, kGreen},    {13, 150, kBackground},
+      {150, 120, kRed},        {150, 150, kBackground}, {150, 113, kBackground},
+  };
+  for (const Probe& p : probes) {
+    EXPECT_TRUE(near(p.x, p.y, p.expected)) << "at " << p.x << "," << p.y;
+  }
+}
+
+TEST_F(SdlCanvasShapes, EdgesAreAntialiased) {
+  // The circle's edge passes through pixel centres on the row through its centre: those get
+  // about half coverage, and a row across the edge shows a soft ramp rather than a step.
+  canvas.circle({100.5f, 100.5f}, 40.0f, Color::black());
+  canvas.endFrame();
+  Color edge = target.pixel(140, 100);
+  EXPECT_GT(edge.r, 0.3f);
+  EXPECT_LT(edge.r, 0.7f);
+  int partial = 0;
+  for (int x = 130; x < 150; ++x) {
+    float v = target.pixel(x, 100).r;
+    if (v > 0.05f && v < 0.95f) ++partial;
+  }
+  EXPECT_GE(partial, 1);
+  EXPECT_LE(partial, 3);
+}
+
+TEST_F(SdlCanvasShapes, GradientInterpolatesBetweenVertexColours) {
+  const Vec2 quad[] = {{10, 10}, {190, 10}, {190, 190}, {10, 190}};
+  const Color colors[] = {kRed, kBlue, kBlue, kRed};
+  canvas.polygonGradient(quad, colors);
+  canvas.endFrame();
+  EXPECT_TRUE(near(12, 100, kRed, 0.1f));
+  EXPECT_TRUE(near(188, 100, kBlue, 0.1f));
+  Color mid = target.pixel(100, 100);
+  EXPECT_NEAR(mid.r, 0.5f, 0.06f);
+  EXPECT_NEAR(mid.b, 0.5f, 0.06f);
+}
+
+TEST_F(SdlCanvasShapes, WorldViewFlipsYAndScalesWidths) {
+  // 20 px per unit, y up, origin at the bottom-left.
+  canvas.setView(Affine{20, 0, 0, -20, 0, 200});
+  canvas.circle({2, 2}, 0.5f, kRed);                       // pixel centre (40, 160), radius 10
+  canvas.line({5, 8}, {9, 8}, 0.5f, kBlue);                // y = 40 px, 10 px thick
+  canvas.endFrame();
+  EXPECT_TRUE(near(40, 160, kRed));
+  EXPECT_TRUE(near(40, 40, kBackground));
+  EXPECT_TRUE(near(140, 40, kBlue));
+  EXPECT_TRUE(near(140, 47, kBackground));
+}
+
+TEST_F(SdlCanvasShapes, ShapesShareOneDrawCallUntilTheTextureChanges) {
+  for (int i = 0; i < 50; ++i) {
+    canvas.circle({float(i * 4), 20}, 3, kRed);
+    canvas.line({0, float(i)}, {100, float(i)}, 2, kBlue);
+  }
+  const Vec2 tri[] = {{0, 0}, {50, 0}, {0, 50}};
+  canvas.polygon(tri, kGreen);
+  canvas.endFrame();
+  EXPECT_EQ(canvas.drawCalls(), 1);
+
+  canvas.beginFrame();
+  SpriteId sq = canvas.findSprite("square");
+  ASSERT_NE(sq, kNoSprite);
+  canvas.circle({10, 10}, 3, kRed);
+  canvas.sprite(sq, Affine::translate({50, 50}));
+  canvas.sprite(sq, Affine::translate({80, 50}));  // same atlas page: same batch
+  canvas.circle({10, 10}, 3, kRed);
+  canvas.endFrame();
+  EXPECT_EQ(canvas.drawCalls(), 3);
+}
+
+TEST_F(SdlCanvasShapes, DrawOrderIsCallOrder) {
+  canvas.circle({100, 100}, 30, kRed);
+  canvas.circle({100, 100}, 10, kBlue);
+  canvas.endFrame();
+  EXPECT_TRUE(near(100, 100, kBlue));
+  EXPECT_TRUE(near(100, 80, kRed));
+}
+
+TEST_F(SdlCanvasShapes, PngIsWrittenAndReadsBackTheSamePixels) {
+  canvas.circle({60, 60}, 30, kRed);
+  const Vec2 tri[] = {{120, 20}, {190, 20}, {155, 90}};
+  canvas.polygon(tri, kBlue);
+  canvas.endFrame();
+  std::string path = test::renderOutput("shapes_roundtrip.png");
+  ASSERT_TRUE(target.savePng(path));
+  auto img = PngImage::load(path);
+  ASSERT_TRUE(img.has_value());
+  ASSERT_EQ(img->width(), 200);
+  ASSERT_EQ(img->height(), 200);
+  for (auto [x, y] : {std::pair{60, 60}, {155, 40}, {10, 190}, {89, 60}}) {
+    EXPECT_LT(colorDistance(img->pixel(x, y), target.pixel(x, y)), 0.01f) << x << "," << y;
+  }
+}
+
+}  // namespace
+}  // namespace ink
