@@ -4,7 +4,7 @@
 
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/PngImage.h"
-#include "render/RenderTestSupport.h"
+#include "engine/render/RenderTestSupport.h"
 
 namespace ink {
 namespace {
@@ -41,9 +41,10 @@ TEST_F(SdlCanvasShapes, FilledShapesCoverTheirInsideOnly) {
   // Concave L: the notch at the top right must stay empty.
   const Vec2 ell[] = {{110, 10}, {190, 10}, {190, 30}, {130, 30}, {130, 90}, {110, 90}};
   canvas.polygon(ell, kBlue);
-  canvas.line({20, 150}, {180, 150}, 10, kGreen);
-  canvas.ring({150, 150}, 30, 6, kRed);
+  canvas.line({20, 185}, {180, 185}, 10, kGreen);
+  canvas.ring({150, 140}, 30, 6, kRed);
   canvas.endFrame();
+  target.savePng(test::renderOutput("shapes.png"));
 
   struct Probe {
     int x, y;
@@ -51,8 +52,8 @@ TEST_F(SdlCanvasShapes, FilledShapesCoverTheirInsideOnly) {
   } probes[] = {
       {50, 50, kRed},          {50, 33, kRed},         {50, 25, kBackground}, {75, 50, kBackground},
       {120, 20, kBlue},        {185, 20, kBlue},       {120, 80, kBlue},      {160, 60, kBackground},
-      {100, 150, kGreen},      {100, 158, kBackground}, {16, 150, kGreen},    {13, 150, kBackground},
-      {150, 120, kRed},        {150, 150, kBackground}, {150, 113, kBackground},
+      {100, 185, kGreen},      {100, 193, kBackground}, {16, 185, kGreen},    {13, 185, kBackground},
+      {150, 110, kRed},        {150, 140, kBackground}, {150, 103, kBackground},
   };
   for (const Probe& p : probes) {
     EXPECT_TRUE(near(p.x, p.y, p.expected)) << "at " << p.x << "," << p.y;
