@@ -48,7 +48,6 @@ GameObject* World::get(ObjectId id) const {
 void World::destroy(ObjectId id, float seconds) {
   if (!get(id)) return;
   destroys_.push_back({id, time_.time + std::max(0.0f, seconds)});
-  if (!inStep_ && seconds <= 0.0f && buildDepth_ == 0) applyDestroys(false);
 }
 
 void World::beginBuild() { ++buildDepth_; }
@@ -258,8 +257,14 @@ bool World::loadScene(const std::string& name) {
     return false;
   }
   pendingScene_ = name;
-  if (!inStep_) applySceneLoad();
   return true;
+}
+
+void World::flushPending() {
+  if (inStep_) return;
+  applyDestroys(false);
+  applySceneLoad();
+  compact();
 }
 
 bool World::loadSceneNow(const std::string& name) {

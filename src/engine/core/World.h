@@ -36,7 +36,8 @@ class World {
   GameObject& create(std::string name, GameObject* parent = nullptr);
   GameObject* get(ObjectId id) const;
   bool alive(ObjectId id) const { return get(id) != nullptr; }
-  // Destroyed at the end of the step in which `seconds` of game time have passed.
+  // Destroyed at the end of the step in which `seconds` of game time have passed (never at
+  // once: the caller may be the object itself). flushPending applies it between steps.
   void destroy(ObjectId id, float seconds = 0.0f);
   void destroy(GameObject* obj, float seconds = 0.0f) {
     if (obj) destroy(obj->id(), seconds);
@@ -88,6 +89,9 @@ class World {
   // Queued: at the end of the step every object not surviving scene loads is destroyed and
   // the scene is built. Unknown names are logged and refused.
   bool loadScene(const std::string& name);
+  // Applies queued destructions and a queued scene load outside a step (after input events
+  // and script commands).
+  void flushPending();
   // Loads at once (start-up, tools); never call from inside a step.
   bool loadSceneNow(const std::string& name);
   const std::string& activeScene() const { return activeScene_; }

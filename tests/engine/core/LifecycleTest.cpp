@@ -141,6 +141,8 @@ TEST(Lifecycle, DestroyingParentTakesChildren) {
   GameObject& c = w.create("c", &p);
   ObjectRef cr(c);
   w.destroy(&p);
+  EXPECT_TRUE(cr.alive());  // deferred even between steps
+  w.flushPending();
   EXPECT_FALSE(cr.alive());
   EXPECT_EQ(w.objectCount(), 0u);
 }

@@ -135,6 +135,7 @@ TEST(Scenes, LoadDestroysAllButSurvivorsAndRejectsUnknown) {
   EXPECT_NE(w.find("keeper"), nullptr);
   EXPECT_NE(w.find("b-thing"), nullptr);
   EXPECT_FALSE(w.loadScene("Nowhere"));
+  w.flushPending();
   EXPECT_NE(lastLog.find("Nowhere"), std::string::npos);
   EXPECT_EQ(w.activeScene(), "B");
   setLogSink(old);

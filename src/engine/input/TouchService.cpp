@@ -1,0 +1,130 @@
+#include "engine/input/TouchService.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/TouchCollider.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Renderer.h"
+
+namespace ink {
+
+bool TouchService::pressable(const GameObject* obj) {
+  if (!obj || obj->destroyed() || !obj->activeInHierarchy()) return false;
+  auto* tc = obj->GetComponent<TouchCollider>();
+  return tc && tc->enabled();
+}
+
+bool TouchService::hitTest(const GameObject& obj, const TouchCollider& tc, Vec2 pixel) const {
+  Affine space = isInScreenSpace(obj) ? camera_.screenToPixels() : camera_.worldToPixels(false);
+  Affine toLocal = (space * obj.worldMatrix()).inverse();
+  return tc.containsLocal(toLocal.apply(pixel));
+}
+
+GameObject* TouchService::pick(Vec2 pixel) const {
+  GameObject* best = nullptr;
+  bool bestScreen = false;
+  int bestPriority = 0;
+  uint64_t bestSeq = 0;
+  for (GameObject* o : world_.allObjects(false)) {
+    auto* tc = o->GetComponent<TouchCollider>();
+    if (!tc || !tc->enabled() || !hitTest(*o, *tc, pixel)) continue;
+    bool screen = isInScreenSpace(*o);
+    // Screen space first, then priority, then the later-created (drawn on top) object.
+    bool better = !best || (screen && !bestScreen) ||
+                  (screen == bestScreen && (tc->priority > bestPriority ||
+                                            (tc->priority == bestPriority && o->sequence() > bestSeq)));
+    if (better) {
+      best = o;
+      bestScreen = screen;
+      bestPriority = tc->priority;
+      bestSeq = o->sequence();
+    }
+  }
+  return best;
+}
+
+bool TouchService::centerPixel(const GameObject& obj, Vec2& out) const {
+  auto* tc = obj.GetComponent<TouchCollider>();
+  Affine space = isInScreenSpace(obj) ? camera_.screenToPixels() : camera_.worldToPixels(false);
+  out = (space * obj.worldMatrix()).apply(tc ? tc->offset : Vec2{});
+  return true;
+}
+
+void TouchService::deliverDown(GameObject& obj) {
+  ObjectId id = obj.id();
+  for (size_t i = 0; i < obj.components().size(); ++i) {
+    auto* r = dynamic_cast<TouchReceiver*>(obj.components()[i].get());
+    if (r && obj.components()[i]->enabled()) r->onTouchDown();
+    if (!world_.alive(id)) return;
+  }
+}
+
+void TouchService::deliverUp(ObjectId id, bool inside) {
+  GameObject* obj = world_.get(id);
+  if (!obj) return;
+  for (size_t i = 0; i < obj->components().size(); ++i) {
+    auto* r = dynamic_cast<TouchReceiver*>(obj->components()[i].get());
+    // A release only counts while the object can still be pressed.
+    if (r && obj->components()[i]->enabled()) r->onTouchUp(inside && pressable(obj));
+    if (!world_.alive(id)) return;
+  }
+}
+
+void TouchService::fingerDown(int finger, Vec2 pixel) {
+  GameObject* hit = pick(pixel);
+  fingers_[finger] = {hit ? hit->id() : ObjectId{}, pixel};
+  touchDown.raise(hit);
+  if (hit && world_.alive(fingers_[finger].pressed)) deliverDown(*hit);
+}
+
+void TouchService::fingerMove(int finger, Vec2 pixel) {
+  auto it = fingers_.find(finger);
+  if (it != fingers_.end()) it->second.pixel = pixel;
+}
+
+void TouchService::fingerUp(int finger, Vec2 pixel) {
+  auto it = fingers_.find(finger);
+  if (it == fingers_.end()) return;
+  ObjectId pressed = it->second.pressed;
+  fingers_.erase(it);
+  if (pressed.isNull()) return;
+  GameObject* obj = world_.get(pressed);
+  bool inside = false;
+  if (obj) {
+    auto* tc = obj->GetComponent<TouchCollider>();
+    inside = tc && hitTest(*obj, *tc, pixel);
+  }
+  deliverUp(pressed, inside);
+}
+
+bool TouchService::pressObject(GameObject* obj, int finger) {
+  if (!pressable(obj)) return false;
+  fingers_[finger] = {obj->id(), {}};
+  touchDown.raise(obj);
+  if (world_.alive(obj->id())) deliverDown(*obj);
+  return true;
+}
+
+bool TouchService::releaseObject(int finger, bool inside) {
+  auto it = fingers_.find(finger);
+  if (it == fingers_.end()) return false;
+  ObjectId pressed = it->second.pressed;
+  fingers_.erase(it);
+  if (!pressed.isNull()) deliverUp(pressed, inside);
+  return true;
+}
+
+void TouchService::cancelAll() {
+  std::map<int, Finger> all;
+  all.swap(fingers_);
+  for (auto& [f, fg] : all)
+    if (!fg.pressed.isNull()) deliverUp(fg.pressed, false);
+}
+
+bool TouchService::isHeld(ObjectId id) const {
+  return std::any_of(fingers_.begin(), fingers_.end(), [&](auto& kv) { return kv.second.pressed == id; });
+}
+
+}  // namespace ink

@@ -1,0 +1,67 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/ObjectId.h"
+#include "engine/math/Vec2.h"
+
+namespace ink {
+
+class Camera;
+class GameObject;
+class TouchCollider;
+class World;
+
+// Receives fingers in window pixels and tells the pressed objects. Touch-down reports the
+// topmost enabled touch collider under the finger, screen space before the world.
+class TouchService {
+ public:
+  TouchService(World& world, Camera& camera) : world_(world), camera_(camera) {}
+
+  // Fingers: id is any stable number per finger (the mouse is finger 0 by convention).
+  void fingerDown(int finger, Vec2 pixel);
+  void fingerMove(int finger, Vec2 pixel);
+  void fingerUp(int finger, Vec2 pixel);
+  void cancelAll();
+
+  // Presses an object directly (keys, gamepad, scripts) through the same notifications.
+  // Refused (false) when the object is missing, inactive or its collider is disabled.
+  bool pressObject(GameObject* obj, int finger);
+  bool releaseObject(int finger, bool inside = true);
+
+  // Topmost pressable object at a pixel; nullptr if none.
+  GameObject* pick(Vec2 pixel) const;
+  // Pixel at the centre of an object's touch collider (for scripts and tests).
+  bool centerPixel(const GameObject& obj, Vec2& out) const;
+  static bool pressable(const GameObject* obj);
+
+  // Global touch-down with the object under the finger (nullptr when over nothing).
+  Event<GameObject*> touchDown;
+  bool isHeld(ObjectId id) const;
+
+ private:
+  struct Finger {
+    ObjectId pressed;
+    Vec2 pixel;
+  };
+  bool hitTest(const GameObject& obj, const TouchCollider& tc, Vec2 pixel) const;
+  void deliverDown(GameObject& obj);
+  void deliverUp(ObjectId id, bool inside);
+
+  World& world_;
+  Camera& camera_;
+  std::map<int, Finger> fingers_;
+};
+
+// Implemented by components that react to presses on their object (buttons).
+class TouchReceiver {
+ public:
+  virtual ~TouchReceiver() = default;
+  virtual void onTouchDown() = 0;
+  // inside: the finger was released over the object.
+  virtual void onTouchUp(bool inside) = 0;
+};
+
+}  // namespace ink

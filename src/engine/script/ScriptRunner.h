@@ -1,0 +1,57 @@
+#pragma once
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace ink {
+
+class ScriptRegistry;
+class TouchService;
+class World;
+
+// Runs automation scripts: one command a line, '#' starts a comment.
+//   scene NAME | set NAME VALUE | get NAME | expect NAME OP VALUE | count CLASS | count tag:NAME
+//   call NAME ARGS... | tap OBJECT | down OBJECT | up OBJECT | wait SECONDS | waitgame SECONDS
+//   frames N | screenshot PATH | quit
+// Exit status: 0 every expectation held, 1 one failed, 2 script error.
+class ScriptRunner {
+ public:
+  enum Status { Ok = 0, Failed = 1, Error = 2 };
+  struct Context {
+    World& world;
+    ScriptRegistry& registry;
+    TouchService* touch = nullptr;
+    std::function<void()> step;                               // one logic step (and its frame)
+    std::function<bool(const std::string& path)> screenshot;  // empty when there is no renderer
+  };
+  // Extra commands: return false and fill error for a script error.
+  using Command = std::function<bool(const std::vector<std::string>& args, std::string& error)>;
+
+  ScriptRunner(Context ctx, std::ostream& out) : ctx_(std::move(ctx)), out_(out) {}
+  void addCommand(const std::string& name, Command cmd) { extra_[name] = std::move(cmd); }
+
+  Status run(std::istream& in);
+  Status runText(const std::string& text);
+  bool quitRequested() const { return quit_; }
+
+ private:
+  bool execute(const std::vector<std::string>& words, std::string& error);
+  bool lookup(const std::string& name, std::string& value, std::string& error);
+  bool touchCommand(const std::string& verb, const std::string& object, std::string& error);
+  void stepFrames(long n);
+
+  Context ctx_;
+  std::ostream& out_;
+  std::map<std::string, Command> extra_;
+  int lineNo_ = 0;
+  bool failed_ = false;
+  bool quit_ = false;
+  static constexpr int kScriptFinger = 500;
+};
+
+// Splits a line into words; double quotes group words with spaces ("Enemy/12").
+std::vector<std::string> splitScriptLine(const std::string& line);
+
+}  // namespace ink
