@@ -115,6 +115,8 @@ const SpriteInfo* SdlCanvas::spriteInfo(SpriteId id) const { return sprites_->in
 
 int SdlCanvas::spriteCount() const { return sprites_->count(); }
 
+int SdlCanvas::spriteRasterCount() const { return sprites_->rasterCount(); }
+
 void SdlCanvas::sprite(SpriteId id, const Affine& model, Color tint, const Rect& clip01) {
   const SpriteInfo* info = sprites_->info(id);
   if (!info || tint.a <= 0.0f) return;
@@ -163,6 +165,10 @@ Vec2 SdlCanvas::measureText(const TextStyle& style, std::string_view utf8) {
 }
 
 int SdlCanvas::textRenders() const { return text_->renders(); }
+
+bool SdlCanvas::fontCovers(std::string_view face, std::string_view utf8) {
+  return text_->covers(face, utf8);
+}
 
 void SdlCanvas::beginFrame() {
   drawCalls_ = 0;

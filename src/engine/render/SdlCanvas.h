@@ -63,7 +63,11 @@ class SdlCanvas final : public Canvas {
   int triangles() const { return triangles_; }
   // Number of times any text was rasterised since the canvas was made (cache misses).
   int textRenders() const;
+  // True when the face has a glyph for every character of the text.
+  bool fontCovers(std::string_view face, std::string_view utf8);
   int spriteCount() const;
+  // Sprite images rasterised since the canvas was made.
+  int spriteRasterCount() const;
   SDL_Renderer* renderer() const { return renderer_; }
 
   // Appends a textured quad (corners in pixels, counter-clockwise or clockwise, with their

@@ -42,6 +42,23 @@ TextRenderer::~TextRenderer() {
 
 bool TextRenderer::hasFont(std::string_view face) const { return fonts_->has(face); }
 
+bool TextRenderer::covers(std::string_view face, std::string_view utf8) {
+  if (!fonts_->has(face)) return false;
+  TTF_Font* font = fonts_->font(fonts_->face(face), 16);
+  if (!font) return false;
+  // Decode UTF-8 by hand; SDL_ttf only answers per code point.
+  for (size_t i = 0; i < utf8.size();) {
+    auto c = static_cast<unsigned char>(utf8[i]);
+    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (len == 0 || i + len > utf8.size()) return false;
+    uint32_t cp = len == 1 ? c : c & (0x7f >> len);
+    for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3f);
+    i += static_cast<size_t>(len);
+    if (cp > 0x20 && !TTF_GlyphIsProvided32(font, cp)) return false;
+  }
+  return true;
+}
+
 TextRenderer::Key TextRenderer::makeKey(const TextStyle& style, std::string_view utf8,
                                         float ppu) const {
   Key k;

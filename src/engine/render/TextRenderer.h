@@ -45,6 +45,7 @@ class TextRenderer {
   size_t cachedBytes() const { return bytes_; }
   int cachedCount() const { return static_cast<int>(entries_.size()); }
   bool hasFont(std::string_view face) const;
+  bool covers(std::string_view face, std::string_view utf8);
 
  private:
   struct Key {

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/RenderTestSupport.h"
+
+namespace ink {
+namespace {
+
+// Lit pixels (red channel above half) inside a box, for a black background.
+int litPixels(OffscreenTarget& t, int x0, int y0, int x1, int y1) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) n += t.pixel(x, y).r > 0.5f ? 1 : 0;
+  return n;
+}
+
+class SdlCanvasText : public ::testing::Test {
+ protected:
+  OffscreenTarget target{400, 200};
+  SdlCanvas& canvas = target.canvas();
+  TextStyle style;
+  void SetUp() override {
+    ASSERT_TRUE(target.valid());
+    // Design-pixel UI space: y up, 1 unit = 1 px.
+    canvas.setView(Affine{1, 0, 0, -1, 0, 200});
+    style.font = "body";
+    style.size = 32;
+    style.align = TextAlign::Left;
+    canvas.beginFrame();
+    canvas.clear(Color::black());
+  }
+};
+
+TEST_F(SdlCanvasText, VietnameseRendersWithTheBodyFace) {
+  EXPECT_TRUE(canvas.fontCovers("body", "Không đủ tiền"));
+  EXPECT_TRUE(canvas.fontCovers("display", "0123456789 VICTORY"));
+  Vec2 size = canvas.text(style, "Không đủ tiền", Affine::translate({20, 100}));
+  canvas.endFrame();
+  target.savePng(test::renderOutput("text_vietnamese.png"));
+  EXPECT_GT(size.x, 100.0f);
+  EXPECT_GT(size.y, 30.0f);
+  // Baseline at y = 100 px from the top: glyphs above it, nothing far below it.
+  EXPECT_GT(litPixels(target, 20, 60, 20 + int(size.x), 100), 200);
+  EXPECT_EQ(litPixels(target, 0, 0, 400, 50), 0);
+  EXPECT_EQ(litPixels(target, 0, 0, 18, 200), 0);
+  Vec2 measured = canvas.measureText(style, "Không đủ tiền");
+  EXPECT_NEAR(measured.x, size.x, 1.0f);
+}
+
+TEST_F(SdlCanvasText, AlignmentPlacesTheBoxAroundTheOrigin) {
+  struct Case {
+    TextAlign align;
+    int emptyFrom, emptyTo;  // columns that must stay dark
+  } cases[] = {{TextAlign::Left, 0, 195}, {TextAlign::Right, 205, 400}};
+  for (const Case& c : cases) {
+    canvas.clear(Color::black());
+    style.align = c.align;
+    canvas.text(style, "1234", Affine::translate({200, 100}));
+    canvas.endFrame();
+    EXPECT_EQ(litPixels(target, c.emptyFrom, 0, c.emptyTo, 200), 0);
+    EXPECT_GT(litPixels(target, 0, 0, 400, 200), 50);
+  }
+  canvas.clear(Color::black());
+  style.align = TextAlign::Center;
+  canvas.text(style, "8888", Affine::translate({200, 100}));
+  canvas.endFrame();
+  int left = litPixels(target, 0, 0, 200, 200), right = litPixels(target, 200, 0, 400, 200);
+  EXPECT_NEAR(float(left) / float(right), 1.0f, 0.15f);
+}
+
+TEST_F(SdlCanvasText, CacheRendersOnlyWhenSomethingChanges) {
+  int base = canvas.textRenders();
+  for (int frame = 0; frame < 3; ++frame) {
+    canvas.beginFrame();
+    canvas.text(style, "Score 10", Affine::translate({10, 50}));
+    canvas.text(style, "Score 10", Affine::translate({10, 150}));
+    canvas.endFrame();
+  }
+  EXPECT_EQ(canvas.textRenders(), base + 1);
+
+  struct Change {
+    const char* what;
+    void (*apply)(TextStyle&);
+  } changes[] = {
+      {"colour", [](TextStyle& s) { s.color = Color{1, 1, 0, 1}; }},
+      {"size", [](TextStyle& s) { s.size = 20; }},
+      {"outline", [](TextStyle& s) { s.outlineWidth = 2; }},
+      {"shadow", [](TextStyle& s) { s.shadow = Color{0, 0, 0, 0.6f}; }},
+      {"face", [](TextStyle& s) { s.font = "display"; }},
+  };
+  int expected = canvas.textRenders();
+  for (const Change& c : changes) {
+    TextStyle changed = style;
+    c.apply(changed);
+    canvas.text(changed, "Score 10", Affine::identity());
+    EXPECT_EQ(canvas.textRenders(), ++expected) << c.what;
+  }
+  canvas.text(style, "Score 11", Affine::identity());
+  EXPECT_EQ(canvas.textRenders(), ++expected);
+  // Alignment only moves the quad: no new image.
+  style.align = TextAlign::Right;
+  canvas.text(style, "Score 11", Affine::identity());
+  EXPECT_EQ(canvas.textRenders(), expected);
+  canvas.endFrame();
+}
+
+TEST_F(SdlCanvasText, OverBudgetEvictsLeastRecentlyUsedButKeepsThisFrame) {
+  SdlCanvasConfig tiny;
+  tiny.textCacheBytes = 1;  // everything not used in the current frame goes
+  OffscreenTarget small(100, 100, tiny);
+  SdlCanvas& c = small.canvas();
+  c.setView(Affine{1, 0, 0, -1, 0, 100});
+  c.beginFrame();
+  c.text(style, "A", Affine::identity());
+  c.text(style, "B", Affine::identity());
+  c.text(style, "A", Affine::identity());  // still cached within the frame
+  c.endFrame();
+  EXPECT_EQ(c.textRenders(), 2);
+  c.beginFrame();
+  c.text(style, "C", Affine::identity());  // over budget: A and B are evicted
+  c.endFrame();
+  c.beginFrame();
+  c.text(style, "A", Affine::identity());
+  c.endFrame();
+  EXPECT_EQ(c.textRenders(), 4);
+}
+
+TEST_F(SdlCanvasText, OutlineAndShadowSurroundTheFill) {
+  style.font = "display";
+  style.size = 60;
+  style.color = Color{1, 1, 1, 1};
+  style.outline = Color{0, 0, 1, 1};
+  style.outlineWidth = 4;
+  style.shadow = Color{0, 1, 0, 1};
+  canvas.text(style, "I", Affine::translate({100, 40}));
+  canvas.endFrame();
+  target.savePng(test::renderOutput("text_outline_shadow.png"));
+  // Scan the middle row of the "I" from left to right: outline blue, white fill, outline blue,
+  // then the green shadow to the lower right.
+  int row = 200 - 40 - 20;
+  bool sawBlue = false, sawWhite = false, sawGreen = false;
+  for (int x = 90; x < 160; ++x) {
+    Color p = target.pixel(x, row);
+    if (p.b > 0.8f && p.r < 0.2f) sawBlue = true;
+    if (p.r > 0.9f && p.g > 0.9f && p.b > 0.9f && sawBlue) sawWhite = true;
+    if (p.g > 0.8f && p.r < 0.2f && p.b < 0.2f && sawWhite) sawGreen = true;
+  }
+  EXPECT_TRUE(sawBlue);
+  EXPECT_TRUE(sawWhite);
+  EXPECT_TRUE(sawGreen);
+}
+
+}  // namespace
+}  // namespace ink
