@@ -1,0 +1,27 @@
+#pragma once
+// Our own small sequencer: renders a Song to one loopable stereo buffer. Notes and echoes that
+// ring past the end of the loop are wrapped round onto its start, so the loop point is exactly
+// what a continuous performance would sound like there: no click, no gap.
+#include "engine/audio/PcmBuffer.h"
+#include "engine/audio/SongTypes.h"
+
+namespace ink {
+
+struct SequencerOptions {
+  int passes = 1;            // how many times the song is rendered back to back
+  bool wrapTail = true;      // fold the ringing tail onto the start (a loop) or drop it
+  bool level = true;         // bring the result to the song's loudness under the ceiling
+  float ceilingDbfs = -1.0f; // peak limit when levelling
+};
+
+class Sequencer {
+ public:
+  static int sectionSteps(const Song& song, const SongSection& section);
+  static int totalSteps(const Song& song);
+  static double stepSeconds(const Song& song) { return 60.0 / (song.tempo * song.stepsPerBeat); }
+  static double loopSeconds(const Song& song) { return totalSteps(song) * stepSeconds(song); }
+
+  static PcmBuffer render(const Song& song, const SequencerOptions& options = {});
+};
+
+}  // namespace ink
