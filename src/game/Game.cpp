@@ -1,9 +1,15 @@
 #include "game/Game.h"
 
-#include "engine/core/World.h"
+#include "engine/app/Engine.h"
+#include "game/scenes/TestScene.h"
 
 namespace game {
 
-void registerGame(ink::World& world) { (void)world; }
+ink::GameHooks hooks() {
+  ink::GameHooks h;
+  h.install = [](ink::Engine& engine) { engine.world.registerScene("TestScene", buildTestScene); };
+  h.firstScene = "TestScene";
+  return h;
+}
 
 }  // namespace game

@@ -1,12 +1,9 @@
 #pragma once
-
-namespace ink {
-class World;
-}
+#include "engine/app/App.h"
 
 namespace game {
 
-// Registers every scene, template and script binding of the game with the engine.
-void registerGame(ink::World& world);
+// Everything the game plugs into the engine: scenes, templates, script bindings, tools.
+ink::GameHooks hooks();
 
 }  // namespace game

@@ -9,11 +9,20 @@ namespace ink {
 
 World::World() : scheduler_(*this) {}
 
-World::~World() {
+World::~World() { shutdown(); }
+
+void World::shutdown() {
   // Tear down without running game code: the world is going away.
   for (auto& s : slots_)
     if (s.object) s.object->destroyed_ = true;
+  components_.clear();
+  incoming_.clear();
+  order_.clear();
+  destroys_.clear();
+  buildQueue_.clear();
+  for (auto& s : slots_) s.object.reset();
   slots_.clear();
+  freeSlots_.clear();
 }
 
 GameObject& World::create(std::string name, GameObject* parent) {

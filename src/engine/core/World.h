@@ -115,6 +115,8 @@ class World {
   void dispatchContact(ObjectId self, ObjectId other, bool trigger, bool enter);
 
   bool inStep() const { return inStep_; }
+  // Frees every object without calling game code (engine teardown, while services still exist).
+  void shutdown();
 
  private:
   friend class GameObject;

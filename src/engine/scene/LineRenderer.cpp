@@ -10,7 +10,7 @@ void LineRenderer::draw(Canvas& canvas, const Affine& model) {
   if (points.size() < 2 || color.a <= 0) return;
   std::vector<Vec2> pts;
   pts.reserve(points.size());
-  const Affine& m = useWorldSpace ? spaceTransform : model;
+  const Affine m = useWorldSpace ? Affine::identity() : model;
   for (Vec2 p : points) pts.push_back(m.apply(p));
   float w = width * m.uniformScale();
   if (endColor.a <= 0 || endColor == color) {
@@ -34,15 +34,14 @@ void TrailRenderer::LateUpdate() {
 void TrailRenderer::draw(Canvas& canvas, const Affine&) {
   if (points_.size() < 2) return;
   double now = world().time().time;
-  float scale = spaceTransform.uniformScale();
   // Quads between consecutive points, narrowing and fading with age.
   for (size_t i = 0; i + 1 < points_.size(); ++i) {
     float age = static_cast<float>((now - points_[i].born) / time);
     float f = 1.0f - std::min(1.0f, std::max(0.0f, age));
-    float w = (endWidth + (startWidth - endWidth) * f) * scale;
-    if (w <= 0.01f) continue;
+    float w = endWidth + (startWidth - endWidth) * f;
+    if (w <= 0.001f) continue;
     Color c = color.withAlpha(color.a * f);
-    canvas.line(spaceTransform.apply(points_[i].pos), spaceTransform.apply(points_[i + 1].pos), w, c);
+    canvas.line(points_[i].pos, points_[i + 1].pos, w, c);
   }
 }
 

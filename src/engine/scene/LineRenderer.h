@@ -18,8 +18,6 @@ class LineRenderer : public Renderer {
   bool useWorldSpace = false;
   void draw(Canvas& canvas, const Affine& model) override;
   const char* typeName() const override { return "LineRenderer"; }
-  // Set by the render system before draw: the world-space -> canvas-space transform.
-  Affine spaceTransform;
 };
 
 // Leaves a fading ribbon behind its object (swing trails, thrown blades, fast dashes).
@@ -38,7 +36,6 @@ class TrailRenderer : public Renderer {
   size_t pointCount() const { return points_.size(); }
   void draw(Canvas& canvas, const Affine& model) override;
   const char* typeName() const override { return "TrailRenderer"; }
-  Affine spaceTransform;
 
  private:
   struct Point {

@@ -37,15 +37,17 @@ void RenderSystem::render(Canvas& canvas) {
   lastCount_ = static_cast<int>(items.size());
   Affine world = camera_.worldToPixels(true);
   Affine screen = camera_.screenToPixels();
-  // Canvas coordinates are pixels; each renderer gets its full object-to-pixel transform.
-  canvas.setView(Affine::identity());
+  // The canvas view maps the item's space (world or screen) to pixels; each renderer gets
+  // its object's transform within that space.
+  int space = -1;
   for (const Item& it : items) {
-    const Affine& space = it.screen ? screen : world;
-    Affine model = space * it.renderer->gameObject().worldMatrix();
-    if (auto* line = dynamic_cast<LineRenderer*>(it.renderer)) line->spaceTransform = space;
-    if (auto* trail = dynamic_cast<TrailRenderer*>(it.renderer)) trail->spaceTransform = space;
-    it.renderer->draw(canvas, model);
+    if (space != static_cast<int>(it.screen)) {
+      space = static_cast<int>(it.screen);
+      canvas.setView(it.screen ? screen : world);
+    }
+    it.renderer->draw(canvas, it.renderer->gameObject().worldMatrix());
   }
+  canvas.setView(screen);
   for (auto& o : overlays_) o(canvas, camera_);
   canvas.endFrame();
 }

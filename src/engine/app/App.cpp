@@ -1,0 +1,108 @@
+#include "engine/app/App.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "engine/app/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/script/ScriptRunner.h"
+
+namespace ink {
+namespace {
+std::atomic<bool> gQuit{false};
+void onSignal(int) { gQuit = true; }
+}  // namespace
+
+bool quitSignalled() { return gQuit.load(); }
+
+void installQuitSignals() {
+  std::signal(SIGTERM, onSignal);
+  std::signal(SIGINT, onSignal);
+}
+
+int runApp(int argc, char** argv, const GameHooks& hooks) {
+  AppOptions options;
+  std::string error;
+  if (!parseAppOptions(argc, argv, options, error)) {
+    std::fprintf(stderr, "inkblade: %s\n%s", error.c_str(), appUsage());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(appUsage(), stdout);
+    return 0;
+  }
+  bool tool = !options.gallery.empty() || !options.animSheet.empty();
+  EngineConfig cfg;
+  cfg.seed = options.seedGiven
+                 ? options.seed
+                 : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  cfg.dataDir = options.dataDir;
+  cfg.language = options.language;
+  cfg.headless = options.headless || tool;
+  Engine engine(cfg);
+  if (hooks.install) hooks.install(engine);
+  installQuitSignals();
+  if (hooks.runTool) {
+    int status = hooks.runTool(engine, options);
+    if (status >= 0) return status;
+  }
+  if (cfg.headless) return runHeadless(engine, options, hooks);
+  return runWindowed(engine, options, hooks);
+}
+
+int runHeadless(Engine& engine, const AppOptions& options, const GameHooks& hooks) {
+  std::string scene = options.scene.empty() ? hooks.firstScene : options.scene;
+  if (!engine.world.hasScene(scene)) {
+    std::fprintf(stderr, "inkblade: unknown scene '%s'\n", scene.c_str());
+    return 2;
+  }
+  engine.camera.setViewport({static_cast<float>(options.width), static_cast<float>(options.height)});
+  engine.world.loadSceneNow(scene);
+
+  std::unique_ptr<OffscreenTarget> offscreen;
+  auto screenshot = [&](const std::string& path) {
+    if (!offscreen) offscreen = std::make_unique<OffscreenTarget>(options.width, options.height);
+    if (!offscreen->valid()) return false;
+    engine.renderSystem.render(offscreen->canvas());
+    return offscreen->savePng(path);
+  };
+  bool quit = false;
+  auto step = [&] {
+    if (gQuit) quit = true;
+    engine.step();
+  };
+
+  int status = 0;
+  if (!options.script.empty()) {
+    ScriptRunner::Context ctx{engine.world, engine.registry, &engine.touch, step, screenshot};
+    ScriptRunner runner(ctx, std::cout);
+    if (hooks.scriptCommands) hooks.scriptCommands(engine, runner);
+    if (options.script == "-") {
+      status = runner.run(std::cin);
+    } else {
+      std::ifstream in(options.script);
+      if (!in) {
+        std::fprintf(stderr, "inkblade: cannot read script %s\n", options.script.c_str());
+        return 2;
+      }
+      status = runner.run(in);
+    }
+  }
+  long frames = options.frames >= 0 ? options.frames : (options.script.empty() ? 1 : 0);
+  for (long i = 0; i < frames && !quit; ++i) step();
+  if (!options.screenshot.empty() && !screenshot(options.screenshot)) {
+    std::fprintf(stderr, "inkblade: could not write %s\n", options.screenshot.c_str());
+    if (status == 0) status = 2;
+  }
+  engine.world.broadcastApplicationQuit();
+  std::cout.flush();
+  return status;
+}
+
+}  // namespace ink

@@ -1,0 +1,239 @@
+// The desktop window run: SDL window and renderer, devices, fixed logic steps, drawing.
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/app/App.h"
+#include "engine/app/Engine.h"
+#include "engine/app/FrameStats.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputBindings.h"
+#include "engine/render/SdlCanvas.h"
+
+namespace ink {
+namespace {
+
+struct SdlWindowDeleter {
+  void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+struct SdlRendererDeleter {
+  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+struct SdlControllerDeleter {
+  void operator()(SDL_GameController* c) const { SDL_GameControllerClose(c); }
+};
+
+struct SdlSystem {
+  bool ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) == 0;
+  ~SdlSystem() { SDL_Quit(); }
+};
+
+// Maps key and pad names to actions from the one bindings table.
+struct DeviceMap {
+  std::multimap<std::string, Action> keys, pads;
+  DeviceMap() {
+    for (const KeyBinding& b : defaultBindings()) {
+      for (auto& k : b.keys) keys.insert({k, b.action});
+      for (auto& p : b.buttons) pads.insert({p, b.action});
+    }
+  }
+};
+
+}  // namespace
+
+int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hooks) {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers arrive once, as fingers
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+  SdlSystem sdl;
+  if (!sdl.ok) {
+    std::fprintf(stderr, "inkblade: cannot start the display (%s); try --headless\n", SDL_GetError());
+    return 1;
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  std::unique_ptr<SDL_Window, SdlWindowDeleter> window(SDL_CreateWindow(
+      "Inkblade", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, flags));
+  if (!window) {
+    std::fprintf(stderr, "inkblade: cannot open a window (%s)\n", SDL_GetError());
+    return 1;
+  }
+  SDL_SetWindowMinimumSize(window.get(), 480, 270);
+  std::unique_ptr<SDL_Renderer, SdlRendererDeleter> renderer(
+      SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer) {
+    std::fprintf(stderr, "inkblade: cannot create a renderer (%s)\n", SDL_GetError());
+    return 1;
+  }
+  SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+  SdlCanvas canvas(renderer.get());
+  engine.platform.keepScreenAwake(true);
+
+  std::string scene = options.scene.empty() ? hooks.firstScene : options.scene;
+  if (!engine.world.loadSceneNow(scene)) return 2;
+
+  DeviceMap devices;
+  std::map<SDL_JoystickID, std::unique_ptr<SDL_GameController, SdlControllerDeleter>> pads;
+  FrameStats stats;
+  bool showStats = false, showHelp = false, paused = false, running = true;
+  int stickDir = 0;
+
+  auto pixelScale = [&] {
+    int ww, wh, dw, dh;
+    SDL_GetWindowSize(window.get(), &ww, &wh);
+    SDL_GetRendererOutputSize(renderer.get(), &dw, &dh);
+    return Vec2{ww > 0 ? static_cast<float>(dw) / ww : 1.0f, wh > 0 ? static_cast<float>(dh) / wh : 1.0f};
+  };
+  auto drawable = [&] {
+    int dw, dh;
+    SDL_GetRendererOutputSize(renderer.get(), &dw, &dh);
+    return Vec2{static_cast<float>(dw), static_cast<float>(dh)};
+  };
+  auto setPaused = [&](bool p) {
+    if (p == paused) return;
+    paused = p;
+    engine.world.broadcastApplicationPause(p);
+  };
+  auto pressAction = [&](Action a, bool down) {
+    if (down)
+      engine.actions.press(a);
+    else
+      engine.actions.release(a);
+  };
+
+  using clock = std::chrono::steady_clock;
+  auto last = clock::now();
+  double accumulator = 0.0;
+  while (running) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT: running = false; break;
+        case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+            engine.touch.cancelAll();
+            setPaused(true);
+          } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+            setPaused(false);
+          }
+          break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+          bool down = e.type == SDL_KEYDOWN;
+          SDL_Keycode k = e.key.keysym.sym;
+          if (down && (k == SDLK_F11 || (k == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
+            bool full = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+            SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            break;
+          }
+          if (down && k == SDLK_F3) {
+            showStats = !showStats;
+            break;
+          }
+          if (down && k == SDLK_F1) {
+            showHelp = !showHelp;
+            break;
+          }
+          if (e.key.repeat) break;
+          auto range = devices.keys.equal_range(SDL_GetKeyName(k));
+          for (auto it = range.first; it != range.second; ++it) pressAction(it->second, down);
+          break;
+        }
+        case SDL_CONTROLLERDEVICEADDED:
+          if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which))
+            pads[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c))].reset(c);
+          break;
+        case SDL_CONTROLLERDEVICEREMOVED: pads.erase(e.cdevice.which); break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+          const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button));
+          if (!name) break;
+          auto range = devices.pads.equal_range(name);
+          for (auto it = range.first; it != range.second; ++it)
+            pressAction(it->second, e.type == SDL_CONTROLLERBUTTONDOWN);
+          break;
+        }
+        case SDL_CONTROLLERAXISMOTION:
+          if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
+            int dir = e.caxis.value < -16000 ? -1 : (e.caxis.value > 16000 ? 1 : 0);
+            if (dir != stickDir) {
+              if (stickDir < 0) pressAction(Action::WalkLeft, false);
+              if (stickDir > 0) pressAction(Action::WalkRight, false);
+              if (dir < 0) pressAction(Action::WalkLeft, true);
+              if (dir > 0) pressAction(Action::WalkRight, true);
+              stickDir = dir;
+            }
+          }
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+          if (e.button.button == SDL_BUTTON_LEFT) {
+            Vec2 s = pixelScale();
+            Vec2 px{e.button.x * s.x, e.button.y * s.y};
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+              engine.touch.fingerDown(0, px);
+            else
+              engine.touch.fingerUp(0, px);
+          }
+          break;
+        case SDL_MOUSEMOTION: {
+          Vec2 s = pixelScale();
+          engine.touch.fingerMove(0, {e.motion.x * s.x, e.motion.y * s.y});
+          break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+          Vec2 d = drawable();
+          Vec2 px{e.tfinger.x * d.x, e.tfinger.y * d.y};
+          int finger = 1 + static_cast<int>(static_cast<uint64_t>(e.tfinger.fingerId) % 400);
+          if (e.type == SDL_FINGERDOWN) engine.touch.fingerDown(finger, px);
+          else if (e.type == SDL_FINGERUP) engine.touch.fingerUp(finger, px);
+          else engine.touch.fingerMove(finger, px);
+          break;
+        }
+        default: break;
+      }
+    }
+    engine.world.flushPending();
+    if (quitSignalled()) running = false;
+    if (!running) break;
+
+    auto now = clock::now();
+    double frame = std::chrono::duration<double>(now - last).count();
+    last = now;
+    // A long stall (debugger, dragging the window) never makes the game race to catch up.
+    accumulator += std::min(frame, 0.1);
+    auto logicStart = clock::now();
+    int steps = 0;
+    while (accumulator >= GameTime::kFixedStep && steps < 4) {
+      engine.step();
+      accumulator -= GameTime::kFixedStep;
+      ++steps;
+    }
+    if (steps == 4) accumulator = 0.0;
+    double logicMs = std::chrono::duration<double, std::milli>(clock::now() - logicStart).count();
+
+    auto renderStart = clock::now();
+    engine.renderSystem.render(canvas);
+    if (showStats || showHelp) {
+      canvas.setView(engine.camera.screenToPixels());
+      if (showStats) drawFrameStats(canvas, engine.camera, stats, static_cast<int>(engine.world.objectCount()));
+      if (showHelp) drawHelpOverlay(canvas, engine.camera);
+      canvas.endFrame();
+    }
+    SDL_RenderPresent(renderer.get());
+    double renderMs = std::chrono::duration<double, std::milli>(clock::now() - renderStart).count();
+    stats.add(frame, logicMs, renderMs, canvas.drawCalls());
+  }
+  engine.world.broadcastApplicationQuit();
+  engine.platform.keepScreenAwake(false);
+  return 0;
+}
+
+}  // namespace ink

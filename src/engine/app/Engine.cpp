@@ -1,0 +1,34 @@
+#include "engine/app/Engine.h"
+
+namespace ink {
+
+Engine::Engine(EngineConfig config)
+    : templates(world),
+      pool(world, templates),
+      renderSystem(world, camera, sortingLayers),
+      touch(world, camera),
+      actions(world, touch),
+      platform(config.dataDir, config.language, config.headless),
+      config_(std::move(config)) {
+  world.random().reseed(config_.seed);
+  world.setService<Engine>(this);
+  world.setService<Templates>(&templates);
+  world.setService<ObjectPool>(&pool);
+  world.setService<Camera>(&camera);
+  world.setService<SortingLayers>(&sortingLayers);
+  world.setService<TouchService>(&touch);
+  world.setService<ActionRouter>(&actions);
+  world.setService<ScriptRegistry>(&registry);
+  world.setService<Platform>(&platform);
+  world.setService<ToastService>(&toast);
+  renderSystem.addOverlay([this](Canvas& c, const Camera& cam) { toast.draw(c, cam); });
+}
+
+Engine::~Engine() { world.shutdown(); }
+
+void Engine::step() {
+  world.step(GameTime::kFixedStep);
+  toast.update(GameTime::kFixedStep);
+}
+
+}  // namespace ink

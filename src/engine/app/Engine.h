@@ -1,0 +1,57 @@
+#pragma once
+// Everything one running game needs, wired together: the world and its services. Tests make
+// one per test; the application makes one per run.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/ObjectPool.h"
+#include "engine/core/Templates.h"
+#include "engine/core/World.h"
+#include "engine/input/ActionRouter.h"
+#include "engine/input/TouchService.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Toast.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/RenderSystem.h"
+#include "engine/scene/SortingLayers.h"
+#include "engine/script/ScriptRegistry.h"
+
+namespace ink {
+
+struct EngineConfig {
+  uint64_t seed = 1;            // random source seed (--seed)
+  std::string dataDir;          // save file, settings, logs (--data-dir); "" = not persisted
+  std::string assetDir = INKBLADE_ASSET_DIR;
+  std::string language;         // system language code ("en", "vi"); "" = detect
+  bool headless = false;        // no window, no audio device
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineConfig config = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  const EngineConfig& config() const { return config_; }
+  // One fixed logic step followed by the platform's per-step work.
+  void step();
+
+  World world;
+  Templates templates;
+  ObjectPool pool;
+  Camera camera;
+  SortingLayers sortingLayers;
+  RenderSystem renderSystem;
+  TouchService touch;
+  ActionRouter actions;
+  ScriptRegistry registry;
+  DesktopPlatform platform;
+  ToastService toast;
+
+ private:
+  EngineConfig config_;
+};
+
+}  // namespace ink
