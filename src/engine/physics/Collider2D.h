@@ -1,0 +1,69 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/math/Vec2.h"
+
+class b2Fixture;
+
+namespace ink {
+
+class PhysicsWorld;
+struct PhysicsBody;
+
+// The shape a collider asks the physics world to build, in the object's local units
+// (before the object's scale).
+struct ColliderShape {
+  enum class Kind { Box, Circle };
+  Kind kind = Kind::Box;
+  Vec2 size{1.0f, 1.0f};  // box width and height, world units; default 1 x 1
+  float radius = 0.5f;    // circle radius, world units; default 0.5
+  Vec2 offset;            // centre relative to the object's origin, world units; default (0, 0)
+};
+
+// Base of the 2D colliders. On an object with a Rigidbody2D the collider moves with that
+// body; without one it is static and follows its object's transform. A trigger reports
+// OnTriggerEnter2D / Exit and never pushes; a solid one collides and reports
+// OnCollisionEnter2D / Exit. Disabling the component (or deactivating its object) removes
+// its contacts, with exit reports.
+class Collider2D : public Component {
+ public:
+  ~Collider2D() override;
+
+  bool isTrigger() const { return isTrigger_; }
+  void setTrigger(bool trigger);
+  Vec2 offset() const { return offset_; }
+  void setOffset(Vec2 offset);
+  float friction() const { return friction_; }
+  void setFriction(float friction);
+  float bounciness() const { return bounciness_; }
+  void setBounciness(float bounciness);
+
+  // True while the collider takes part in contacts (enabled, active, registered).
+  bool hasFixture() const { return fixture_ != nullptr; }
+  virtual ColliderShape shape() const = 0;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // Engine-only: the Box2D fixture (null while disabled).
+  b2Fixture* fixture() const { return fixture_; }
+  uint64_t serial() const { return serial_; }
+
+ protected:
+  // Rebuilds the fixture's shape after a size or offset change.
+  void shapeChanged();
+
+ private:
+  friend class PhysicsWorld;
+  PhysicsWorld* physics_ = nullptr;
+  PhysicsBody* body_ = nullptr;
+  b2Fixture* fixture_ = nullptr;
+  uint64_t serial_ = 0;
+  bool isTrigger_ = false;
+  Vec2 offset_;
+  float friction_ = 0.4f;
+  float bounciness_ = 0.0f;
+};
+
+}  // namespace ink
