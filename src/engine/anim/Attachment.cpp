@@ -16,6 +16,10 @@ AttachmentPtr makeRegionAttachment(std::string_view spriteName, Vec2 fullSize, f
   return a;
 }
 
+AttachmentPtr makeRegionAttachment(std::string_view spriteName, float scale) {
+  return makeRegionAttachment(spriteName, Vec2{0, 0}, scale);
+}
+
 AttachmentPtr makeRegionAttachment(Canvas& canvas, std::string_view spriteName, float scale) {
   const SpriteInfo* info = canvas.spriteInfo(canvas.findSprite(spriteName));
   if (!info) return nullptr;

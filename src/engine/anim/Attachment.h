@@ -39,7 +39,9 @@ using AttachmentPtr = std::shared_ptr<const Attachment>;
 // A region attachment showing a sprite at its full size times `scale`, pivot on the bone's
 // origin. This is how weapon looks are swapped at run time.
 AttachmentPtr makeRegionAttachment(std::string_view spriteName, Vec2 fullSize, float scale);
-// Same, with the full size looked up on the canvas; nullptr when the sprite is unknown.
+// Same, but the full size is read from the sprite when drawn (no canvas needed to make it).
+AttachmentPtr makeRegionAttachment(std::string_view spriteName, float scale);
+// Same, with the full size looked up on the canvas now; nullptr when the sprite is unknown.
 AttachmentPtr makeRegionAttachment(Canvas& canvas, std::string_view spriteName, float scale);
 
 }  // namespace ink::anim

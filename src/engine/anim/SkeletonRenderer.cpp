@@ -53,11 +53,11 @@ void drawAttachment(Canvas& canvas, const Attachment& a, const Affine& w, Color 
   }
 }
 
-void drawSkeleton(Canvas& canvas, const Skeleton& skeleton, Color multiply) {
+void drawSkeleton(Canvas& canvas, const Skeleton& skeleton, const Affine& model, Color multiply) {
   const auto& bones = skeleton.bones();
   for (const Slot& slot : skeleton.slots()) {
     if (!slot.attachment) continue;
-    drawAttachment(canvas, *slot.attachment, bones[slot.bone].world, slotColor(skeleton, slot) * multiply);
+    drawAttachment(canvas, *slot.attachment, model * bones[slot.bone].world, slotColor(skeleton, slot) * multiply);
   }
 }
 

@@ -15,8 +15,10 @@ void drawAttachment(Canvas& canvas, const Attachment& attachment, const Affine& 
 
 // Draws the skeleton's slots in draw order with their current attachments, using the bones'
 // world transforms as they are (call updateWorldTransform or Animator::update first).
-// `multiply` scales every colour, e.g. for afterimages.
-void drawSkeleton(Canvas& canvas, const Skeleton& skeleton, Color multiply = Color::white());
+// `model` maps the skeleton's world space to the canvas' current space; `multiply` scales
+// every colour.
+void drawSkeleton(Canvas& canvas, const Skeleton& skeleton, const Affine& model = {},
+                  Color multiply = Color::white());
 
 // Final colour of a slot before the attachment's own colour.
 Color slotColor(const Skeleton& skeleton, const Slot& slot);
