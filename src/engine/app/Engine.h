@@ -21,10 +21,10 @@ namespace ink {
 
 struct EngineConfig {
   uint64_t seed = 1;            // random source seed (--seed)
-  std::string dataDir;          // save file, settings, logs (--data-dir); "" = not persisted
+  std::string dataDir;          // save file, settings, logs (--data-dir); "" = per-user folder, or a fresh temporary one when headless
   std::string assetDir = INKBLADE_ASSET_DIR;
   std::string language;         // system language code ("en", "vi"); "" = detect
-  bool headless = false;        // no window, no audio device
+  bool headless = true;         // no window, no audio device (the application turns it off)
 };
 
 class Engine {

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 
@@ -23,6 +24,11 @@ DesktopPlatform::DesktopPlatform(std::string dataDirOverride, std::string langua
     : headless_(headless) {
   if (!dataDirOverride.empty()) {
     dataDir_ = dataDirOverride;
+  } else if (headless) {
+    // Test and simulation runs never touch the player's real progress.
+    std::string tmpl = (std::filesystem::temp_directory_path() / "inkblade-XXXXXX").string();
+    ownsDataDir_ = mkdtemp(tmpl.data()) != nullptr;
+    dataDir_ = ownsDataDir_ ? tmpl : std::string(".");
   } else {
     char* pref = SDL_GetPrefPath("Inkblade", "inkblade");
     if (pref) {
@@ -45,6 +51,12 @@ DesktopPlatform::DesktopPlatform(std::string dataDirOverride, std::string langua
   if (language_.empty())
     if (const char* lang = std::getenv("LANG")) language_ = languageCode(lang);
   if (language_.empty() || language_ == "c") language_ = "en";
+}
+
+DesktopPlatform::~DesktopPlatform() {
+  if (!ownsDataDir_) return;
+  std::error_code ec;
+  std::filesystem::remove_all(dataDir_, ec);
 }
 
 bool DesktopPlatform::openUrl(const std::string& url) {

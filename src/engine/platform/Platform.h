@@ -21,6 +21,9 @@ class Platform {
 class DesktopPlatform : public Platform {
  public:
   DesktopPlatform(std::string dataDirOverride, std::string languageOverride, bool headless);
+  ~DesktopPlatform() override;
+  DesktopPlatform(const DesktopPlatform&) = delete;
+  DesktopPlatform& operator=(const DesktopPlatform&) = delete;
   bool openUrl(const std::string& url) override;
   std::string systemLanguage() const override;
   void keepScreenAwake(bool awake) override;
@@ -34,6 +37,7 @@ class DesktopPlatform : public Platform {
   std::string dataDir_;
   std::string language_;
   bool headless_;
+  bool ownsDataDir_ = false;  // a temporary folder of a headless run, removed at the end
   std::vector<std::string> opened_;
 };
 

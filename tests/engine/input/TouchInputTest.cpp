@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/Engine.h"
+#include "engine/input/Button.h"
+#include "engine/input/TouchCollider.h"
+#include "engine/scene/Renderer.h"
+
+using namespace ink;
+
+namespace {
+GameObject& button(World& w, GameObject* parent, const char* name, Vec2 at, Vec2 size, Button::Mode mode,
+                   std::vector<std::string>* log) {
+  GameObject& o = w.create(name, parent);
+  o.setLocalPosition({at.x, at.y});
+  o.AddComponent<TouchCollider>(size);
+  auto& b = o.AddComponent<Button>(mode);
+  std::string n = name;
+  b.onClick = [log, n] { log->push_back(n + ".click"); };
+  b.onDown = [log, n] { log->push_back(n + ".down"); };
+  b.onUp = [log, n] { log->push_back(n + ".up"); };
+  return o;
+}
+}  // namespace
+
+TEST(Touch, PicksTopmostEnabledScreenBeforeWorld) {
+  Engine e;
+  std::vector<std::string> log;
+  World& w = e.world;
+  // A world object right under the screen centre, and two overlapping UI buttons there.
+  GameObject& worldThing = w.create("crate");
+  worldThing.AddComponent<TouchCollider>(Vec2{2, 2});
+  GameObject& ui = w.create("ui");
+  ui.AddComponent<ScreenSpace>();
+  button(w, &ui, "under", {640, 360}, {200, 200}, Button::Mode::Click, &log);
+  GameObject& over = button(w, &ui, "over", {640, 360}, {100, 100}, Button::Mode::Click, &log);
+  Vec2 centre{640, 360};
+  EXPECT_EQ(e.touch.pick(centre)->name(), "over");
+  over.GetComponent<TouchCollider>()->setEnabled(false);
+  EXPECT_EQ(e.touch.pick(centre)->name(), "under");
+  ui.SetActive(false);
+  EXPECT_EQ(e.touch.pick(centre)->name(), "crate");
+  EXPECT_EQ(e.touch.pick({5, 5}), nullptr);
+  // Disabled colliders can't be pressed by keys or scripts either.
+  ui.SetActive(true);
+  EXPECT_FALSE(e.touch.pressObject(&over, 7));
+  EXPECT_TRUE(log.empty());
+}
+
+TEST(Touch, ClickHoldAndPressSemantics) {
+  Engine e;
+  std::vector<std::string> log;
+  World& w = e.world;
+  GameObject& ui = w.create("ui");
+  ui.AddComponent<ScreenSpace>();
+  button(w, &ui, "click", {200, 360}, {100, 100}, Button::Mode::Click, &log);
+  button(w, &ui, "hold", {640, 360}, {100, 100}, Button::Mode::Hold, &log);
+  button(w, &ui, "press", {1000, 360}, {100, 100}, Button::Mode::Press, &log);
+  auto px = [&](float x, float y) { return e.camera.screenToPixel({x, y}); };
+
+  e.touch.fingerDown(1, px(200, 360));
+  e.touch.fingerUp(1, px(400, 360));  // released outside: no click
+  e.touch.fingerDown(1, px(200, 360));
+  e.touch.fingerUp(1, px(210, 350));
+  EXPECT_EQ(log, (std::vector<std::string>{"click.down", "click.up", "click.down", "click.up", "click.click"}));
+  log.clear();
+
+  // Two fingers at once: walk with one thumb while attacking with the other.
+  e.touch.fingerDown(1, px(640, 360));
+  e.touch.fingerDown(2, px(1000, 360));
+  EXPECT_EQ(log, (std::vector<std::string>{"hold.down", "press.down", "press.click"}));
+  EXPECT_TRUE(e.touch.isHeld(w.find("hold")->id()));
+  e.touch.fingerUp(2, px(1000, 360));
+  e.touch.fingerUp(1, px(640, 360));
+  EXPECT_EQ(log.back(), "hold.up");
+  EXPECT_EQ(std::count(log.begin(), log.end(), "press.click"), 1);
+}
+
+TEST(Touch, KeysPressTheBoundOnScreenButton) {
+  Engine e;
+  std::vector<std::string> log;
+  World& w = e.world;
+  GameObject& ui = w.create("ui");
+  ui.AddComponent<ScreenSpace>();
+  GameObject& attack = button(w, &ui, "BtnAttack", {1100, 150}, {120, 120}, Button::Mode::Press, &log);
+  button(w, &ui, "BtnLeft", {100, 150}, {120, 120}, Button::Mode::Hold, &log);
+  e.actions.bind(Action::Attack, "BtnAttack");
+  e.actions.bind(Action::WalkLeft, "BtnLeft");
+  EXPECT_TRUE(e.actions.press(Action::WalkLeft));
+  EXPECT_TRUE(e.actions.press(Action::Attack));
+  e.actions.release(Action::Attack);
+  e.actions.release(Action::WalkLeft);
+  EXPECT_EQ(log, (std::vector<std::string>{"BtnLeft.down", "BtnAttack.down", "BtnAttack.click", "BtnAttack.up",
+                                           "BtnLeft.up"}));
+  // A locked button (tutorial) stays locked for the keyboard.
+  attack.GetComponent<TouchCollider>()->setEnabled(false);
+  EXPECT_FALSE(e.actions.press(Action::Attack));
+  EXPECT_FALSE(e.actions.press(Action::Skill1));  // nothing bound
+}
