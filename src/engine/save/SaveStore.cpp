@@ -48,6 +48,7 @@ std::string SaveStore::keepAside(const std::string& path) {
 SaveLoadReport SaveStore::load() {
   SaveLoadReport report;
   data_.clear();
+  loaded_ = true;
 
   struct Attempt {
     bool present = false;
@@ -114,6 +115,16 @@ SaveLoadReport SaveStore::load() {
 }
 
 bool SaveStore::HasKey(const std::string& key) const { return data_.count(key) > 0; }
+
+bool SaveStore::HoldsInt(const std::string& key) const {
+  auto it = data_.find(key);
+  return it != data_.end() && std::holds_alternative<int>(it->second);
+}
+
+bool SaveStore::HoldsIntArray(const std::string& key) const {
+  auto it = data_.find(key);
+  return it != data_.end() && std::holds_alternative<std::vector<int>>(it->second);
+}
 
 int SaveStore::GetInt(const std::string& key, int fallback) const {
   auto it = data_.find(key);

@@ -38,6 +38,8 @@ class SaveStore {
   SaveLoadReport load();
 
   bool HasKey(const std::string& key) const;
+  bool HoldsInt(const std::string& key) const;
+  bool HoldsIntArray(const std::string& key) const;
   // The stored int; `fallback` when the key is missing or holds an array.
   int GetInt(const std::string& key, int fallback = 0) const;
   // The stored array; empty when the key is missing or holds an int.
@@ -50,6 +52,7 @@ class SaveStore {
   bool Save();
 
   const SaveData& data() const { return data_; }
+  bool loaded() const { return loaded_; }
   const std::string& path() const { return path_; }
   const std::string& backupPath() const { return backupPath_; }
   void setClock(ClockFn clock) { clock_ = std::move(clock); }
@@ -67,6 +70,7 @@ class SaveStore {
   SaveData data_;
   SaveFileLimits limits_;
   ClockFn clock_;
+  bool loaded_ = false;
 };
 
 }  // namespace ink

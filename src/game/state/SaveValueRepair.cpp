@@ -60,7 +60,6 @@ RepairedInt RepairSavedInt(std::string_view key, int value) {
 RepairedArray RepairSavedArray(std::string_view key, std::vector<int> values) {
   for (const ArrayRule& r : ArrayRules()) {
     if (r.key != key) continue;
-    if (key == "levelUpgrade") values = LengthenLevelUpgrade(std::move(values));
     bool changed = values.size() != r.initial.size();
     if (values.size() > r.initial.size()) values.resize(r.initial.size());
     for (std::size_t i = values.size(); i < r.initial.size(); ++i) values.push_back(r.initial[i]);

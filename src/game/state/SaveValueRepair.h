@@ -15,7 +15,7 @@ struct RepairedInt {
 
 struct RepairedArray {
   std::vector<int> values;
-  bool changed;  // beyond the lengthening of an old "levelUpgrade" array
+  bool changed;
 };
 
 // The stored "levelUpgrade" from before the last three weapons: an array of at most nine
@@ -24,7 +24,8 @@ std::vector<int> LengthenLevelUpgrade(std::vector<int> stored);
 
 // `key` is the save key ("LevelPlayer", "indexVukhi", ...). Unknown keys pass through.
 RepairedInt RepairSavedInt(std::string_view key, int value);
-// "levelUpgrade" is lengthened first (see above), then cut or padded to its game length.
+// Cuts or pads an array to its game length (padding with the field's initial entries) and
+// clamps entries. The binding lengthens an old "levelUpgrade" (see above) before this.
 RepairedArray RepairSavedArray(std::string_view key, std::vector<int> values);
 
 }  // namespace game

@@ -47,7 +47,9 @@ class RepairArray : public ::testing::TestWithParam<ArrayCase> {};
 
 TEST_P(RepairArray, FixesLengthAndEntries) {
   const ArrayCase& c = GetParam();
-  RepairedArray r = RepairSavedArray(c.key, c.stored);
+  // As the binding does it: an old "levelUpgrade" is lengthened before the repair.
+  std::vector<int> loaded = std::string(c.key) == "levelUpgrade" ? LengthenLevelUpgrade(c.stored) : c.stored;
+  RepairedArray r = RepairSavedArray(c.key, loaded);
   EXPECT_EQ(r.values, c.expected);
   EXPECT_EQ(r.changed, c.changed);
 }
@@ -65,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArrayCase{"upgrade7", "levelUpgrade", {2, 0, -1, 5, -1, -1, 1}, {2, 0, -1, 5, -1, -1, 1, -1, -1, -1}, false},
         ArrayCase{"upgrade10Kept", "levelUpgrade", {0, 1, 2, 3, 4, 5, -1, -1, 0, 1}, {0, 1, 2, 3, 4, 5, -1, -1, 0, 1},
                   false},
-        // Nine entries gain three (the rule), and the twelfth..eleventh are cut.
+        // Nine entries gain three (the rule), then the last two are cut.
         ArrayCase{"upgrade9", "levelUpgrade", Fill(9, 2), Cat(Fill(9, 2), {-1}), true},
         ArrayCase{"upgradeEmpty", "levelUpgrade", {}, Fill(10, -1), true},
         ArrayCase{"upgrade4", "levelUpgrade", {0, 1, 2, 3}, {0, 1, 2, 3, -1, -1, -1, -1, -1, -1}, true},
