@@ -159,6 +159,7 @@ TEST(PhysicsTeardown, PhysicsWorldMayGoBeforeTheObjects) {
   EXPECT_EQ(world.service<PhysicsWorld>(), nullptr);
   world.step();  // the hooks are gone with it
   world.destroy(&o);
+  world.flushPending();  // destruction is deferred even between steps
   EXPECT_EQ(world.objectCount(), 0u);
 }
 
