@@ -3,12 +3,14 @@
 namespace ink {
 
 Engine::Engine(EngineConfig config)
-    : templates(world),
+    : physics(world),
+      templates(world),
       pool(world, templates),
       renderSystem(world, camera, sortingLayers),
       touch(world, camera),
       actions(world, touch),
       platform(config.dataDir, config.language, config.headless),
+      skeletons(config.assetDir + "/skeletons"),
       config_(std::move(config)) {
   world.random().reseed(config_.seed);
   world.setService<Engine>(this);
@@ -21,6 +23,7 @@ Engine::Engine(EngineConfig config)
   world.setService<ScriptRegistry>(&registry);
   world.setService<Platform>(&platform);
   world.setService<ToastService>(&toast);
+  world.setService<anim::SkeletonLibrary>(&skeletons);
   renderSystem.addOverlay([this](Canvas& c, const Camera& cam) { toast.draw(c, cam); });
 }
 

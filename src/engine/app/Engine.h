@@ -5,11 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/SkeletonLibrary.h"
 #include "engine/core/ObjectPool.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/input/ActionRouter.h"
 #include "engine/input/TouchService.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Toast.h"
 #include "engine/scene/Camera.h"
@@ -39,6 +41,7 @@ class Engine {
   void step();
 
   World world;
+  PhysicsWorld physics;
   Templates templates;
   ObjectPool pool;
   Camera camera;
@@ -48,6 +51,7 @@ class Engine {
   ActionRouter actions;
   ScriptRegistry registry;
   DesktopPlatform platform;
+  anim::SkeletonLibrary skeletons;
   ToastService toast;
 
  private:
