@@ -1,0 +1,649 @@
+"""The fighter's ten weapon arts: twelve animations each with the events the fighter reacts to.
+
+Event rules the game relies on: every combo step carries "attack" where its blow lands and
+"chuyen" after it, when the next press may chain; skills carry one "attack" per blow; the cloud
+sword's fourth step throws its blade with "attack 1"; the crossbow's stock bash is a plain close
+blow "attack1". Skills that start a timed routine (sword and cloud sword skill 2, pike skill 2,
+the zed's summon) and the sword's skills, which drive the tutorial, carry exactly one "attack".
+"""
+from moves import (CROUCH, GUARD, LEAN_BACK, LUNGE, LUNGE_DEEP, NORMAL, SQUASH, STAND, die,
+                   hit_reaction, idle, merge, run_cycle, slide, swing_arms)
+from rig import Anim
+
+
+def R(u, lo, w=None):
+    return dict(armR=(u, lo), wpR=w)
+
+
+def L(u, lo, w=None):
+    return dict(armL=(u, lo), wpL=w)
+
+
+def GL(d, elbow=-1):
+    return dict(gripL=d, elbowL=elbow)
+
+
+class Step:
+    """One blow: ready -> wind-up -> strike (event) -> follow-through -> ready."""
+
+    def __init__(self, name, ready, wind, strike, follow, t_wind=0.08, t_hit=0.17, t_follow=0.27,
+                 dur=0.44, chuyen=None, events=("attack",), extra=(), squash=False, trail=None):
+        a = Anim(name)
+        if trail:
+            flash(a, "trail", t_hit, "swoosh_" + trail)
+        a.key(0, "outQuad", **ready)
+        a.key(t_wind, "inCubic", **wind)
+        a.key(t_hit, "outCubic", **merge(strike, **(SQUASH if squash else {})))
+        a.key(t_follow, "inOutSine", **merge(follow, **(NORMAL if squash else {})))
+        a.key(dur, "linear", **ready)
+        for e in events:
+            a.event(e, t_hit)
+        for e, t in extra:
+            a.event(e, t)
+        a.event("chuyen", chuyen if chuyen is not None else min(dur - 0.06, t_follow + 0.03))
+        self.anim = a
+
+
+def common(w):
+    """idle, hit, walk, die and slide for a weapon definition."""
+    g = w["guard"]
+    out = [idle("idle", GUARD, g, w.get("breath", g)),
+           hit_reaction("hit", GUARD, g, w.get("recoil", g)),
+           run_cycle("walk", w.get("carry", swing_arms())),
+           die("die", GUARD, g),
+           slide("slide", GUARD, g, w.get("low", g))]
+    return out
+
+
+def flash(a, slot, t, kind="swoosh", show=0.12):
+    """A slash smear on the weapon for a moment around a blow."""
+    a.slot_attachment(slot, 0.0, None)
+    a.slot_attachment(slot, max(0.0, t - 0.03), kind)
+    a.slot_attachment(slot, t + show, None)
+
+
+# ------------------------------------------------------------------ 0: fists
+def fists():
+    guard = merge(R(-35, 75), L(-20, 80))
+    w = dict(guard=guard, breath=merge(R(-38, 70), L(-24, 76)), recoil=merge(R(-60, 100), L(-50, 110)),
+             low=merge(R(-120, -60), L(-140, -80)))
+    G = merge(GUARD, guard)
+    steps = [
+        Step("attack1", G, merge(G, R(-70, 95), lean=4), merge(G, R(2, 0), lean=14, hip=(0.06, 0.8)),
+             merge(G, R(-5, 5), lean=12), t_hit=0.13, t_follow=0.2, dur=0.36),
+        Step("attack2", G, merge(G, L(-80, 110), R(-30, 90), lean=2),
+             merge(G, L(4, 2), R(-60, 80), lean=18, hip=(0.1, 0.78)), merge(G, L(0, 6), lean=15),
+             t_hit=0.14, t_follow=0.21, dur=0.38),
+        Step("attack3", G, merge(G, R(-115, -70), hip=(-0.04, 0.74), lean=14),
+             merge(G, R(50, 88), hip=(0.08, 0.86), lean=-2, footL=(-0.2, 0.0)), merge(G, R(60, 95), lean=0),
+             t_wind=0.09, t_hit=0.19, t_follow=0.27, dur=0.44),
+        Step("attack4", G, merge(G, hip=(-0.06, 0.84), lean=-4, footR=(0.2, 0.2), kneeR=1),
+             merge(G, L(-60, 60), R(-70, 40), hip=(-0.06, 0.86), lean=-14, footR=(0.72, 0.78), toeR=30),
+             merge(G, hip=(-0.04, 0.86), lean=-12, footR=(0.6, 0.62), toeR=20),
+             t_wind=0.09, t_hit=0.19, t_follow=0.28, dur=0.46),
+    ]
+    a5 = Anim("attack5")
+    a5.key(0, "outQuad", **G)
+    a5.key(0.12, "inQuad", **merge(CROUCH, guard, **SQUASH))
+    a5.key(0.24, "outQuad", **merge(G, hip=(0.1, 1.18), lean=-8, footL=(-0.12, 0.5), footR=(0.55, 0.95),
+                                    toeR=35, **NORMAL, **R(-20, 40), **L(-90, -20)))
+    a5.key(0.32, "outCubic", hip=(0.16, 1.24), footR=(0.85, 1.25), footL=(-0.05, 0.6), toeR=20, lean=-20,
+           **L(-130, -90))
+    a5.key(0.46, "inQuad", hip=(0.12, 1.05), footR=(0.4, 0.5), footL=(-0.1, 0.3), lean=0)
+    a5.key(0.56, "outBack", **merge(G, hip=(0.08, 0.66), footL=(-0.28, 0.0), footR=(0.34, 0.0), **SQUASH))
+    a5.key(0.72, "linear", **merge(G, **NORMAL))
+    a5.event("attack", 0.32).event("chuyen", 0.5)
+    # skill 1: a whirling double kick, front then back (all around)
+    s1 = Anim("skill1")
+    s1.key(0, "outQuad", **G)
+    s1.key(0.15, "inQuad", **merge(CROUCH, guard, **SQUASH))
+    s1.key(0.3, "outCubic", **merge(G, hip=(0.0, 1.05), footR=(0.8, 0.95), footL=(-0.15, 0.45), toeR=25,
+                                    lean=-12, **R(-30, 20), **L(170, 150), **NORMAL))
+    s1.key(0.45, "inOutSine", sx=-1.0, hip=(0.0, 1.1), footR=(0.3, 0.6), footL=(-0.2, 0.4))
+    s1.key(0.6, "outCubic", sx=-1.0, hip=(0.0, 1.05), footR=(0.8, 0.95), footL=(-0.15, 0.45), lean=-12)
+    s1.key(0.78, "inOutSine", sx=1.0, hip=(0.0, 1.0), footR=(0.35, 0.4), footL=(-0.2, 0.3), lean=0)
+    s1.key(0.9, "outBack", **merge(G, **SQUASH))
+    s1.key(1.05, "linear", **merge(G, **NORMAL))
+    s1.event("attack", 0.3).event("attack", 0.6)
+    # skill 2: a flurry of five punches and a final shove
+    s2 = Anim("skill2")
+    s2.key(0, "outQuad", **G)
+    s2.key(0.12, "inQuad", **merge(G, R(-80, 100), L(-80, 100), lean=0, hip=(-0.08, 0.78)))
+    t = 0.2
+    for i in range(5):
+        front = (i % 2 == 0)
+        arms = merge(R(0, 0), L(-60, 90)) if front else merge(L(2, 2), R(-60, 90))
+        s2.key(t, "outQuad", **merge(LUNGE, arms, lean=16 + 2 * i, hip=(0.16, 0.74)))
+        s2.event("attack", t)
+        s2.key(t + 0.07, "inQuad", **merge(LUNGE, R(-50, 80), L(-50, 80), lean=12, hip=(0.14, 0.74)))
+        t += 0.13
+    s2.key(t + 0.05, "outBack", **merge(LUNGE_DEEP, R(4, 4), L(0, 2), **SQUASH))
+    s2.key(t + 0.3, "linear", **merge(G, **NORMAL))
+    w["carry"] = swing_arms(45, 95)
+    return w, [s.anim for s in steps] + [a5, s1, s2]
+
+
+# ------------------------------------------------------------------ 4: sword
+def sword():
+    guard = merge(R(-70, 10, 45), L(-40, 10))
+    w = dict(guard=guard, breath=merge(R(-72, 6, 40), L(-44, 6)), recoil=merge(R(-20, 60, 110), L(-30, 60)),
+             low=merge(R(-150, -170, 180), L(-120, -60)))
+    G = merge(GUARD, guard)
+    steps = [
+        Step("attack1", G, merge(G, R(150, 110, 165), L(-60, 0), lean=-2, hip=(-0.06, 0.84)),
+             merge(G, R(-12, -6, -15), L(-120, -80), lean=16, hip=(0.1, 0.76), footR=(0.42, 0.0)),
+             merge(G, R(-55, -70, -95), lean=14, hip=(0.1, 0.76), footR=(0.42, 0.0)), dur=0.44, trail="down"),
+        Step("attack2", G, merge(G, R(-70, -100, -150), lean=18, hip=(0.04, 0.74)),
+             merge(G, R(55, 75, 100), L(-110, -70), lean=0, hip=(0.08, 0.86)),
+             merge(G, R(100, 125, 150), lean=-4, hip=(0.06, 0.86)), dur=0.44, trail="up"),
+        Step("attack3", G, merge(G, R(125, 155, 175), L(140, 170), hip=(-0.04, 0.92), lean=-6),
+             merge(G, R(-25, -40, -45), L(-80, -40), hip=(0.14, 0.68), lean=24, footR=(0.48, 0.0)),
+             merge(G, R(-50, -75, -80), hip=(0.14, 0.68), lean=22, footR=(0.48, 0.0)), squash=True, trail="down",
+             t_wind=0.1, t_hit=0.19, t_follow=0.29, dur=0.46),
+        Step("attack4", G, merge(G, R(-150, -20, 0), L(-30, 40), hip=(-0.12, 0.78), lean=2),
+             merge(LUNGE_DEEP, R(0, 0, 0), L(-160, -170)),
+             merge(LUNGE_DEEP, R(2, 2, 2), L(-160, -170)), t_wind=0.1, t_hit=0.18, t_follow=0.3, dur=0.48),
+    ]
+    a5 = Anim("attack5")
+    a5.key(0, "outQuad", **G)
+    a5.key(0.14, "inQuad", **merge(CROUCH, R(-120, -150, -170), L(-60, 0), **SQUASH))
+    a5.key(0.3, "outCubic", **merge(G, hip=(0.1, 1.2), footL=(-0.15, 0.5), footR=(0.2, 0.45), lean=-6,
+                                    **R(70, 95, 110), **L(-120, -60), **NORMAL))
+    a5.key(0.42, "inOutSine", hip=(0.1, 1.22), footL=(-0.1, 0.55), footR=(0.25, 0.5), **R(110, 140, 175))
+    a5.key(0.56, "inQuad", hip=(0.08, 1.0), footL=(-0.2, 0.25), footR=(0.3, 0.25), **R(40, 20, 10))
+    a5.key(0.64, "outBack", **merge(G, hip=(0.06, 0.64), footL=(-0.3, 0.0), footR=(0.36, 0.0),
+                                    **R(-30, -40, -50), **SQUASH))
+    a5.key(0.8, "linear", **merge(G, **NORMAL))
+    a5.event("attack", 0.3).event("chuyen", 0.6)
+    flash(a5, "trail", 0.3, "swoosh_up")
+    # skill 1: drawn-out charge, then one long horizontal cut (one blow: it drives the tutorial)
+    s1 = Anim("skill1")
+    s1.key(0, "outQuad", **G)
+    s1.key(0.25, "inOutSine", **merge(CROUCH, R(-160, -175, 175), L(-150, -100), lean=10, **SQUASH))
+    s1.key(0.42, "inCubic", **merge(CROUCH, R(-165, -178, 172), L(-150, -100), lean=8, **NORMAL))
+    s1.key(0.55, "outExpo", **merge(LUNGE_DEEP, R(-5, 0, 5), L(-170, -175), lean=24))
+    s1.key(0.8, "inOutSine", **merge(LUNGE_DEEP, R(30, 50, 80), lean=16))
+    s1.key(1.05, "linear", **G)
+    s1.event("attack", 0.55)
+    flash(s1, "trail", 0.55, "swoosh_up", 0.2)
+    # skill 2: sword to the sky, calling the falling swords (one event starts them)
+    s2 = Anim("skill2")
+    s2.key(0, "outQuad", **G)
+    s2.key(0.2, "inQuad", **merge(CROUCH, R(-100, -130, -150), L(-120, -60), **SQUASH))
+    s2.key(0.4, "outBack", **merge(STAND, R(85, 88, 90), L(-110, -80), hip=(0.0, 0.94), lean=-6, **NORMAL))
+    s2.key(0.75, "inOutSine", **merge(STAND, R(88, 90, 92), L(-115, -85), hip=(0.0, 0.95), lean=-8))
+    s2.key(0.95, "outCubic", **merge(LUNGE, R(-10, -5, -10), L(-140, -100)))
+    s2.key(1.2, "linear", **G)
+    s2.event("attack", 0.45)
+    w["carry"] = lambda ph: merge(R(-130 - 10 * ph, -150 - 10 * ph, -160), L(-90 + 50 * ph, -20 + 50 * ph))
+    return w, [s.anim for s in steps] + [a5, s1, s2]
+
+
+# ------------------------------------------------------------------ 1: staff
+def staff():
+    guard = merge(R(-55, 5, 20), GL(-0.42))
+    w = dict(guard=guard, breath=merge(R(-57, 2, 16), GL(-0.42)), recoil=merge(R(-30, 40, 70), GL(-0.42)),
+             low=merge(R(-100, -40, 5), GL(-0.42)))
+    G = merge(GUARD, guard)
+    steps = [
+        Step("attack1", G, merge(G, R(-120, -20, 8), GL(-0.42), hip=(-0.1, 0.8), lean=2),
+             merge(LUNGE, R(-8, 0, 2), GL(-0.5)), merge(LUNGE, R(-10, -2, 0), GL(-0.5)),
+             t_hit=0.15, t_follow=0.24, dur=0.4, trail=None),
+        Step("attack2", G, merge(G, R(115, 95, 140), GL(-0.4), lean=-4),
+             merge(LUNGE, R(-25, -30, -30), GL(-0.45)), merge(LUNGE, R(-40, -50, -55), GL(-0.45)),
+             trail="down"),
+        Step("attack3", G, merge(G, R(-75, -100, -150), GL(-0.4), lean=20, hip=(0.0, 0.72)),
+             merge(G, R(45, 70, 65), GL(-0.4), lean=-2, hip=(0.08, 0.86)),
+             merge(G, R(70, 100, 95), GL(-0.4), lean=-6), trail="up"),
+        Step("attack4", G, merge(CROUCH, R(-140, -160, 170), GL(-0.4), lean=14),
+             merge(CROUCH, R(-45, -25, -12), GL(-0.4), hip=(0.1, 0.5), lean=30, footR=(0.5, 0.0)),
+             merge(CROUCH, R(-40, -20, -6), GL(-0.4), hip=(0.1, 0.5), lean=30, footR=(0.5, 0.0)),
+             t_wind=0.1, t_hit=0.2, t_follow=0.3, dur=0.48, trail="down"),
+    ]
+    a5 = Anim("attack5")
+    a5.key(0, "outQuad", **G)
+    a5.key(0.1, "inQuad", spin=True, **merge(CROUCH, R(10, 40, 90), L(-60, 0), **SQUASH))
+    a5.key(0.3, "linear", **merge(G, R(30, 60, 450), L(-80, -10), hip=(0.04, 1.0), footL=(-0.2, 0.18),
+                                  footR=(0.25, 0.22), **NORMAL))
+    a5.key(0.42, "outCubic", **merge(G, R(60, 95, 600), L(-100, -40), hip=(0.06, 1.08), lean=-4,
+                                     footL=(-0.2, 0.3), footR=(0.3, 0.3)))
+    a5.key(0.56, "inQuad", **merge(G, R(10, -10, 700), L(-110, -60), hip=(0.06, 0.95),
+                                   footL=(-0.24, 0.1), footR=(0.3, 0.12)))
+    a5.key(0.64, "outBack", **merge(LUNGE, R(-30, -35, 740), L(-120, -80), **SQUASH))
+    a5.key(0.82, "linear", **merge(G, R(-55, 5, 740), L(-60, -10), **NORMAL))
+    a5.event("attack", 0.42).event("chuyen", 0.6)
+    flash(a5, "trail", 0.42, "swoosh_up", 0.14)
+    # skill 1: windmill of the staff in front, three blows all around
+    s1 = Anim("skill1")
+    s1.key(0, "outQuad", **G)
+    s1.key(0.12, "inQuad", spin=True, **merge(G, R(-20, 30, 60), L(-100, -40), lean=2))
+    for i, t in enumerate((0.35, 0.6, 0.85)):
+        s1.key(t - 0.12, "linear", **merge(G, R(-10 + 10 * i, 25, 60 - 360 * i - 200), L(-120, -60),
+                                           hip=(0.0, 0.8 - 0.02 * i)))
+        s1.key(t, "linear", **merge(G, R(-5, 30, 60 - 360 * (i + 1)), L(-110, -50)))
+        s1.event("attack", t)
+    s1.key(1.0, "outBack", **merge(LUNGE, R(-20, -10, -1080 - 20), L(-120, -70), **SQUASH))
+    s1.key(1.2, "linear", **merge(G, R(-55, 5, -1080 + 20), **NORMAL))
+    # skill 2: leap and slam the staff down ahead
+    s2 = Anim("skill2")
+    s2.key(0, "outQuad", **G)
+    s2.key(0.18, "inQuad", **merge(CROUCH, R(-110, -60, -30), GL(-0.4), **SQUASH))
+    s2.key(0.38, "outQuad", **merge(G, R(110, 120, 130), GL(-0.4), hip=(0.1, 1.3), lean=-6,
+                                    footL=(-0.25, 0.5), footR=(0.2, 0.42), **NORMAL))
+    s2.key(0.52, "inCubic", **merge(G, R(120, 140, 160), GL(-0.4), hip=(0.18, 1.28), lean=-10,
+                                    footL=(-0.2, 0.45), footR=(0.3, 0.42)))
+    s2.key(0.62, "outBack", **merge(LUNGE_DEEP, R(-30, -35, -30), GL(-0.45), **SQUASH))
+    s2.key(0.85, "inOutSine", **merge(LUNGE_DEEP, R(-35, -40, -28), GL(-0.45), **NORMAL))
+    s2.key(1.1, "linear", **G)
+    s2.event("attack", 0.62)
+    flash(s2, "trail", 0.62, "swoosh_down", 0.14)
+    w["carry"] = lambda ph: merge(R(-60 + 8 * ph, 0 + 8 * ph, 15), GL(-0.42))
+    return w, [s.anim for s in steps] + [a5, s1, s2]
+
+
+# ------------------------------------------------------------------ 2: claw
+def claw():
+    guard = merge(R(-40, 30), L(-20, 45), wristR=20, wristL=20)
+    w = dict(guard=guard, breath=merge(R(-42, 26), L(-24, 40), wristR=20, wristL=20),
+             recoil=merge(R(-70, 90), L(-60, 100)), low=merge(R(-130, -160), L(-150, -170)))
+    G = merge(GUARD, guard, hip=(-0.02, 0.76), lean=16)
+    steps = [
+        Step("attack1", G, merge(G, R(120, 100), lean=6), merge(G, R(-30, -50), lean=22, hip=(0.1, 0.72)),
+             merge(G, R(-60, -90), lean=20, hip=(0.1, 0.72)), t_hit=0.14, t_follow=0.22, dur=0.38, trail="down"),
+        Step("attack2", G, merge(G, L(130, 110), lean=6), merge(G, L(-25, -45), lean=22, hip=(0.12, 0.72)),
+             merge(G, L(-60, -85), lean=20, hip=(0.12, 0.72)), t_hit=0.14, t_follow=0.22, dur=0.38),
+        Step("attack3", G, merge(G, R(-110, -140), L(-120, -150), hip=(-0.02, 0.62), lean=24),
+             merge(G, R(60, 80), L(40, 70), hip=(0.1, 0.9), lean=-4, footL=(-0.18, 0.0)),
+             merge(G, R(80, 100), L(60, 90), hip=(0.1, 0.9), lean=-6), t_hit=0.18, dur=0.44, trail="up"),
+        Step("attack4", G, merge(G, R(140, 120), L(150, 130), lean=-4, hip=(-0.06, 0.86)),
+             merge(LUNGE, R(-20, -40), L(-40, -60), lean=24), merge(LUNGE, R(-60, -90), L(-70, -100)),
+             t_hit=0.17, dur=0.44, trail="down"),
+    ]
+    a5 = Anim("attack5")
+    a5.key(0, "outQuad", **G)
+    a5.key(0.14, "inQuad", **merge(CROUCH, R(-150, -120), L(-160, -130), hip=(-0.1, 0.5), lean=34, **SQUASH))
+    a5.key(0.3, "outCubic", **merge(G, R(110, 100), L(120, 110), hip=(0.12, 1.2), lean=-4,
+                                    footL=(-0.15, 0.45), footR=(0.25, 0.5), **NORMAL))
+    a5.key(0.42, "inQuad", **merge(G, R(-40, -60), L(-50, -70), hip=(0.16, 1.0), lean=26,
+                                   footL=(-0.1, 0.25), footR=(0.35, 0.25)))
+    a5.key(0.52, "outBack", **merge(G, R(-70, -80), L(-80, -90), hip=(0.16, 0.6), lean=30,
+                                    footL=(-0.2, 0.0), footR=(0.45, 0.0), **SQUASH))
+    a5.key(0.72, "linear", **merge(G, **NORMAL))
+    a5.event("attack", 0.42).event("chuyen", 0.58)
+    flash(a5, "trail", 0.42, "swoosh_down")
+    # skill 1: frenzy of three crossing rakes along the facing side
+    s1 = Anim("skill1")
+    s1.key(0, "outQuad", **G)
+    s1.key(0.15, "inQuad", **merge(CROUCH, R(130, 110), L(140, 120), **SQUASH))
+    for i, t in enumerate((0.3, 0.55, 0.8)):
+        up = i % 2 == 1
+        arms = merge(R(60, 80), L(40, 70)) if up else merge(R(-40, -60), L(-50, -70))
+        s1.key(t, "outCubic", **merge(LUNGE, arms, lean=24 - 14 * up, **NORMAL))
+        s1.event("attack", t)
+        flash(s1, "trail", t, "swoosh_up" if up else "swoosh_down", 0.1) if i == 0 else None
+        back = merge(R(-120, -150), L(-130, -160)) if up else merge(R(140, 120), L(150, 130))
+        s1.key(t + 0.13, "inQuad", **merge(LUNGE, back, lean=14))
+    s1.key(1.05, "outBack", **merge(LUNGE_DEEP, R(-10, -20), L(-20, -30), **SQUASH))
+    s1.key(1.3, "linear", **merge(G, **NORMAL))
+    # skill 2: two flung claw waves
+    s2 = Anim("skill2")
+    s2.key(0, "outQuad", **G)
+    s2.key(0.16, "inQuad", **merge(G, R(150, 130), L(-90, -60), lean=-6, hip=(-0.1, 0.8)))
+    s2.key(0.3, "outCubic", **merge(LUNGE, R(-10, -30), L(-150, -120)))
+    s2.key(0.45, "inQuad", **merge(G, L(150, 130), R(-100, -60), lean=-6, hip=(-0.1, 0.8)))
+    s2.key(0.6, "outCubic", **merge(LUNGE, L(-10, -30), R(-150, -120)))
+    s2.key(0.9, "linear", **G)
+    s2.event("attack", 0.3).event("attack", 0.6)
+    flash(s2, "trail", 0.3, "swoosh_down")
+    w["carry"] = lambda ph: merge(R(-150 - 10 * ph, -120), L(-160 + 10 * ph, -130), wristR=0, wristL=0)
+    return w, [s.anim for s in steps] + [a5, s1, s2]
+
+
+# ------------------------------------------------------------------ 3: guan dao
+def guandao():
+    guard = merge(R(-60, 0, 40), GL(-0.45))
+    w = dict(guard=guard, breath=merge(R(-62, -3, 36), GL(-0.45)), recoil=merge(R(-30, 40, 75), GL(-0.45)),
+             low=merge(R(-100, -40, 5), GL(-0.45)))
+    G = merge(GUARD, guard, footL=(-0.32, 0.0), footR=(0.3, 0.0), hip=(-0.02, 0.8))
+    steps = [
+        Step("attack1", G, merge(G, R(120, 100, 150), GL(-0.4), lean=-4),
+             merge(LUNGE, R(-20, -30, -25), GL(-0.45)), merge(LUNGE, R(-40, -50, -50), GL(-0.45)),
+             t_hit=0.18, t_follow=0.28, dur=0.46, trail="down"),
+        Step("attack2", G, merge(G, R(-80, -110, -160), GL(-0.4), lean=22, hip=(0.0, 0.7)),
+             merge(G, R(50, 75, 70), GL(-0.4), lean=-2, hip=(0.1, 0.86)), merge(G, R(75, 100, 100), GL(-0.4)),
+             t_hit=0.18, t_follow=0.28, dur=0.46, trail="up"),
+        Step("attack3", G, merge(G, R(-150, -170, 175), GL(-0.4), lean=6, hip=(-0.1, 0.76)),
+             merge(LUNGE, R(-30, -10, -5), GL(-0.4)), merge(LUNGE, R(-20, 10, 10), GL(-0.4)),
+             t_wind=0.1, t_hit=0.2, t_follow=0.3, dur=0.48, trail="down"),
+        Step("attack4", G, merge(G, R(-140, -30, 0), GL(-0.4), hip=(-0.14, 0.78)),
+             merge(LUNGE_DEEP, R(-5, 0, 0), GL(-0.5)), merge(LUNGE_DEEP, R(-4, 2, 2), GL(-0.5)),
+             t_wind=0.1, t_hit=0.19, t_follow=0.3, dur=0.48),
+    ]
+    a5 = Anim("attack5")
+    a5.key(0, "outQuad", **G)
+    a5.key(0.16, "inQuad", **merge(CROUCH, R(-100, -130, -160), GL(-0.4), **SQUASH))
+    a5.key(0.34, "outQuad", **merge(G, R(100, 110, 120), GL(-0.4), hip=(0.1, 1.3), lean=-8,
+                                    footL=(-0.25, 0.5), footR=(0.25, 0.42), **NORMAL))
+    a5.key(0.46, "inCubic", **merge(G, R(115, 135, 165), GL(-0.4), hip=(0.16, 1.28), lean=-10,
+                                    footL=(-0.2, 0.45), footR=(0.3, 0.42)))
+    a5.key(0.56, "outBack", **merge(LUNGE_DEEP, R(-35, -40, -35), GL(-0.45), **SQUASH))
+    a5.key(0.8, "inOutSine", **merge(LUNGE_DEEP, R(-38, -42, -33), GL(-0.45), **NORMAL))
+    a5.key(0.95, "linear", **G)
+    a5.event("attack", 0.56).event("chuyen", 0.72)
+    flash(a5, "trail", 0.56, "swoosh_down", 0.14)
+    # skill 1: whirling the blade around the body, four blows that push the crowd away
+    s1 = Anim("skill1")
+    s1.key(0, "outQuad", **G)
+    s1.key(0.14, "inQuad", spin=True, **merge(CROUCH, R(-40, 0, 180), L(-60, 0), **SQUASH))
+    for i in range(4):
+        t = 0.3 + 0.22 * i
+        s1.key(t, "linear", **merge(CROUCH, R(-10, 10, 180 - 360 * (i + 1) + 180), L(-70, -10),
+                                    sx=(1.0 if i % 2 == 0 else -1.0), sy=1.0))
+        s1.event("attack", t)
+    s1.key(1.3, "outBack", **merge(G, R(-60, 0, -1220), **NORMAL))
+    s1.key(1.45, "linear", **merge(G, R(-60, 0, -1280)))
+    # skill 2: the great cleave that splits the ground
+    s2 = Anim("skill2")
+    s2.key(0, "outQuad", **G)
+    s2.key(0.25, "inOutSine", **merge(STAND, R(80, 85, 95), GL(-0.4), hip=(0.0, 0.95), lean=-10))
+    s2.key(0.5, "inQuad", **merge(STAND, R(95, 110, 150), GL(-0.4), hip=(-0.04, 0.98), lean=-14))
+    s2.key(0.62, "outBack", **merge(LUNGE_DEEP, R(-40, -45, -40), GL(-0.45), **SQUASH))
+    s2.key(1.0, "inOutSine", **merge(LUNGE_DEEP, R(-42, -46, -38), GL(-0.45), **NORMAL))
+    s2.key(1.3, "linear", **G)
+    s2.event("attack", 0.62)
+    flash(s2, "trail", 0.62, "swoosh_down", 0.16)
+    w["carry"] = lambda ph: merge(R(-65 + 6 * ph, -5 + 6 * ph, 35), GL(-0.45))
+    return w, [s.anim for s in steps] + [a5, s1, s2]
+
+
+# ------------------------------------------------------------------ 5: cloud sword
+def cloudsword():
+    guard = merge(R(-60, 20, 60), L(-30, 40))
+    w = dict(guard=guard, breath=merge(R(-62, 16, 56), L(-34, 36)), recoil=merge(R(-20, 60, 110), L(-30, 60)),
+             low=merge(R(-150, -170, 180), L(-120, -60)))
+    G = merge(GUARD, guard)
+    steps = [
+        Step("attack1", G, merge(G, R(140, 110, 160), lean=-2),
+             merge(G, R(-15, -10, -20), lean=16, hip=(0.08, 0.78), footR=(0.4, 0.0)),
+             merge(G, R(-55, -70, -90), lean=14, hip=(0.08, 0.78), footR=(0.4, 0.0)), trail="down"),
+        Step("attack2", G, merge(CROUCH, R(-80, -110, -150), lean=20),
+             merge(G, R(60, 80, 105), L(-120, -80), hip=(0.06, 1.0), lean=-6, footL=(-0.2, 0.12),
+                   footR=(0.3, 0.1)),
+             merge(G, R(100, 125, 150), hip=(0.06, 0.9), lean=-4), t_hit=0.18, dur=0.48, trail="up"),
+        Step("attack3", G, merge(G, R(-150, -20, 0), L(-30, 40), hip=(-0.1, 0.78)),
+             merge(LUNGE, R(0, 0, 0), L(-160, -170)), merge(LUNGE, R(2, 2, 2), L(-160, -170)),
+             t_hit=0.17, dur=0.44),
+        Step("attack4", G, merge(G, R(160, 140, 175), L(-50, 10), lean=-8, hip=(-0.1, 0.84)),
+             merge(LUNGE, R(5, 10, 5), L(-150, -120), lean=20), merge(LUNGE, R(-20, -20, -25)),
+             t_wind=0.1, t_hit=0.2, t_follow=0.3, dur=0.48, extra=(("attack 1", 0.2),), trail="down"),
+    ]
+    a5 = Anim("attack5")
+    a5.key(0, "outQuad", **G)
+    a5.key(0.12, "inQuad", **merge(CROUCH, R(170, 150, 170), L(-60, 0), **SQUASH))
+    a5.key(0.3, "outCubic", **merge(G, R(100, 120, 140), hip=(0.1, 1.15), footL=(-0.2, 0.4), footR=(0.2, 0.45),
+                                    lean=-8, **NORMAL))
+    a5.key(0.42, "inCubic", **merge(G, R(110, 130, 165), hip=(0.14, 1.18), footL=(-0.2, 0.42), footR=(0.25, 0.45)))
+    a5.key(0.52, "outBack", **merge(LUNGE_DEEP, R(-30, -35, -40), **SQUASH))
+    a5.key(0.8, "linear", **merge(G, **NORMAL))
+    a5.event("attack", 0.52).event("chuyen", 0.66)
+    flash(a5, "trail", 0.52, "swoosh_down", 0.14)
+    # skill 1: two flowing slashes, each sending a blade of cloud
+    s1 = Anim("skill1")
+    s1.key(0, "outQuad", **G)
+    s1.key(0.2, "inQuad", **merge(G, R(150, 120, 170), L(-60, 0), lean=-6, hip=(-0.1, 0.84)))
+    s1.key(0.36, "outCubic", **merge(LUNGE, R(-15, -10, -15), L(-140, -100)))
+    s1.key(0.52, "inQuad", **merge(LUNGE, R(-80, -110, -150), lean=24))
+    s1.key(0.68, "outCubic", **merge(G, R(60, 80, 100), hip=(0.06, 0.9), lean=-4))
+    s1.key(1.0, "linear", **G)
+    s1.event("attack", 0.36).event("attack", 0.68)
+    flash(s1, "trail", 0.36, "swoosh_down")
+    # skill 2: the sword driven into the ground raises rows of clouds (one event starts them)
+    s2 = Anim("skill2")
+    s2.key(0, "outQuad", **G)
+    s2.key(0.25, "inOutSine", **merge(STAND, R(85, 88, 90), L(80, 85), hip=(0.0, 0.95), lean=-6))
+    s2.key(0.45, "inCubic", **merge(STAND, R(88, 92, 94), L(84, 88), hip=(0.0, 1.0), lean=-8))
+    s2.key(0.58, "outBack", **merge(CROUCH, R(-60, -80, -90), L(-70, -85), hip=(0.05, 0.5), lean=30, **SQUASH))
+    s2.key(1.0, "inOutSine", **merge(CROUCH, R(-62, -82, -90), L(-72, -86), hip=(0.05, 0.52), **NORMAL))
+    s2.key(1.3, "linear", **G)
+    s2.event("attack", 0.58)
+    w["carry"] = lambda ph: merge(R(-130 - 10 * ph, -150 - 10 * ph, -160), L(-90 + 50 * ph, -20 + 50 * ph))
+    return w, [s.anim for s in steps] + [a5, s1, s2]
+
+
+# ------------------------------------------------------------------ 6: crossbow
+def crossbow():
+    aim = merge(R(-70, 2, 0), GL(0.32, 1))
+    guard = merge(R(-80, -20, 25), GL(0.32, 1))
+    w = dict(guard=guard, breath=merge(R(-82, -22, 22), GL(0.32, 1)), recoil=merge(R(-60, 30, 60), GL(0.32, 1)),
+             low=merge(R(-100, -40, 5), GL(0.32, 1)))
+    G = merge(GUARD, guard)
+
+    def shot(name, stance, t_hit=0.16, dur=0.42, kick=10, events=("attack",), extra=()):
+        ready = merge(G)
+        aimed = merge(stance, aim)
+        recoil = merge(stance, R(-70, 8 + kick, kick), GL(0.32, 1),
+                       hip=(stance["hip"][0] - 0.06, stance["hip"][1]), lean=stance["lean"] - 6)
+        return Step(name, ready, aimed, recoil, merge(aimed, lean=stance["lean"] - 2), t_wind=t_hit - 0.06,
+                    t_hit=t_hit, t_follow=t_hit + 0.1, dur=dur, events=events, extra=extra).anim
+
+    a1 = shot("attack1", GUARD)
+    a2 = shot("attack2", merge(LEAN_BACK, lean=2), t_hit=0.17)
+    a3 = shot("attack3", merge(CROUCH, lean=6, hip=(-0.06, 0.58)), t_hit=0.17, dur=0.44)
+    # 4: a bash with the stock (a plain close blow), then a snap shot
+    a4 = Anim("attack4")
+    a4.key(0, "outQuad", **G)
+    a4.key(0.08, "inCubic", **merge(G, R(-120, -60, 60), GL(0.32, 1), hip=(-0.1, 0.8), lean=0))
+    a4.key(0.16, "outCubic", **merge(LUNGE, R(-20, 20, 70), GL(0.32, 1)))
+    a4.key(0.26, "inOutSine", **merge(GUARD, aim))
+    a4.key(0.32, "outCubic", **merge(GUARD, R(-70, 16, 10), GL(0.32, 1), hip=(-0.08, 0.82), lean=2))
+    a4.key(0.48, "linear", **G)
+    a4.event("attack1", 0.16).event("attack", 0.3).event("chuyen", 0.38)
+    # 5: a heavy bolt braced low, the recoil slides the feet back
+    a5 = Anim("attack5")
+    a5.key(0, "outQuad", **G)
+    a5.key(0.18, "inOutSine", **merge(CROUCH, aim, lean=10, hip=(-0.02, 0.62)))
+    a5.key(0.3, "outCubic", **merge(CROUCH, aim, lean=8, hip=(-0.02, 0.62)))
+    a5.key(0.36, "outCubic", **merge(CROUCH, R(-60, 30, 30), GL(0.32, 1), hip=(-0.26, 0.66), lean=-6,
+                                     footL=(-0.5, 0.0), footR=(0.1, 0.0), slide=True, **SQUASH))
+    a5.key(0.55, "inOutSine", **merge(CROUCH, aim, hip=(-0.24, 0.64), footL=(-0.5, 0.0), footR=(0.1, 0.0),
+                                      **NORMAL))
+    a5.key(0.72, "linear", **G)
+    a5.event("attack", 0.34).event("chuyen", 0.5)
+    # skill 1: a charged bolt
+    s1 = Anim("skill1")
+    s1.key(0, "outQuad", **G)
+    s1.key(0.3, "inOutSine", **merge(LUNGE, aim, lean=12))
+    s1.key(0.6, "inQuad", **merge(LUNGE, R(-72, 0, -2), GL(0.32, 1), lean=14, hip=(0.16, 0.68)))
+    s1.key(0.66, "outCubic", **merge(LUNGE, R(-60, 35, 35), GL(0.32, 1), lean=0, hip=(0.02, 0.74), **SQUASH))
+    s1.key(0.9, "linear", **merge(G, **NORMAL))
+    s1.event("attack", 0.64)
+    # skill 2: leap and rain three bolts down ahead
+    s2 = Anim("skill2")
+    s2.key(0, "outQuad", **G)
+    s2.key(0.15, "inQuad", **merge(CROUCH, guard, **SQUASH))
+    down = merge(R(-110, -40, -40), GL(0.32, 1))
+    s2.key(0.32, "outQuad", **merge(G, down, hip=(-0.05, 1.45), lean=10, footL=(-0.25, 0.7), footR=(0.15, 0.62),
+                                    **NORMAL))
+    for i, t in enumerate((0.4, 0.55, 0.7)):
+        s2.key(t, "outCubic", **merge(down, R(-110, -40 + 12, -28), GL(0.32, 1), hip=(-0.1 - 0.04 * i, 1.5 - 0.04 * i)))
+        s2.event("attack", t)
+        s2.key(t + 0.08, "inOutSine", **merge(down, hip=(-0.12 - 0.04 * i, 1.46 - 0.06 * i)))
+    s2.key(0.92, "inQuad", **merge(G, down, hip=(-0.25, 1.0), footL=(-0.45, 0.2), footR=(0.0, 0.25)))
+    s2.key(1.02, "outBack", **merge(G, hip=(-0.25, 0.7), footL=(-0.52, 0.0), footR=(0.02, 0.0), **SQUASH))
+    s2.key(1.2, "linear", **merge(G, **NORMAL))
+    w["carry"] = lambda ph: merge(R(-85 + 6 * ph, -25 + 6 * ph, 20), GL(0.32, 1))
+    return w, [a1, a2, a3, a4, a5, s1, s2]
+
+
+# ------------------------------------------------------------------ 7: pike
+def pike():
+    guard = merge(R(-80, -10, 8), GL(-0.5))
+    w = dict(guard=guard, breath=merge(R(-82, -12, 6), GL(-0.5)), recoil=merge(R(-50, 30, 50), GL(-0.5)),
+             low=merge(R(-100, -40, 5), GL(-0.5)))
+    G = merge(GUARD, guard, footL=(-0.3, 0.0), footR=(0.3, 0.0))
+    back = merge(R(-150, -40, 4), GL(-0.45))
+    steps = [
+        Step("attack1", G, merge(G, back, hip=(-0.12, 0.8)), merge(LUNGE, R(-10, 0, 0), GL(-0.5)),
+             merge(LUNGE, R(-8, 2, 2), GL(-0.5)), t_hit=0.15, t_follow=0.25, dur=0.42),
+        Step("attack2", G, merge(G, R(-160, -60, -10), GL(-0.45), hip=(-0.12, 0.76)),
+             merge(LUNGE, R(15, 20, 18), GL(-0.5), lean=12), merge(LUNGE, R(17, 22, 20), GL(-0.5), lean=12),
+             t_hit=0.15, t_follow=0.25, dur=0.42),
+        Step("attack3", G, merge(G, R(100, 80, 120), GL(-0.45), lean=-4),
+             merge(LUNGE, R(-30, -40, -30), GL(-0.45)), merge(LUNGE, R(-40, -50, -40), GL(-0.45)),
+             t_hit=0.18, dur=0.46, trail="down"),
+        Step("attack4", G, merge(CROUCH, R(-150, -60, -8), GL(-0.45)),
+             merge(CROUCH, R(-30, -20, -14), GL(-0.5), hip=(0.16, 0.5), lean=30, footR=(0.55, 0.0)),
+             merge(CROUCH, R(-28, -18, -12), GL(-0.5), hip=(0.16, 0.5), lean=30, footR=(0.55, 0.0)),
+             t_hit=0.17, dur=0.46),
+    ]
+    a5 = Anim("attack5")
+    a5.key(0, "outQuad", **G)
+    a5.key(0.14, "inQuad", **merge(CROUCH, back, **SQUASH))
+    a5.key(0.3, "outQuad", **merge(G, R(-120, -30, 10), GL(-0.45), hip=(0.0, 1.25), lean=0, footL=(-0.25, 0.45),
+                                   footR=(0.2, 0.5), **NORMAL))
+    a5.key(0.42, "outCubic", **merge(G, R(-40, -40, -35), GL(-0.5), hip=(0.14, 1.2), lean=16,
+                                     footL=(-0.3, 0.5), footR=(0.2, 0.4)))
+    a5.key(0.54, "inQuad", **merge(G, R(-40, -40, -32), GL(-0.5), hip=(0.16, 0.95), footL=(-0.3, 0.2), footR=(0.3, 0.2)))
+    a5.key(0.62, "outBack", **merge(LUNGE, R(-30, -30, -25), GL(-0.5), **SQUASH))
+    a5.key(0.8, "linear", **merge(G, **NORMAL))
+    a5.event("attack", 0.42).event("chuyen", 0.6)
+    # skill 1: five rapid thrusts
+    s1 = Anim("skill1")
+    s1.key(0, "outQuad", **G)
+    s1.key(0.14, "inQuad", **merge(G, back, hip=(-0.12, 0.78)))
+    for i in range(5):
+        t = 0.24 + 0.15 * i
+        hi = (i % 2) * 14 - 7
+        s1.key(t, "outCubic", **merge(LUNGE, R(-10 + hi, hi, hi), GL(-0.5), lean=18 + i))
+        s1.event("attack", t)
+        s1.key(t + 0.08, "inQuad", **merge(LUNGE, R(-140, -40, hi / 2), GL(-0.45), hip=(0.06, 0.72)))
+    s1.key(1.2, "outBack", **merge(LUNGE_DEEP, R(0, 0, 0), GL(-0.5)))
+    s1.key(1.4, "linear", **G)
+    # skill 2: the pike driven into the ground raises spikes ahead (one event starts them)
+    s2 = Anim("skill2")
+    s2.key(0, "outQuad", **G)
+    s2.key(0.25, "inOutSine", **merge(STAND, R(60, 80, 100), GL(-0.4), hip=(0.0, 1.0), lean=-8))
+    s2.key(0.45, "inCubic", **merge(STAND, R(75, 95, 115), GL(-0.4), hip=(0.0, 1.05), lean=-10))
+    s2.key(0.56, "outBack", **merge(CROUCH, R(-40, -60, -70), GL(-0.45), hip=(0.1, 0.52), lean=30, **SQUASH))
+    s2.key(0.95, "inOutSine", **merge(CROUCH, R(-42, -62, -70), GL(-0.45), hip=(0.1, 0.54), **NORMAL))
+    s2.key(1.2, "linear", **G)
+    s2.event("attack", 0.56)
+    w["carry"] = lambda ph: merge(R(-85 + 6 * ph, -15 + 6 * ph, 5), GL(-0.5))
+    return w, [s.anim for s in steps] + [a5, s1, s2]
+
+
+# ------------------------------------------------------------------ 8: axe
+def axe():
+    guard = merge(R(-60, 40, 70), L(-40, 20))
+    w = dict(guard=guard, breath=merge(R(-62, 36, 66), L(-44, 16)), recoil=merge(R(-30, 70, 110), L(-30, 60)),
+             low=merge(R(-150, -170, 180), L(-120, -60)))
+    G = merge(GUARD, guard, hip=(-0.02, 0.78), lean=10, footL=(-0.3, 0.0), footR=(0.3, 0.0))
+    steps = [
+        Step("attack1", G, merge(G, R(130, 110, 150), L(-60, 0), lean=-6, hip=(-0.08, 0.84)),
+             merge(LUNGE, R(-30, -40, -40), L(-120, -80)), merge(LUNGE, R(-50, -70, -80)), squash=True,
+             t_wind=0.12, t_hit=0.22, t_follow=0.32, dur=0.5, trail="down"),
+        Step("attack2", G, merge(G, R(-80, -120, -160), lean=18, hip=(0.02, 0.7)),
+             merge(G, R(50, 70, 90), L(-120, -80), lean=-4, hip=(0.08, 0.86)), merge(G, R(80, 110, 130)),
+             t_wind=0.12, t_hit=0.21, t_follow=0.31, dur=0.5, trail="up"),
+        Step("attack3", G, merge(G, R(-170, -160, 175), L(-20, 20), hip=(-0.12, 0.76), lean=0),
+             merge(LUNGE, R(-10, -10, -5), L(-150, -120)), merge(LUNGE, R(-30, -40, -45)),
+             t_wind=0.12, t_hit=0.21, t_follow=0.31, dur=0.5, trail="down"),
+        Step("attack4", G, merge(STAND, R(110, 130, 170), L(100, 120), hip=(-0.04, 0.94), lean=-10),
+             merge(LUNGE_DEEP, R(-40, -50, -60), L(-60, -70)), merge(LUNGE_DEEP, R(-45, -55, -65), L(-60, -70)),
+             squash=True, t_wind=0.14, t_hit=0.24, t_follow=0.36, dur=0.54, trail="down"),
+    ]
+    # 5: a lunging spin chop (the fighter's body is pushed forward at the blow)
+    a5 = Anim("attack5")
+    a5.key(0, "outQuad", **G)
+    a5.key(0.16, "inQuad", **merge(CROUCH, R(-160, -170, 170), L(-40, 10), **SQUASH))
+    a5.key(0.28, "linear", **merge(LUNGE, R(40, 60, 80), L(-100, -60), sx=-0.3, sy=1.0))
+    a5.key(0.38, "outCubic", **merge(LUNGE_DEEP, R(-20, -30, -30), L(-150, -120), sx=1.0))
+    a5.key(0.6, "inOutSine", **merge(LUNGE_DEEP, R(-40, -60, -70), L(-140, -110)))
+    a5.key(0.8, "linear", **G)
+    a5.event("attack", 0.38).event("chuyen", 0.6)
+    flash(a5, "trail", 0.38, "swoosh_down", 0.14)
+    # skill 1: four spinning chops rolling forward
+    s1 = Anim("skill1")
+    s1.key(0, "outQuad", **G)
+    s1.key(0.14, "inQuad", **merge(CROUCH, R(160, 140, 175), L(-50, 0), **SQUASH))
+    for i in range(4):
+        t = 0.3 + 0.24 * i
+        s1.key(t - 0.1, "linear", **merge(LUNGE, R(100, 110, 140), L(-90, -40), sx=-0.4 if i % 2 else 0.4, sy=1.0))
+        s1.key(t, "outCubic", **merge(LUNGE, R(-30, -40, -45), L(-140, -110), sx=1.0 if i % 2 == 0 else -1.0))
+        s1.event("attack", t)
+    s1.key(1.3, "outBack", **merge(LUNGE_DEEP, R(-40, -50, -55), L(-130, -100), sx=1.06, sy=0.92))
+    s1.key(1.5, "linear", **merge(G, **NORMAL))
+    # skill 2: a huge leap and a ground-splitting slam
+    s2 = Anim("skill2")
+    s2.key(0, "outQuad", **G)
+    s2.key(0.2, "inQuad", **merge(CROUCH, R(-120, -150, -170), L(-100, -60), **SQUASH))
+    s2.key(0.42, "outQuad", **merge(G, R(100, 110, 130), L(100, 120), hip=(0.1, 1.5), lean=-10,
+                                    footL=(-0.25, 0.7), footR=(0.2, 0.62), **NORMAL))
+    s2.key(0.58, "inCubic", **merge(G, R(120, 140, 170), L(115, 135), hip=(0.14, 1.45), lean=-14,
+                                    footL=(-0.2, 0.6), footR=(0.3, 0.55)))
+    s2.key(0.7, "outBack", **merge(LUNGE_DEEP, R(-50, -60, -70), L(-60, -70), sx=1.1, sy=0.86))
+    s2.key(1.1, "inOutSine", **merge(LUNGE_DEEP, R(-52, -62, -70), L(-62, -72), **NORMAL))
+    s2.key(1.4, "linear", **G)
+    s2.event("attack", 0.7)
+    flash(s2, "trail", 0.7, "swoosh_down", 0.16)
+    w["carry"] = lambda ph: merge(R(-40 + 8 * ph, 50 + 8 * ph, 80), L(-90 + 45 * ph, -20 + 45 * ph))
+    return w, [s.anim for s in steps] + [a5, s1, s2]
+
+
+# ------------------------------------------------------------------ 9: zed
+def zed():
+    guard = merge(R(-30, 10, 0), L(-10, 30, 10))
+    w = dict(guard=guard, breath=merge(R(-33, 7, -3), L(-13, 27, 7)), recoil=merge(R(-60, 80, 80), L(-50, 90, 90)),
+             low=merge(R(-150, -170, -170), L(-160, -175, -175)))
+    G = merge(GUARD, guard, hip=(-0.02, 0.76), lean=18)
+    steps = [
+        Step("attack1", G, merge(G, R(130, 150, 160), lean=8),
+             merge(G, R(-20, -30, -40), lean=24, hip=(0.1, 0.72)), merge(G, R(-50, -70, -80), hip=(0.1, 0.72)),
+             t_hit=0.13, t_follow=0.2, dur=0.36, trail="down"),
+        Step("attack2", G, merge(G, L(140, 160, 170), lean=8),
+             merge(G, L(-15, -25, -30), lean=24, hip=(0.12, 0.72)), merge(G, L(-50, -70, -80), hip=(0.12, 0.72)),
+             t_hit=0.13, t_follow=0.2, dur=0.36),
+    ]
+    # 3: a spin cutting all around
+    a3 = Anim("attack3")
+    a3.key(0, "outQuad", **G)
+    a3.key(0.1, "inQuad", **merge(CROUCH, R(-170, -175, -175), L(-20, 0, 0), **SQUASH))
+    a3.key(0.2, "linear", **merge(CROUCH, R(0, 0, 0), L(180, 180, 180), sx=-1.0, sy=1.0))
+    a3.key(0.3, "outCubic", **merge(CROUCH, R(-10, 0, 0), L(175, 180, 180), sx=1.0))
+    a3.key(0.46, "linear", **merge(G, **NORMAL))
+    a3.event("attack", 0.22).event("chuyen", 0.34)
+    steps.append(Step("attack4", G, merge(G, R(-110, -150, -160), L(-120, -150, -160), lean=26, hip=(0.0, 0.64)),
+                      merge(G, R(60, 80, 85), L(50, 75, 80), lean=-4, hip=(0.1, 0.9)),
+                      merge(G, R(80, 100, 100), L(70, 95, 95), hip=(0.1, 0.9)), t_hit=0.16, dur=0.42, trail="up"))
+    # 5: both blades thrust forward, sending a shadow blade
+    a5 = Anim("attack5")
+    a5.key(0, "outQuad", **G)
+    a5.key(0.16, "inQuad", **merge(G, R(-150, -30, -20), L(-160, -40, -30), hip=(-0.14, 0.74), lean=4, **SQUASH))
+    a5.key(0.3, "outExpo", **merge(LUNGE_DEEP, R(-2, 0, 0), L(2, 4, 4), **NORMAL))
+    a5.key(0.55, "inOutSine", **merge(LUNGE_DEEP, R(0, 2, 2), L(4, 6, 6)))
+    a5.key(0.7, "linear", **G)
+    a5.event("attack", 0.3).event("chuyen", 0.5)
+    # skill 1: a dashing cross-cut that flings a shadow shuriken
+    s1 = Anim("skill1")
+    s1.key(0, "outQuad", **G)
+    s1.key(0.2, "inQuad", **merge(CROUCH, R(120, 150, 160), L(130, 160, 170), **SQUASH))
+    s1.key(0.36, "outCubic", **merge(LUNGE_DEEP, R(-30, -20, -20), L(-10, 0, 0), **NORMAL))
+    s1.key(0.6, "inOutSine", **merge(LUNGE_DEEP, R(-40, -40, -40), L(-30, -20, -20)))
+    s1.key(0.9, "linear", **G)
+    s1.event("attack", 0.36)
+    flash(s1, "trail", 0.36, "swoosh_down")
+    # skill 2: the summon of the shadow (one event: each event summons again)
+    s2 = Anim("skill2")
+    s2.key(0, "outQuad", **G)
+    s2.key(0.25, "inOutSine", **merge(CROUCH, R(-20, 100, 120), L(-10, 110, 130), hip=(0.0, 0.6), lean=20))
+    s2.key(0.5, "inCubic", **merge(CROUCH, R(-25, 105, 125), L(-15, 115, 135), hip=(0.0, 0.56), lean=24, **SQUASH))
+    s2.key(0.6, "outBack", **merge(STAND, R(40, 30, 30), L(150, 160, 170), hip=(0.0, 1.0), lean=-10, **NORMAL))
+    s2.key(0.95, "inOutSine", **merge(STAND, R(38, 28, 28), L(148, 158, 168), hip=(0.0, 0.98), lean=-8))
+    s2.key(1.2, "linear", **G)
+    s2.event("attack", 0.6)
+    w["carry"] = lambda ph: merge(R(-150 - 10 * ph, -170, -170), L(-160 + 10 * ph, -175, -175))
+    return w, [s.anim for s in steps[:2]] + [a3, steps[2].anim, a5, s1, s2]
+
+
+PLAYERS = {0: fists, 1: staff, 2: claw, 3: guandao, 4: sword, 5: cloudsword, 6: crossbow, 7: pike,
+           8: axe, 9: zed}
