@@ -41,6 +41,8 @@ def main():
     written = []
     for wid in sorted(players.PLAYERS):
         written.append(write(ROOT, "player/%d.json" % wid, player_file(wid)))
+    # The shadow clone fights with the zed's moves.
+    written.append(write(ROOT, "player/clone.json", player_file(9, ghost=True)))
     for p in written:
         print(os.path.relpath(p, os.path.join(ROOT, "..", "..")))
 

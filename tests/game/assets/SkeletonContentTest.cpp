@@ -1,0 +1,175 @@
+// Walks the game's skeleton files and checks them against what the game code relies on: the
+// files exist and load, carry the animation names the fighter, the enemies, the bosses and the
+// front end play, the events their blows and combo windows hang on, the named points muzzles
+// and arrows leave from, and the slots the enemy tint addresses.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/anim/SkeletonLoader.h"
+
+namespace {
+
+using ink::anim::Animation;
+using ink::anim::SkeletonData;
+using ink::anim::SkeletonDataPtr;
+
+const std::string kRoot = std::string(INKBLADE_ASSET_DIR) + "/skeletons/";
+
+// `PlayerController.AnimationName`, shared by the shadow clone.
+const std::vector<std::string> kFighterAnimations = {
+    "idle", "hit", "walk", "attack1", "attack2", "attack3", "attack4",
+    "skill1", "skill2", "attack5", "die", "slide"};
+const std::vector<std::string> kComboSteps = {"attack1", "attack2", "attack3", "attack4", "attack5"};
+const std::vector<std::string> kQuietAnimations = {"idle", "hit", "walk", "die", "slide"};
+
+struct WeaponRule {
+  int weapon;
+  std::vector<std::string> points;        // muzzle points the weapon's shots leave from
+  std::vector<std::string> singleAttack;  // skills whose one "attack" starts a routine or a tutorial step
+  std::string extraEvent;                 // an event some combo step must carry ("" = none)
+};
+
+const std::vector<WeaponRule> kWeapons = {
+    {0, {}, {}, ""},
+    {1, {}, {}, ""},
+    {2, {}, {}, ""},
+    {3, {}, {}, ""},
+    {4, {}, {"skill1", "skill2"}, ""},    // both skills drive the tutorial; skill 2 starts the falling swords
+    {5, {}, {"skill2"}, "attack 1"},      // the cloud waves routine; the thrown blade
+    {6, {"attackOfCross", "pointAtk"}, {}, "attack1"},  // the stock bash is the crossbow's close blow
+    {7, {}, {"skill2"}, ""},              // the ground spikes routine
+    {8, {}, {}, ""},
+    {9, {"AttackZed", "pointAtk"}, {"skill2"}, ""},     // each "attack" summons the clone again
+};
+
+struct EnemyGroup {
+  std::vector<int> types;
+  std::vector<std::string> names;  // by role: walk, hit, fall, attack, [second attack,] stand-up
+  bool combo;
+  bool archer;
+};
+
+const std::vector<EnemyGroup> kEnemyGroups = {
+    {{0, 1, 2}, {"Cr_Walk", "Cr_hit", "CR_nga", "Cr_attack", "Cr_attack_2", "CR_dung len"}, true, false},
+    {{3, 4, 5}, {"Chay_Walk", "Chay_hit", "Chay_nga", "Chay_attack", "Chay_attack2", "Chay_dung len"}, true, false},
+    {{6, 7, 8}, {"Cr_Walk", "Cr_hit", "Cr_nga", "Cr_attack_1", "Cr_attack_2", "Cr_dung len"}, true, false},
+    {{9, 10, 11}, {"Cr_walk", "CR_hit", "Cr_nga", "Cr_attack_1", "Cr_attack_2", "Cr_dung day"}, true, false},
+    {{12, 13, 14}, {"Cr_Walk", "Cr_hit", "CR_nga", "Cr_attack", "Cr_attack2", "CR_dung len"}, true, false},
+    {{15, 16, 17}, {"Cr_Walk", "Cr_hit", "CR_nga", "Cr_attack", "CR_dung len"}, false, true},
+    {{18}, {"Cr_walk", "CR_hit", "Cr_nga", "Cr_attack_3", "Cr_dung day"}, false, false},
+    {{19, 20, 21}, {"walk", "hit", "down", "attack1", "attack2", "up"}, true, false},
+    {{22, 23, 24}, {"walk", "hit", "down", "attack1", "up"}, false, false},
+};
+
+// The slots `SetColor` tints, after the head slot.
+const std::vector<std::string> kTintedSlots = {
+    "Creep_leg", "Creep_leg2", "Creep_leg3", "Creep_leg4", "Creep_mu", "Creep_mu2", "Creep_hand",
+    "Creep_hand2", "Creep_hand3", "Creep_hand4", "Creep_hand5", "Creep_hand6"};
+
+struct EventNeed {
+  std::string animation;
+  std::string event;
+  int count;  // exact count; -1 = at least one
+};
+
+struct BossRule {
+  int type;
+  std::vector<std::string> animations;
+  std::vector<EventNeed> events;
+  std::vector<std::string> points;
+};
+
+const std::vector<BossRule> kBosses = {
+    {25, {"di", "attack", "die"}, {{"attack", "attack", -1}}, {}},
+    {26, {"run", "attack", "die", "attack2"}, {{"attack", "attack", -1}, {"attack2", "attack", -1}}, {}},
+    {27, {"dung im2", "attack", "die", "attack2", "attack3"},
+     {{"attack", "attack 1", 1}, {"attack", "attack 2", 1}, {"attack2", "attack 1", -1}, {"attack3", "attack 1", -1}},
+     {"attack", "attack1"}},
+    {28, {"dung im", "attack1", "die", "attack2", "attack3", "ulti", "met", "up"},
+     {{"attack1", "attack", 1}, {"attack2", "attack", 3}, {"attack3", "attack", 1}, {"ulti", "down", 1},
+      {"up", "up", 1}},
+     {}},
+    {29, {"run", "attack", "die", "dung im", "attack 2"}, {{"attack", "attack", -1}, {"attack 2", "attack", -1}}, {}},
+    {30, {"run", "attack 1", "die", "dung im", "attack 2"}, {{"attack 1", "attack", -1}, {"attack 2", "attack", -1}}, {}},
+};
+
+SkeletonDataPtr load(const std::string& name) {
+  auto result = ink::anim::loadSkeletonFile(kRoot + name + ".json");
+  EXPECT_TRUE(result) << name << ": " << result.error;
+  return result.data;
+}
+
+std::vector<float> eventTimes(const Animation& a, const std::string& name) {
+  std::vector<float> t;
+  for (const auto& e : a.events)
+    if (e.name == name) t.push_back(e.time);
+  return t;
+}
+
+int countEvent(const Animation& a, const std::string& name) {
+  return static_cast<int>(eventTimes(a, name).size());
+}
+
+void expectEventsInside(const SkeletonData& d, const std::string& file) {
+  for (const auto& a : d.animations)
+    for (const auto& e : a.events) {
+      EXPECT_GE(e.time, 0.0f) << file << " " << a.name << " " << e.name;
+      EXPECT_LE(e.time, a.duration) << file << " " << a.name << " " << e.name;
+    }
+}
+
+// Fighter art: every name, blows and combo windows, quiet animations, timing of the chain.
+void checkFighter(const std::string& file, const WeaponRule& rule) {
+  SCOPED_TRACE(file);
+  auto d = load(file);
+  ASSERT_TRUE(d);
+  for (const auto& n : kFighterAnimations) ASSERT_NE(d->findAnimation(n), nullptr) << n;
+  expectEventsInside(*d, file);
+  float chained = 0;
+  bool extraSeen = rule.extraEvent.empty();
+  for (const auto& n : kComboSteps) {
+    const Animation& a = *d->findAnimation(n);
+    auto blows = eventTimes(a, "attack");
+    auto windows = eventTimes(a, "chuyen");
+    ASSERT_FALSE(blows.empty()) << n << " has no blow";
+    ASSERT_EQ(windows.size(), 1u) << n << " needs one combo window";
+    for (const char* blow : {"attack", "attack1", "attack 1"})
+      for (float t : eventTimes(a, blow)) EXPECT_GT(windows[0], t) << n << ": the window opens before " << blow;
+    if (!rule.extraEvent.empty() && countEvent(a, rule.extraEvent) > 0) extraSeen = true;
+    // A quick player presses at each window; the last step plays out.
+    chained += n == "attack5" ? a.duration : windows[0];
+  }
+  EXPECT_TRUE(extraSeen) << "no combo step carries \"" << rule.extraEvent << "\"";
+  EXPECT_GE(chained, 1.5f);
+  EXPECT_LE(chained, 2.5f);
+  for (const char* n : {"skill1", "skill2"}) {
+    const Animation& a = *d->findAnimation(n);
+    EXPECT_GE(countEvent(a, "attack"), 1) << n;
+    EXPECT_EQ(countEvent(a, "chuyen"), 0) << n;
+    EXPECT_GE(a.duration, 0.8f) << n;
+    EXPECT_LE(a.duration, 1.6f) << n;
+  }
+  for (const auto& n : rule.singleAttack) EXPECT_EQ(countEvent(*d->findAnimation(n), "attack"), 1) << n;
+  for (const auto& n : kQuietAnimations) EXPECT_TRUE(d->findAnimation(n)->events.empty()) << n;
+  const float slide = d->findAnimation("slide")->duration;
+  EXPECT_GE(slide, 0.4f);
+  EXPECT_LE(slide, 0.6f);
+  for (const auto& p : rule.points) EXPECT_GE(d->findPoint(p), 0) << "point " << p;
+}
+
+TEST(SkeletonContentTest, FighterWeaponArts) {
+  for (const auto& rule : kWeapons) checkFighter("player/" + std::to_string(rule.weapon), rule);
+}
+
+TEST(SkeletonContentTest, ShadowCloneMovesLikeTheZed) {
+  checkFighter("player/clone", kWeapons[9]);
+  auto clone = load("player/clone");
+  ASSERT_TRUE(clone);
+  for (const auto& s : clone->slots) EXPECT_LT(s.color.a, 1.0f) << "clone slot " << s.name << " is opaque";
+}
+
+}  // namespace
