@@ -5,6 +5,7 @@
 #include "engine/anim/SkeletonRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace ink::anim {
 
@@ -45,7 +46,11 @@ void SkeletonAnimation::Update() { advance(world().time().deltaTime); }
 
 void SkeletonAnimation::OnDestroy() { ragdoll_.reset(); }
 
-b2World* SkeletonAnimation::physics() const { return physicsWorld ? physicsWorld : world().service<b2World>(); }
+b2World* SkeletonAnimation::physics() const {
+  if (physicsWorld) return physicsWorld;
+  if (PhysicsWorld* p = world().service<PhysicsWorld>()) return &p->box2d();
+  return world().service<b2World>();
+}
 
 bool SkeletonAnimation::applyRagdoll(const RagdollDef& def) {
   b2World* w = physics();

@@ -6,6 +6,7 @@
 #include "AnimTestUtil.h"
 #include "RecordingCanvas.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace ink::anim {
 namespace {
@@ -65,13 +66,19 @@ TEST_F(SkeletonAnimationTest, DrawsThroughTheObjectTransformAndPointsAreInWorldS
 
 TEST_F(SkeletonAnimationTest, RagdollUsesTheWorldsPhysicsService) {
   EXPECT_FALSE(anim->applyRagdoll());  // no physics yet
-  b2World physics(b2Vec2(0, -10));
-  world.setService<b2World>(&physics);
+  auto service = std::make_unique<PhysicsWorld>(world);
+  b2World& physics = service->box2d();
   ASSERT_TRUE(anim->applyRagdoll());
   ASSERT_NE(anim->ragdoll(), nullptr);
   EXPECT_EQ(anim->ragdoll()->bodyCount(), 6);
   EXPECT_NEAR(anim->ragdoll()->rootPosition().x, 4.0f, 1e-3);  // built where the figure stands
   EXPECT_NEAR(anim->ragdoll()->rootPosition().y, 1.95f, 0.05f);
+  const float y0 = anim->ragdoll()->rootPosition().y;
+  for (int i = 0; i < 30; ++i) world.step();  // the world's steps move it: no ground here
+  EXPECT_LT(anim->ragdoll()->rootPosition().y, y0 - 0.5f);
+  testing::RecordingCanvas canvas;
+  anim->draw(canvas, obj->worldMatrix());  // drawn where the bodies are
+  EXPECT_NEAR(canvas.ops[2].points[0].y, anim->ragdoll()->rootPosition().y, 1e-3);
   BlastDef blast;
   ASSERT_TRUE(anim->applyBlastRagdoll({}, blast));  // rebuilds, the old bodies go
   EXPECT_EQ(physics.GetBodyCount(), 6);
