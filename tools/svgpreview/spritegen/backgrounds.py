@@ -4,7 +4,7 @@ stand (roughly world y -3.2 to -0.8, layer y 630 to 870)."""
 import random
 
 from scenery import (FAR_W, FLOOR, H, MID_W, NEAR_W, bamboo, cloud, flame, grass, ground, haze, house, mix,
-                     pagoda, peaks, pine, ridge, rock, roof, sky, sun)
+                     pagoda, peaks, pine, ridge, rock, roof, sky, smoke, sun)
 from svg import Svg, pts_path, save
 
 
@@ -30,7 +30,7 @@ def bamboo_mid():
     rnd = random.Random(10)
     for depth, (col, node, leaf) in enumerate((("#c5cdb0", "#b4bea0", "#bcc7a6"),
                                                  ("#a9b894", "#98a984", "#a2b38c"))):
-        for _ in range(34 if depth == 0 else 26):
+        for _ in range(22 if depth == 0 else 15):
             x = rnd.uniform(0, MID_W)
             bamboo(d, x, FLOOR + 20, -20, rnd.uniform(12, 18) + depth * 5, col, node, leaf, rnd,
                    lean=rnd.uniform(-40, 40))
@@ -71,11 +71,16 @@ def temple_mid():
     d = layer(MID_W)
     rnd = random.Random(11)
     cliff = "#a3ada5"
-    d.path(pts_path([(1150, FLOOR), (1220, 520), (1300, 430), (1480, 400), (1680, 420), (1760, 520),
+    d.path(pts_path([(1150, FLOOR), (1220, 580), (1300, 490), (1480, 465), (1680, 480), (1760, 580),
                      (1840, FLOOR)]), fill=cliff)
-    pagoda(d, 1480, 410, 1.25, "#c2b8aa", "#8a7e78", tiers=5)
+    d.path(pts_path([(1480, 465), (1680, 480), (1760, 580), (1840, FLOOR), (1560, FLOOR), (1600, 640)]),
+           fill="#98a39b")
+    for y in (560, 640, 720):
+        d.path("M%d %d l60 -14 l50 10" % (1260 + (y - 560) // 4, y), fill="none", stroke="#8e9890",
+               stroke_width=5, stroke_linecap="round")
+    pagoda(d, 1480, 472, 1.15, "#c2b8aa", "#8a7e78", tiers=4)
     for x in (1230, 1330, 1650, 1740):
-        pine(d, x, 470 + rnd.uniform(-20, 40), 120, "#8d9c90")
+        pine(d, x, 530 + rnd.uniform(-10, 30), 110, "#8d9c90")
     ridge(d, MID_W, 760, 120, 12, "#afbab1", step=80)
     for _ in range(22):
         x = rnd.uniform(0, MID_W)
@@ -246,6 +251,8 @@ def fire_far():
 def fire_mid():
     d = layer(MID_W)
     rnd = random.Random(14)
+    for sx in (300, 900, 1500, 2200, 2700):
+        smoke(d, sx, FLOOR - 300, 500, "#6a4444", 0.45, rnd)
     x = 0
     while x < MID_W:
         w = rnd.uniform(160, 300)
@@ -319,11 +326,13 @@ def demon_mid():
         d.path("M%d %d C%d %d %d %d %d %d L%d %d C%d %d %d %d %d %d Z" % (
             ax - 260, FLOOR, ax - 240, FLOOR - 480, ax + 240, FLOOR - 480, ax + 260, FLOOR,
             ax + 220, FLOOR, ax + 200, FLOOR - 420, ax - 200, FLOOR - 420, ax - 220, FLOOR), fill="#d8c0b8")
-        for k in range(7):
-            t = (k + 1) / 8.0
-            x = ax - 240 + 480 * t
-            y = FLOOR - 360 * (1 - (2 * t - 1) ** 2) - 30
-            d.path("M%.0f %.0f l-14 -40 l28 0 Z" % (x, y - 40), fill="#d8c0b8")
+        p0, p1, p2, p3 = (ax - 220, FLOOR), (ax - 200, FLOOR - 420), (ax + 200, FLOOR - 420), (ax + 220, FLOOR)
+        for k in range(9):
+            t = 0.12 + 0.76 * k / 8.0
+            u = 1 - t
+            x = u ** 3 * p0[0] + 3 * u * u * t * p1[0] + 3 * u * t * t * p2[0] + t ** 3 * p3[0]
+            y = u ** 3 * p0[1] + 3 * u * u * t * p1[1] + 3 * u * t * t * p2[1] + t ** 3 * p3[1]
+            d.path("M%.0f %.0f l12 4 l-10 30 Z" % (x - 8, y - 4), fill="#d8c0b8")
     ridge(d, MID_W, 820, 70, 16, "#a86884", step=100)
     haze(d, MID_W, 520, FLOOR, "#dc98a4", 0.0, 0.55)
     d.rect(0, FLOOR - 30, MID_W, H - FLOOR + 30, fill="#9c7486")

@@ -105,11 +105,12 @@ def pine(d, x, base, h, colour, snow=None, trunk=None):
 def roof(d, cx, y, half, lift, thick, fill):
     """Curved Chinese roof whose eaves sweep up at the ends; y is the eave line."""
     d.path("M%.0f %.0f Q%.0f %.0f %.0f %.0f L%.0f %.0f Q%.0f %.0f %.0f %.0f Q%.0f %.0f %.0f %.0f "
-           "Q%.0f %.0f %.0f %.0f Z" % (
-               cx - half, y - lift, cx - half * 0.45, y - thick * 0.3, cx - half * 0.25, y - thick * 2,
-               cx + half * 0.25, y - thick * 2, cx + half * 0.45, y - thick * 0.3, cx + half, y - lift,
-               cx + half * 0.5, y + thick * 0.5, cx, y + thick * 0.5, cx - half * 0.5, y + thick * 0.5,
-               cx - half, y - lift), fill=fill)
+           "L%.0f %.0f Q%.0f %.0f %.0f %.0f Z" % (
+               cx - half, y - lift, cx - half * 0.5, y - thick * 0.4, cx - half * 0.22, y - thick * 2.2,
+               cx + half * 0.22, y - thick * 2.2, cx + half * 0.5, y - thick * 0.4, cx + half, y - lift,
+               cx + half * 0.75, y + thick * 0.35, cx + half * 0.55, y + thick * 0.35,
+               cx - half * 0.55, y + thick * 0.35, cx - half * 0.75, y + thick * 0.35, cx - half, y - lift),
+           fill=fill)
 
 
 def pagoda(d, cx, base, s, wall, roof_c, tiers=4):
@@ -118,7 +119,7 @@ def pagoda(d, cx, base, s, wall, roof_c, tiers=4):
         hw = (70 - i * 11) * s
         hh = 46 * s
         d.rect(cx - hw * 0.7, y - hh, hw * 1.4, hh, fill=wall)
-        roof(d, cx, y - hh, hw * 1.25, 16 * s, 12 * s, roof_c)
+        roof(d, cx, y - hh, hw * 1.3, 24 * s, 9 * s, roof_c)
         y -= hh + 10 * s
     d.rect(cx - 3 * s, y - 40 * s, 6 * s, 42 * s, fill=roof_c)
 
@@ -131,14 +132,30 @@ def house(d, x, base, w, h, wall, roof_c, window=None):
             d.rect(wx, base - h * 0.7, 18, h * 0.34, fill=window)
 
 
-def flame(d, x, base, h, outer, inner, op=1.0):
-    w = h * 0.42
-    d.path("M%.0f %.0f C%.0f %.0f %.0f %.0f %.0f %.0f C%.0f %.0f %.0f %.0f %.0f %.0f Z" % (
-        x - w, base, x - w * 1.2, base - h * 0.5, x - w * 0.2, base - h * 0.6, x, base - h,
-        x + w * 0.3, base - h * 0.6, x + w * 1.2, base - h * 0.45, x + w, base), fill=outer, opacity=op)
-    d.path("M%.0f %.0f C%.0f %.0f %.0f %.0f %.0f %.0f C%.0f %.0f %.0f %.0f %.0f %.0f Z" % (
-        x - w * 0.5, base, x - w * 0.6, base - h * 0.3, x - w * 0.1, base - h * 0.35, x, base - h * 0.62,
-        x + w * 0.15, base - h * 0.35, x + w * 0.6, base - h * 0.3, x + w * 0.5, base), fill=inner, opacity=op)
+def flame(d, x, base, h, outer, inner, op=1.0, seed=0):
+    """A fire of several licking tongues: an outer shape and a brighter core."""
+    rnd = random.Random(seed * 7919 + int(x))
+    for colour, k in ((outer, 1.0), (inner, 0.55)):
+        w = h * 0.55 * k
+        n = 4
+        xs = [x - w + 2 * w * i / n for i in range(n + 1)]
+        dpath = ["M%.0f %.0f" % (x - w, base)]
+        for i in range(n):
+            tip_x = (xs[i] + xs[i + 1]) / 2 + rnd.uniform(-0.15, 0.15) * w
+            centre = 1 - abs((tip_x - x) / w)
+            tip_h = h * k * (0.45 + 0.55 * centre) * rnd.uniform(0.8, 1.05)
+            dpath.append("Q%.0f %.0f %.0f %.0f" % (xs[i] - w * 0.05, base - tip_h * 0.55, tip_x, base - tip_h))
+            valley = base - tip_h * rnd.uniform(0.25, 0.4) if i < n - 1 else base
+            dpath.append("Q%.0f %.0f %.0f %.0f" % (xs[i + 1] + w * 0.02, base - tip_h * 0.5, xs[i + 1], valley))
+        dpath.append("Z")
+        d.path(" ".join(dpath), fill=colour, opacity=op)
+
+
+def smoke(d, x, base, h, colour, op, rnd):
+    for k in range(6):
+        t = k / 5.0
+        d.circle(x + rnd.uniform(-20, 20) + t * h * 0.25, base - t * h, 40 + t * h * 0.25, fill=colour,
+                 opacity=op * (1 - t * 0.6))
 
 
 def ground(d, w, top, lip, body, deep, rnd, speck=None, n_speck=0):
