@@ -20,6 +20,7 @@ OffscreenTarget::OffscreenTarget(int width, int height, const SdlCanvasConfig& c
   impl_->renderer.reset(SDL_CreateSoftwareRenderer(impl_->surface.get()));
   if (!impl_->renderer) return;
   impl_->canvas = std::make_unique<SdlCanvas>(impl_->renderer.get(), config);
+  impl_->canvas->setSoftwareTarget(impl_->surface.get());
   // Pixels by default, y down; callers set their own view for world or UI space.
   impl_->canvas->setView(Affine::identity());
 }
@@ -36,10 +37,15 @@ bool OffscreenTarget::valid() const { return impl_->canvas != nullptr; }
 
 SdlCanvas& OffscreenTarget::canvas() { return *impl_->canvas; }
 
-Color OffscreenTarget::pixel(int x, int y) {
-  if (!valid() || x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
+void OffscreenTarget::finish() {
+  if (!valid()) return;
   impl_->canvas->flush();
   SDL_RenderFlush(impl_->renderer.get());
+}
+
+Color OffscreenTarget::pixel(int x, int y) {
+  if (!valid() || x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
+  finish();
   SDL_Surface* s = impl_->surface.get();
   const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
   uint32_t v = reinterpret_cast<const uint32_t*>(row)[x];
@@ -48,8 +54,7 @@ Color OffscreenTarget::pixel(int x, int y) {
 
 bool OffscreenTarget::savePng(const std::string& path) {
   if (!valid()) return false;
-  impl_->canvas->flush();
-  SDL_RenderFlush(impl_->renderer.get());
+  finish();
   return IMG_SavePNG(impl_->surface.get(), path.c_str()) == 0;
 }
 

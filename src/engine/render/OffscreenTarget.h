@@ -21,6 +21,8 @@ class OffscreenTarget {
   int height() const { return height_; }
   // Pixel at (x, y) from the top-left, after everything drawn so far. Clear outside.
   Color pixel(int x, int y);
+  // Pushes everything drawn so far into the surface (the software renderer queues commands).
+  void finish();
   bool savePng(const std::string& path);
 
  private:

@@ -15,6 +15,7 @@ static_assert(sizeof(RenderVertex) == sizeof(SDL_Vertex));
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const SdlCanvasConfig& config)
     : renderer_(renderer),
+      allowOwnRasterizer_(config.ownRasterizer),
       sprites_(std::make_unique<SpriteLibrary>(renderer, config.spriteRoot)),
       text_(std::make_unique<TextRenderer>(renderer, config.fontRoot, config.textCacheBytes)) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -44,8 +45,29 @@ void SdlCanvas::useTexture(SDL_Texture* texture) {
   }
 }
 
+void SdlCanvas::setSoftwareTarget(SDL_Surface* surface) {
+  flush();
+  direct_ = nullptr;
+  if (!surface || !allowOwnRasterizer_) return;
+  Uint32 f = surface->format->format;
+  if (f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888) direct_ = surface;
+}
+
 void SdlCanvas::flush() {
   if (batch_.empty()) return;
+  if (!batchTexture_ && direct_) {
+    // Whatever SDL still has queued (clears, textured quads) goes first to keep call order.
+    SDL_RenderFlush(renderer_);
+    bool locked = SDL_MUSTLOCK(direct_) && SDL_LockSurface(direct_) == 0;
+    PixelTarget t{static_cast<uint32_t*>(direct_->pixels), direct_->pitch / 4, direct_->w,
+                  direct_->h};
+    rasterizer_.draw(batch_, t);
+    if (locked) SDL_UnlockSurface(direct_);
+    ++drawCalls_;
+    triangles_ += batch_.triangleCount();
+    batch_.clear();
+    return;
+  }
   const RenderVertex* v = batch_.vertices.data();
   constexpr int stride = sizeof(RenderVertex);
   SDL_RenderGeometryRaw(renderer_, batchTexture_, &v->x, stride,

@@ -9,8 +9,10 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/GeometryBuffer.h"
 #include "engine/render/ShapeTessellator.h"
+#include "engine/render/SoftwareRasterizer.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace ink {
@@ -22,6 +24,9 @@ struct SdlCanvasConfig {
   std::string spriteRoot = INKBLADE_ASSET_DIR "/sprites";  // scanned recursively for *.svg
   std::string fontRoot = INKBLADE_ASSET_DIR "/fonts";      // holds the display and body faces
   size_t textCacheBytes = 16u << 20;                        // cached text textures, bytes
+  // On software targets, fill untextured batches with our own span rasteriser instead of
+  // SDL's software geometry (same vertices and result, several times faster).
+  bool ownRasterizer = true;
 };
 
 class SdlCanvas final : public Canvas {
@@ -69,6 +74,10 @@ class SdlCanvas final : public Canvas {
   // Sprite images rasterised since the canvas was made.
   int spriteRasterCount() const;
   SDL_Renderer* renderer() const { return renderer_; }
+  // The surface a software renderer draws into; untextured batches are then rasterised straight
+  // into it (if the config allows and the format is 32-bit xRGB). Null switches that off.
+  void setSoftwareTarget(SDL_Surface* surface);
+  bool usesOwnRasterizer() const { return direct_ != nullptr; }
 
   // Appends a textured quad (corners in pixels, counter-clockwise or clockwise, with their
   // texture coordinates) to the batch. Used by sprites and text.
@@ -81,6 +90,9 @@ class SdlCanvas final : public Canvas {
   float pixelWidth(float width) const { return width * view_.uniformScale(); }
 
   SDL_Renderer* renderer_;
+  bool allowOwnRasterizer_;
+  SDL_Surface* direct_ = nullptr;
+  SoftwareRasterizer rasterizer_;
   Affine view_;
   GeometryBuffer batch_;
   SDL_Texture* batchTexture_ = nullptr;

@@ -16,15 +16,17 @@ const Color kRed{1, 0, 0, 1};
 const Color kBlue{0, 0, 1, 1};
 const Color kGreen{0, 0.6f, 0, 1};
 
-SdlCanvasConfig fixtureConfig() {
+SdlCanvasConfig fixtureConfig(bool ownRasterizer) {
   SdlCanvasConfig c;
   c.spriteRoot = test::renderFixtures() + "/sprites";
+  c.ownRasterizer = ownRasterizer;
   return c;
 }
 
-class SdlCanvasShapes : public ::testing::Test {
+// Every case runs twice: untextured batches filled by SDL's software geometry and by ours.
+class SdlCanvasShapes : public ::testing::TestWithParam<bool> {
  protected:
-  OffscreenTarget target{200, 200, fixtureConfig()};
+  OffscreenTarget target{200, 200, fixtureConfig(GetParam())};
   SdlCanvas& canvas = target.canvas();
   void SetUp() override {
     ASSERT_TRUE(target.valid());
@@ -36,7 +38,7 @@ class SdlCanvasShapes : public ::testing::Test {
   }
 };
 
-TEST_F(SdlCanvasShapes, FilledShapesCoverTheirInsideOnly) {
+TEST_P(SdlCanvasShapes, FilledShapesCoverTheirInsideOnly) {
   canvas.circle({50, 50}, 20, kRed);
   // Concave L: the notch at the top right must stay empty.
   const Vec2 ell[] = {{110, 10}, {190, 10}, {190, 30}, {130, 30}, {130, 90}, {110, 90}};
@@ -44,7 +46,7 @@ TEST_F(SdlCanvasShapes, FilledShapesCoverTheirInsideOnly) {
   canvas.line({20, 185}, {180, 185}, 10, kGreen);
   canvas.ring({150, 140}, 30, 6, kRed);
   canvas.endFrame();
-  target.savePng(test::renderOutput("shapes.png"));
+  target.savePng(test::renderOutput(GetParam() ? "shapes_own.png" : "shapes_sdl.png"));
 
   struct Probe {
     int x, y;
@@ -60,7 +62,7 @@ TEST_F(SdlCanvasShapes, FilledShapesCoverTheirInsideOnly) {
   }
 }
 
-TEST_F(SdlCanvasShapes, EdgesAreAntialiased) {
+TEST_P(SdlCanvasShapes, EdgesAreAntialiased) {
   // The circle's edge passes through pixel centres on the row through its centre: those get
   // about half coverage, and a row across the edge shows a soft ramp rather than a step.
   canvas.circle({100.5f, 100.5f}, 40.0f, Color::black());
@@ -77,7 +79,7 @@ TEST_F(SdlCanvasShapes, EdgesAreAntialiased) {
   EXPECT_LE(partial, 3);
 }
 
-TEST_F(SdlCanvasShapes, GradientInterpolatesBetweenVertexColours) {
+TEST_P(SdlCanvasShapes, GradientInterpolatesBetweenVertexColours) {
   const Vec2 quad[] = {{10, 10}, {190, 10}, {190, 190}, {10, 190}};
   const Color colors[] = {kRed, kBlue, kBlue, kRed};
   canvas.polygonGradient(quad, colors);
@@ -89,7 +91,7 @@ TEST_F(SdlCanvasShapes, GradientInterpolatesBetweenVertexColours) {
   EXPECT_NEAR(mid.b, 0.5f, 0.06f);
 }
 
-TEST_F(SdlCanvasShapes, WorldViewFlipsYAndScalesWidths) {
+TEST_P(SdlCanvasShapes, WorldViewFlipsYAndScalesWidths) {
   // 20 px per unit, y up, origin at the bottom-left.
   canvas.setView(Affine{20, 0, 0, -20, 0, 200});
   canvas.circle({2, 2}, 0.5f, kRed);                       // pixel centre (40, 160), radius 10
@@ -101,7 +103,7 @@ TEST_F(SdlCanvasShapes, WorldViewFlipsYAndScalesWidths) {
   EXPECT_TRUE(near(140, 47, kBackground));
 }
 
-TEST_F(SdlCanvasShapes, ShapesShareOneDrawCallUntilTheTextureChanges) {
+TEST_P(SdlCanvasShapes, ShapesShareOneDrawCallUntilTheTextureChanges) {
   for (int i = 0; i < 50; ++i) {
     canvas.circle({float(i * 4), 20}, 3, kRed);
     canvas.line({0, float(i)}, {100, float(i)}, 2, kBlue);
@@ -122,7 +124,7 @@ TEST_F(SdlCanvasShapes, ShapesShareOneDrawCallUntilTheTextureChanges) {
   EXPECT_EQ(canvas.drawCalls(), 3);
 }
 
-TEST_F(SdlCanvasShapes, DrawOrderIsCallOrder) {
+TEST_P(SdlCanvasShapes, DrawOrderIsCallOrder) {
   canvas.circle({100, 100}, 30, kRed);
   canvas.circle({100, 100}, 10, kBlue);
   canvas.endFrame();
@@ -130,7 +132,7 @@ TEST_F(SdlCanvasShapes, DrawOrderIsCallOrder) {
   EXPECT_TRUE(near(100, 80, kRed));
 }
 
-TEST_F(SdlCanvasShapes, PngIsWrittenAndReadsBackTheSamePixels) {
+TEST_P(SdlCanvasShapes, PngIsWrittenAndReadsBackTheSamePixels) {
   canvas.circle({60, 60}, 30, kRed);
   const Vec2 tri[] = {{120, 20}, {190, 20}, {155, 90}};
   canvas.polygon(tri, kBlue);
@@ -145,6 +147,9 @@ TEST_F(SdlCanvasShapes, PngIsWrittenAndReadsBackTheSamePixels) {
     EXPECT_LT(colorDistance(img->pixel(x, y), target.pixel(x, y)), 0.01f) << x << "," << y;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Rasterizers, SdlCanvasShapes, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Own" : "Sdl"; });
 
 }  // namespace
 }  // namespace ink

@@ -1,0 +1,28 @@
+#pragma once
+// Fills untextured triangle batches straight into a 32-bit ARGB (or XRGB) pixel buffer with
+// straight-alpha blending, the same result as SDL's blended geometry. SDL's own software path
+// allocates and blits a temporary surface per blended triangle, which makes a fight frame of a
+// few ten thousand feathered triangles several times too slow; this one walks exact spans.
+//
+// Rules: pixel centres at (x + 0.5, y + 0.5); 4 bits of sub-pixel precision; a pixel on an edge
+// shared by two triangles belongs to exactly one of them, so touching fringes never double-blend.
+#include <cstdint>
+
+#include "engine/render/GeometryBuffer.h"
+
+namespace ink {
+
+struct PixelTarget {
+  uint32_t* pixels = nullptr;
+  int pitch = 0;  // in pixels
+  int width = 0, height = 0;
+};
+
+class SoftwareRasterizer {
+ public:
+  void draw(const GeometryBuffer& batch, const PixelTarget& target) const;
+  void triangle(const RenderVertex& v0, const RenderVertex& v1, const RenderVertex& v2,
+                const PixelTarget& target) const;
+};
+
+}  // namespace ink
