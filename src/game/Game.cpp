@@ -1,13 +1,17 @@
 #include "game/Game.h"
 
 #include "engine/app/Engine.h"
+#include "game/scenes/ArtTemplates.h"
 #include "game/scenes/TestScene.h"
 
 namespace game {
 
 ink::GameHooks hooks() {
   ink::GameHooks h;
-  h.install = [](ink::Engine& engine) { engine.world.registerScene("TestScene", buildTestScene); };
+  h.install = [](ink::Engine& engine) {
+    registerArtTemplates(engine.templates);
+    engine.world.registerScene("TestScene", buildTestScene);
+  };
   h.firstScene = "TestScene";
   return h;
 }

@@ -1,10 +1,13 @@
 #include "game/scenes/TestScene.h"
 
+#include "game/scenes/ArtTemplates.h"
+
 #include <cmath>
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/input/Button.h"
 #include "engine/input/TouchCollider.h"
@@ -74,16 +77,13 @@ GameObject& stickFigure(World& w, Vec2 at, Color accent) {
 }  // namespace
 
 void buildTestScene(World& w) {
-  if (Camera* cam = w.service<Camera>()) cam->position = {0, 0};
-  const char* layers[3] = {"far", "mid", "near"};
-  for (int i = 0; i < 1; ++i) {
-    GameObject& bg = w.create(std::string("BG ") + layers[i]);
-    auto& sr = bg.AddComponent<SpriteRenderer>(std::string("BG/1/") + layers[i]);
-    sr.sortingLayer = "Background";
-    sr.orderInLayer = i;
+  if (Camera* cam = w.service<Camera>()) cam->position = {7, 0};
+  if (Templates* t = w.service<Templates>()) {
+    t->instantiate("BG/1");
+    t->instantiate("Weather/1");
   }
-  stickFigure(w, {-3.0f, -3.2f}, Color::hex(0xE63946));
-  stickFigure(w, {2.0f, -3.2f}, Color::hex(0x2A9D8F)).setLocalScale({-1, 1});
+  stickFigure(w, {4.0f, kFloorY}, Color::hex(0xE63946));
+  stickFigure(w, {9.0f, kFloorY}, Color::hex(0x2A9D8F)).setLocalScale({-1, 1});
 
   GameObject& ui = w.create("Canvas");
   ui.AddComponent<ScreenSpace>();
