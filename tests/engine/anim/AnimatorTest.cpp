@@ -189,3 +189,22 @@ TEST_F(AnimatorTest, RemovedListenerHearsNothing) {
 
 }  // namespace
 }  // namespace ink::anim
+
+namespace ink::anim {
+namespace {
+
+TEST_F(AnimatorTest, ChannelsNoAnimationKeysKeepWhatCodeWrote) {
+  // A bone drift writes local x and y each frame; "loop" keys only the arm's rotation.
+  animator->setAnimation(0, "loop", true);
+  Bone& arm = *skeleton->findBone("arm");
+  arm.x = 0.7f;
+  arm.y = -2.0f;
+  animator->update(0.5f);
+  EXPECT_FLOAT_EQ(arm.x, 0.7f);
+  EXPECT_FLOAT_EQ(arm.y, -2.0f);
+  EXPECT_NEAR(arm.rotation, 45.0f, 1e-3);
+  EXPECT_NEAR(arm.world.tx, 0.7f, 1e-6);  // and the world pose follows at once
+}
+
+}  // namespace
+}  // namespace ink::anim
