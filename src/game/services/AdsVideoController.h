@@ -1,0 +1,64 @@
+#pragma once
+// `AdsVideoController`: the game's one gateway to the advert service. Starts the service,
+// keeps an interstitial loaded, shows interstitials and rewarded videos by placement, tells
+// the requester how it ended (at the end of the frame, once), routes the rewards of some
+// placements to the scene that asked, and reports impressions to analytics.
+#include <functional>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+
+namespace ink {
+class AdvertService;
+struct ImpressionData;
+}  // namespace ink
+
+namespace game {
+
+class AdsVideoController : public ink::Behaviour {
+ public:
+  using Completion = std::function<void(bool)>;
+
+  static inline AdsVideoController* singleton = nullptr;
+  static constexpr const char* kNoAdsToast = "Faild to load ads! Please try again later!";
+  static constexpr const char* kGiftToastVi = "Chúc mừng bạn đã nhận quà thành công!";
+  static constexpr const char* kGiftToastEn = "The Gift has been received successfully!";
+
+  Completion m_OnCompleteShowAd;    // the one pending completion; every request replaces it
+  int m_LoadInterstitialCount = 0;  // consecutive failed interstitial loads
+
+  ~AdsVideoController() override;
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+  const char* typeName() const override { return "AdsVideoController"; }
+
+  void ShowAdFull(const std::string& placementId, Completion onCompleteShowAd);
+  void ShowRewardedVideo(const std::string& placementId, Completion onCompleteShowAd);
+  // Reward routed by placement name; no callback.
+  static void ShowRewardedVideo(const std::string& place);
+  static void RequestInterstitial();
+
+  // Service events.
+  void RewardedVideoAdRewardedEvent(const std::string& placement);
+  void RewardedVideoAdShowFailedEvent(const std::string& error);
+  void InterstitialAdLoadFailedEvent(const std::string& source);
+  void InterstitialAdClosedEvent();
+  void ImpressionSuccessEvent(const ink::ImpressionData* impressionData);
+
+  bool hasPendingCallback() const { return static_cast<bool>(m_OnCompleteShowAd); }
+
+ private:
+  ink::AdvertService* service() const;
+  void Toast(const std::string& text);
+  void InvokeEventAd(bool isComplete);
+
+  ink::SubscriptionId subs_[5] = {};
+  bool subscribed_ = false;
+};
+
+}  // namespace game
