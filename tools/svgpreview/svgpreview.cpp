@@ -3,7 +3,8 @@
 //
 //   svgpreview one IN.svg OUT.png [SCALE]
 //   svgpreview sheet OUT.png CELL COLS BG IN.svg...     (BG: dark|light|check)
-//   svgpreview scene OUT.png BGDIR CAMX [FIGURE.svg]    (parallax composite, 1280x720)
+//   svgpreview scene OUT.png BGDIR CAMX [FIGURE.svg X]... (parallax composite, 1280x720)
+//   svgpreview compose OUT.png BASE.png|- [SPRITE.svg|.png CX CY [@SCALE]]...  (UI mock-up at UI px)
 //
 // Build by hand:
 //   g++ -std=c++20 -O2 tools/svgpreview/svgpreview.cpp -o /tmp/svgpreview `sdl2-config --cflags --libs` -lSDL2_image -lSDL2_ttf
@@ -168,6 +169,54 @@ int scene(int argc, char** argv) {
   return 0;
 }
 
+// Places UI sprites at their natural size (UI px) with their centres at the given points.
+int compose(int argc, char** argv) {
+  if (argc < 4) return 2;
+  std::string out = argv[2], base = argv[3];
+  SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(dst, nullptr, SDL_MapRGB(dst->format, 40, 40, 48));
+  if (base != "-") {
+    SDL_Surface* b = IMG_Load(base.c_str());
+    if (b) {
+      SDL_BlitSurface(b, nullptr, dst, nullptr);
+      SDL_FreeSurface(b);
+    }
+  }
+  for (int i = 4; i + 2 < argc;) {
+    std::string file = argv[i];
+    float cx = float(std::atof(argv[i + 1])), cy = float(std::atof(argv[i + 2]));
+    float k = 1.0f;
+    i += 3;
+    if (i < argc && argv[i][0] == '@') {
+      k = float(std::atof(argv[i] + 1));
+      ++i;
+    }
+    if (file.size() > 4 && file.substr(file.size() - 4) == ".png") {
+      // a PNG (an earlier preview) scaled into place: handy for grids of scenes
+      SDL_Surface* p = IMG_Load(file.c_str());
+      if (!p) continue;
+      SDL_Rect d{int(cx - p->w * k / 2), int(cy - p->h * k / 2), int(p->w * k), int(p->h * k)};
+      SDL_BlitScaled(p, nullptr, dst, &d);
+      SDL_FreeSurface(p);
+      continue;
+    }
+    int w = 0, h = 0;
+    if (!naturalSize(file, w, h)) {
+      std::fprintf(stderr, "cannot load %s\n", file.c_str());
+      continue;
+    }
+    SDL_Surface* s = loadSvg(file, int(w * k), int(h * k));
+    if (!s) continue;
+    SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+    SDL_Rect d{int(cx - s->w / 2.0f), int(cy - s->h / 2.0f), s->w, s->h};
+    SDL_BlitSurface(s, nullptr, dst, &d);
+    SDL_FreeSurface(s);
+  }
+  IMG_SavePNG(dst, out.c_str());
+  SDL_FreeSurface(dst);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -199,6 +248,8 @@ int main(int argc, char** argv) {
     rc = sheet(argc, argv);
   } else if (mode == "scene") {
     rc = scene(argc, argv);
+  } else if (mode == "compose") {
+    rc = compose(argc, argv);
   }
   TTF_Quit();
   IMG_Quit();

@@ -231,7 +231,18 @@ def g_dash(d, c=CREAM):
     outlined(d, "M30 14 L56 32 L30 50 Z", c)
 
 
-GLYPHS = dict(pause=g_pause, play=g_play, setting=g_setting, sound_on=g_sound_on, sound_off=g_sound_off,
+def g_heart(d, c="#ff5a5a"):
+    outlined(d, "M32 56 C10 42 4 30 6 20 C8 8 24 4 32 18 C40 4 56 8 58 20 C60 30 54 42 32 56 Z", c)
+    d.path("M16 20 C18 14 24 13 26 17", fill="none", stroke="#ffffff", stroke_width=4, stroke_linecap="round",
+           opacity=0.7)
+
+
+def g_revive(d, c="#ff5a5a"):
+    g_heart(d, c)
+    stroked(d, "M32 24 V42 M23 33 H41", CREAM, 6, 5)
+
+
+GLYPHS = dict(heart=g_heart, revive=g_revive, pause=g_pause, play=g_play, setting=g_setting, sound_on=g_sound_on, sound_off=g_sound_off,
               music_on=g_music_on, music_off=g_music_off, home=g_home, map=g_map, replay=g_replay, next=g_next,
               shop=g_shop, back=g_back, close=g_close, rank=g_rank, rate=g_rate, social=g_social, video=g_video,
               gift=g_gift, plus=g_plus, check=g_check, lock=g_lock, info=g_info, hand=g_hand, swords=g_swords,

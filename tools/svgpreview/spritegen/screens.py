@@ -120,10 +120,17 @@ def region_emblem(d, i, cx, cy):
         cx + 80, cy + 60, cx - 80, cy + 60, cx - 100, cy + 10), fill=side, stroke=INK, stroke_width=6)
     d.ellipse(cx, cy + 2, 92, 34, fill=top, stroke=INK, stroke_width=5)
     if kind == "bamboo":
-        for x in (-50, -30, 40, 60):
-            d.rect(cx + x - 5, cy - 70, 10, 72, rx=3, fill="#6a9a5a", stroke=INK, stroke_width=3)
+        for x, h in ((-52, 80), (-30, 100), (38, 92), (60, 70)):
+            d.rect(cx + x - 5, cy - h, 10, h + 2, rx=3, fill="#6a9a5a", stroke=INK, stroke_width=3)
+            for y in range(int(cy - h + 22), int(cy - 4), 24):
+                d.line(cx + x - 5, y, cx + x + 5, y, stroke=INK, stroke_width=2)
+            side = 1 if x > 0 else -1
+            d.path("M%d %d q%d -14 %d -6 q%d 2 %d 6 Z" % (cx + x, cy - h + 10, side * 14, side * 28, -side * 10,
+                                                           -side * 28), fill="#8ac070", stroke=INK, stroke_width=2.5)
     elif kind == "temple":
-        pagoda(d, cx, cy + 4, 0.7, "#e8dcc8", "#6a5a58", tiers=3)
+        d.g(stroke=INK, stroke_width=3, stroke_linejoin="round")
+        pagoda(d, cx, cy + 4, 0.58, "#e8dcc8", "#6a5a58", tiers=3)
+        d.end()
     elif kind == "desert":
         d.rect(cx - 60, cy - 36, 120, 40, fill="#d8b070", stroke=INK, stroke_width=4)
         for x in range(-60, 60, 24):
@@ -136,7 +143,9 @@ def region_emblem(d, i, cx, cy):
                    fill="#ffffff")
     elif kind == "fire":
         d.rect(cx - 40, cy - 40, 80, 44, fill="#6a3a2a", stroke=INK, stroke_width=4)
+        d.g(stroke=INK, stroke_width=3, stroke_linejoin="round")
         roof(d, cx, cy - 40, 60, 10, 10, "#3a1e14")
+        d.end()
         for x in (-30, 0, 30):
             d.path("M%d %d C%d %d %d %d %d %d C%d %d %d %d %d %d Z" % (
                 cx + x - 14, cy - 50, cx + x - 16, cy - 70, cx + x - 2, cy - 80, cx + x, cy - 100,

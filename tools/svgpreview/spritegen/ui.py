@@ -46,7 +46,7 @@ def button_body(d, x, y, w, h, r, colour, state, glyph=None):
         d.end()
 
 
-def round_body(d, size, colour, state, glyph=None, rim=True):
+def round_body(d, size, colour, state, glyph=None, rim=True, glyph_scale=1.15):
     c = COLOURS["disabled" if state == "disabled" else colour]
     r = size / 2 - 4
     cx = size / 2
@@ -68,7 +68,7 @@ def round_body(d, size, colour, state, glyph=None, rim=True):
     d.ellipse(cx, cy - inner * 0.48, inner * 0.68, inner * 0.36, fill="#ffffff",
               opacity=0.1 if state == "pressed" else 0.25)
     if glyph:
-        gs = inner * 1.15 / 64.0
+        gs = inner * glyph_scale / 64.0
         d.g("translate(%.1f %.1f) scale(%.3f)" % (cx - 32 * gs, cy - 32 * gs, gs),
             opacity=0.55 if state == "disabled" else None)
         GLYPHS[glyph](d)
@@ -96,15 +96,15 @@ def buttons():
         save("ui/button_square%s" % suffix, d)
     # complete icon buttons (parchment squares) and HUD round buttons
     for name in ("pause", "play", "setting", "sound_on", "sound_off", "music_on", "music_off", "home", "map",
-                 "replay", "next", "shop", "back", "close", "rank", "rate", "social", "video", "gift", "plus"):
+                 "replay", "next", "shop", "back", "close", "rank", "rate", "social", "video", "gift", "plus", "revive"):
         for suffix, st in STATES[:2]:
             d = Svg(100, 100)
             button_body(d, 0, 0, 100, 100, 24, "parchment", st, glyph=name)
             save("ui/btn_%s%s" % (name, suffix), d)
-    for name, size, colour, glyph in (("attack", 200, "red", "swords"), ("slide", 130, "blue", "dash")):
+    for name, size, colour, glyph, gk in (("attack", 200, "red", "swords", 1.6), ("slide", 130, "blue", "dash", 1.15)):
         for suffix, st in STATES:
             d = Svg(size, size)
-            round_body(d, size, colour, st, glyph)
+            round_body(d, size, colour, st, glyph, glyph_scale=gk)
             save("ui/btn_%s%s" % (name, suffix), d)
     for name, big in (("potion", False), ("bigpotion", True)):
         for suffix, st in STATES:
