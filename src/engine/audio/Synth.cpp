@@ -25,9 +25,18 @@ inline float polyBlep(float t, float dt) {
   return 0.0f;
 }
 
+// Padé soft clipper, close to tanh and far cheaper; flat at +-1 beyond |x| = 3.
+inline float softClip(float x) {
+  if (x >= 3.0f) return 1.0f;
+  if (x <= -3.0f) return -1.0f;
+  const float x2 = x * x;
+  return x * (27.0f + x2) / (27.0f + 9.0f * x2);
+}
+
 inline float shape(float x, float curve) {
   if (curve == 2.0f) return x * x;
   if (curve == 1.0f) return x;
+  if (curve == 3.0f) return x * x * x;
   return std::pow(x, curve);
 }
 
@@ -81,7 +90,7 @@ void renderOne(const VoiceDef& v, float pitchScale, float gain, float gate, size
   const float c1 = v.filter.cutoffEnd > 0.0f ? v.filter.cutoffEnd : c0;
   const bool sweepsCutoff = c1 != c0;
   const float drive = 1.0f + std::max(v.drive, 0.0f);
-  const float driveNorm = v.drive > 0.0f ? 1.0f / std::tanh(drive) : 1.0f;
+  const float driveNorm = v.drive > 0.0f ? 1.0f / softClip(drive) : 1.0f;
   const float duty = std::clamp(v.duty, 0.05f, 0.95f);
   const float panAngle = (std::clamp(v.pan, -1.0f, 1.0f) + 1.0f) * std::numbers::pi_v<float> * 0.25f;
   const float gl = std::cos(panAngle) * std::numbers::sqrt2_v<float> * gain;
@@ -95,16 +104,25 @@ void renderOne(const VoiceDef& v, float pitchScale, float gain, float gate, size
   const float logRatio = std::log(f1 / f0);
   const float cutLogRatio = std::log(c1 / c0);
 
+  // Pitch, vibrato and cutoff move slowly: recomputing them every few samples is inaudible
+  // and saves most of the transcendental calls.
+  constexpr size_t kControlEvery = 8;
+  float f = f0;
+  float envNow = 0.0f, envStep = 0.0f;  // envelope interpolated linearly between control points
   for (size_t i = 0; i < n; ++i) {
     const float t = static_cast<float>(i) / sr;
-    const float x = std::min(t / sweep, 1.0f);
-    const float sx = shape(x, v.sweepCurve);
-    float f = logRatio == 0.0f ? f0 : f0 * std::exp(logRatio * sx);
-    if (v.vibratoDepth != 0.0f) {
-      f *= std::exp2(v.vibratoDepth / 12.0f * std::sin(vibPhase));
-      vibPhase += kTwoPi * v.vibratoRate / sr;
+    if (i % kControlEvery == 0) {
+      envNow = envelopeAt(v.env, t, gate);
+      envStep = (envelopeAt(v.env, t + kControlEvery / sr, gate) - envNow) / kControlEvery;
+      const float x = std::min(t / sweep, 1.0f);
+      const float sx = shape(x, v.sweepCurve);
+      f = logRatio == 0.0f ? f0 : f0 * std::exp(logRatio * sx);
+      if (v.vibratoDepth != 0.0f) {
+        f *= std::exp2(v.vibratoDepth / 12.0f * std::sin(vibPhase));
+        vibPhase += kTwoPi * v.vibratoRate * kControlEvery / sr;
+      }
+      if (sweepsCutoff && i % (2 * kControlEvery) == 0) filter.setCutoff(c0 * std::exp(cutLogRatio * sx), sr);
     }
-    if (sweepsCutoff && (i & 15) == 0) filter.setCutoff(c0 * std::exp(cutLogRatio * sx), sr);
     const float dt = std::min(f / sr, 0.5f);
     float s = 0.0f;
     switch (v.wave) {
@@ -134,8 +152,9 @@ void renderOne(const VoiceDef& v, float pitchScale, float gain, float gate, size
     phase += dt;
     if (phase >= 1.0f) phase -= 1.0f;
     s = filter.process(s);
-    if (v.drive > 0.0f) s = std::tanh(s * drive) * driveNorm;
-    s *= envelopeAt(v.env, t, gate);
+    if (v.drive > 0.0f) s = softClip(s * drive) * driveNorm;
+    s *= envNow;
+    envNow += envStep;
     size_t at = startFrame + i;
     if (at >= outFrames) {
       if (!wrap) break;

@@ -1,0 +1,169 @@
+#include "engine/audio/SdlAudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ink {
+
+// ---- music -----------------------------------------------------------------------------
+
+void SdlMusic::play(std::string_view track) {
+  std::lock_guard lock(mutex_);
+  track_ = std::string(track);
+  auto it = tracks_.find(track);
+  current_ = it == tracks_.end() ? nullptr : it->second;
+  frame_ = 0;
+}
+
+void SdlMusic::stop() {
+  std::lock_guard lock(mutex_);
+  track_.clear();
+  current_ = nullptr;
+  frame_ = 0;
+}
+
+bool SdlMusic::isPlaying() const {
+  std::lock_guard lock(mutex_);
+  return current_ != nullptr;
+}
+
+std::string SdlMusic::track() const {
+  std::lock_guard lock(mutex_);
+  return track_;
+}
+
+double SdlMusic::position() const {
+  std::lock_guard lock(mutex_);
+  return current_ ? static_cast<double>(frame_) / current_->sampleRate : 0.0;
+}
+
+void SdlMusic::trackArrived(const std::string& name, std::shared_ptr<const Pcm16Buffer> pcm) {
+  std::lock_guard lock(mutex_);
+  tracks_[name] = pcm;
+  if (name == track_) {
+    current_ = std::move(pcm);
+    frame_ = 0;
+  }
+}
+
+void SdlMusic::mix(int16_t* out, int frames) {
+  std::fill(out, out + frames * kAudioChannels, int16_t{0});
+  std::lock_guard lock(mutex_);
+  if (!current_ || current_->frames() == 0) return;
+  const float target = muted_.load() ? 0.0f : 1.0f;
+  const float step = 1.0f / 220.0f;  // full swing in 5 ms
+  const size_t n = current_->frames();
+  const int16_t* src = current_->samples.data();
+  for (int i = 0; i < frames; ++i) {
+    if (gain_ < target) gain_ = std::min(target, gain_ + step);
+    if (gain_ > target) gain_ = std::max(target, gain_ - step);
+    for (int c = 0; c < kAudioChannels; ++c) {
+      out[i * kAudioChannels + c] = static_cast<int16_t>(std::lround(src[frame_ * kAudioChannels + c] * gain_));
+    }
+    if (++frame_ >= n) frame_ = 0;
+  }
+}
+
+// ---- device ----------------------------------------------------------------------------
+
+void SdlAudioDevice::ChunkDeleter::operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+
+SdlAudioDevice::SdlAudioDevice(int channels) : table_(channels) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    throw std::runtime_error(std::string("audio: SDL audio init failed: ") + SDL_GetError());
+  }
+  // No allowed changes: SDL converts our 44.1 kHz stereo int16 to whatever the card wants.
+  if (Mix_OpenAudioDevice(kAudioSampleRate, AUDIO_S16SYS, kAudioChannels, 1024, nullptr, 0) != 0) {
+    const std::string err = Mix_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    throw std::runtime_error("audio: cannot open the output: " + err);
+  }
+  Mix_AllocateChannels(table_.size());
+  Mix_HookMusic(&SdlAudioDevice::hook, this);
+}
+
+SdlAudioDevice::~SdlAudioDevice() {
+  Mix_HookMusic(nullptr, nullptr);
+  Mix_HaltChannel(-1);
+  clips_.clear();
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioDevice::hook(void* self, uint8_t* stream, int len) {
+  static_cast<SdlAudioDevice*>(self)->music_.mix(reinterpret_cast<int16_t*>(stream),
+                                                  len / static_cast<int>(sizeof(int16_t) * kAudioChannels));
+}
+
+void SdlAudioDevice::registerClip(const std::string& name, const PcmBuffer& pcm) {
+  if (auto it = clips_.find(name); it != clips_.end()) {
+    // The old chunk is about to be freed: silence every channel still playing it.
+    for (int i = 0; i < table_.size(); ++i) {
+      if (table_.slot(i).clip == name) {
+        Mix_HaltChannel(i);
+        table_.release(i);
+      }
+    }
+    clips_.erase(it);
+  }
+  Clip clip;
+  clip.pcm = toPcm16(pcm);
+  clip.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.pcm.samples.data()),
+                                     static_cast<Uint32>(clip.pcm.samples.size() * sizeof(int16_t))));
+  if (!clip.chunk) return;
+  clips_.emplace(name, std::move(clip));  // moving the vector keeps its storage, the chunk stays valid
+}
+
+void SdlAudioDevice::registerTrack(const std::string& name, const PcmBuffer& pcm) {
+  music_.trackArrived(name, std::make_shared<const Pcm16Buffer>(toPcm16(pcm)));
+}
+
+bool SdlAudioDevice::hasTrack(std::string_view name) const {
+  std::lock_guard lock(music_.mutex_);
+  return music_.tracks_.find(name) != music_.tracks_.end();
+}
+
+void SdlAudioDevice::reapFinished() {
+  for (int i = 0; i < table_.size(); ++i) {
+    if (table_.slot(i).handle != kNoSound && Mix_Playing(i) == 0) table_.release(i);
+  }
+}
+
+SoundHandle SdlAudioDevice::playOneShot(std::string_view name, float volume) {
+  auto it = clips_.find(name);
+  if (it == clips_.end()) return kNoSound;
+  reapFinished();
+  const float v = std::clamp(volume, 0.0f, 1.0f);
+  const ChannelTable::Start s = table_.start(it->first, it->second.pcm.seconds(), v);
+  if (s.dropped != kNoSound) Mix_HaltChannel(s.channel);
+  Mix_Volume(s.channel, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+  if (Mix_PlayChannel(s.channel, it->second.chunk.get(), 0) < 0) {
+    table_.release(s.channel);
+    return kNoSound;
+  }
+  return s.handle;
+}
+
+void SdlAudioDevice::stop(SoundHandle handle) {
+  if (auto ch = table_.channelOf(handle)) {
+    Mix_HaltChannel(*ch);
+    table_.release(*ch);
+  }
+}
+
+bool SdlAudioDevice::isPlaying(SoundHandle handle) const {
+  auto ch = table_.channelOf(handle);
+  return ch && Mix_Playing(*ch) != 0;
+}
+
+double SdlAudioDevice::clipLength(std::string_view name) const {
+  auto it = clips_.find(name);
+  return it == clips_.end() ? 0.0 : it->second.pcm.seconds();
+}
+
+void SdlAudioDevice::tick(double) { reapFinished(); }
+
+}  // namespace ink

@@ -1,0 +1,83 @@
+#pragma once
+// The speaker device over SDL2_mixer: clips as mixer chunks on kDefaultChannels channels, the
+// music through Mix_HookMusic fed from our own looping PCM, so a one-shot can never take the
+// music's place. The device is opened as 44.1 kHz stereo int16 and SDL converts to the card.
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/ChannelTable.h"
+
+struct Mix_Chunk;
+
+namespace ink {
+
+class SdlAudioDevice;
+
+class SdlMusic final : public MusicSource {
+ public:
+  void play(std::string_view track) override;
+  void stop() override;
+  void setMuted(bool muted) override { muted_.store(muted); }
+  bool isMuted() const override { return muted_.load(); }
+  bool isPlaying() const override;
+  std::string track() const override;
+  double position() const override;
+
+ private:
+  friend class SdlAudioDevice;
+  void mix(int16_t* out, int frames);  // audio thread
+  void trackArrived(const std::string& name, std::shared_ptr<const Pcm16Buffer> pcm);
+
+  mutable std::mutex mutex_;  // guards everything below except muted_
+  std::map<std::string, std::shared_ptr<const Pcm16Buffer>, std::less<>> tracks_;
+  std::string track_;
+  std::shared_ptr<const Pcm16Buffer> current_;
+  size_t frame_ = 0;
+  float gain_ = 1.0f;  // follows the mute switch over a few milliseconds, so muting never clicks
+  std::atomic<bool> muted_{false};
+};
+
+class SdlAudioDevice final : public AudioDevice {
+ public:
+  // Opens the default output; throws std::runtime_error when there is none (fall back to the
+  // silent device then).
+  explicit SdlAudioDevice(int channels = kDefaultChannels);
+  ~SdlAudioDevice() override;
+  SdlAudioDevice(const SdlAudioDevice&) = delete;
+  SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
+
+  void registerClip(const std::string& name, const PcmBuffer& pcm) override;
+  void registerTrack(const std::string& name, const PcmBuffer& pcm) override;
+  bool hasClip(std::string_view name) const override { return clips_.find(name) != clips_.end(); }
+  bool hasTrack(std::string_view name) const override;
+  SoundHandle playOneShot(std::string_view name, float volume = 1.0f) override;
+  void stop(SoundHandle handle) override;
+  bool isPlaying(SoundHandle handle) const override;
+  double clipLength(std::string_view name) const override;
+  int channelCount() const override { return table_.size(); }
+  MusicSource& music() override { return music_; }
+  void tick(double seconds) override;
+
+ private:
+  struct ChunkDeleter {
+    void operator()(Mix_Chunk* c) const;
+  };
+  struct Clip {
+    Pcm16Buffer pcm;  // the chunk points into these samples
+    std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk;
+  };
+  void reapFinished();
+  static void hook(void* self, uint8_t* stream, int len);
+
+  std::map<std::string, Clip, std::less<>> clips_;
+  ChannelTable table_;
+  SdlMusic music_;
+};
+
+}  // namespace ink

@@ -1,0 +1,86 @@
+#include "engine/audio/SilentAudioDevice.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ink {
+
+void SilentMusic::play(std::string_view track) {
+  track_ = std::string(track);
+  position_ = 0.0;
+  audible_ = 0.0;
+  auto it = lengths_.find(track);
+  length_ = it == lengths_.end() ? 0.0 : it->second;
+}
+
+void SilentMusic::stop() {
+  track_.clear();
+  length_ = 0.0;
+  position_ = 0.0;
+}
+
+void SilentMusic::advance(double seconds) {
+  if (length_ <= 0.0) return;
+  position_ = std::fmod(position_ + seconds, length_);
+  if (!muted_) audible_ += seconds;
+}
+
+void SilentMusic::trackArrived(const std::string& name, double length) {
+  lengths_[name] = length;
+  if (name == track_) {
+    // A replaced track restarts; a track that was waiting begins now.
+    length_ = length;
+    position_ = 0.0;
+  }
+}
+
+void SilentAudioDevice::registerClip(const std::string& name, const PcmBuffer& pcm) {
+  clips_[name] = pcm.seconds();
+}
+
+void SilentAudioDevice::registerTrack(const std::string& name, const PcmBuffer& pcm) {
+  music_.trackArrived(name, pcm.seconds());
+}
+
+bool SilentAudioDevice::hasTrack(std::string_view name) const {
+  return music_.lengths_.find(name) != music_.lengths_.end();
+}
+
+SoundHandle SilentAudioDevice::playOneShot(std::string_view name, float volume) {
+  auto it = clips_.find(name);
+  if (it == clips_.end()) return kNoSound;
+  const ChannelTable::Start s = table_.start(it->first, it->second, std::clamp(volume, 0.0f, 1.0f));
+  if (s.dropped != kNoSound) ++dropped_;
+  history_.push_back(it->first);
+  return s.handle;
+}
+
+void SilentAudioDevice::stop(SoundHandle handle) {
+  if (auto ch = table_.channelOf(handle)) table_.release(*ch);
+}
+
+double SilentAudioDevice::clipLength(std::string_view name) const {
+  auto it = clips_.find(name);
+  return it == clips_.end() ? 0.0 : it->second;
+}
+
+void SilentAudioDevice::tick(double seconds) {
+  for (int i = 0; i < table_.size(); ++i) {
+    ChannelSlot& s = table_.slot(i);
+    if (s.handle == kNoSound) continue;
+    s.elapsed += seconds;
+    if (s.elapsed >= s.length) table_.release(i);
+  }
+  music_.advance(seconds);
+}
+
+std::vector<ChannelSlot> SilentAudioDevice::playing() const {
+  std::vector<ChannelSlot> out;
+  for (int i = 0; i < table_.size(); ++i) {
+    if (table_.slot(i).handle != kNoSound) out.push_back(table_.slot(i));
+  }
+  std::sort(out.begin(), out.end(), [](const ChannelSlot& a, const ChannelSlot& b) { return a.order < b.order; });
+  return out;
+}
+
+}  // namespace ink

@@ -1,0 +1,71 @@
+#pragma once
+// The headless sound device: plays nothing, but keeps exactly the books a real device would
+// (which clip plays on which channel, for how long, what was dropped, where the music is),
+// advanced by tick(), so tests and headless runs can see what the game asked to hear.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/ChannelTable.h"
+
+namespace ink {
+
+class SilentMusic final : public MusicSource {
+ public:
+  void play(std::string_view track) override;
+  void stop() override;
+  void setMuted(bool muted) override { muted_ = muted; }
+  bool isMuted() const override { return muted_; }
+  bool isPlaying() const override { return length_ > 0.0; }
+  std::string track() const override { return track_; }
+  double position() const override { return position_; }
+
+  // Seconds of the loop heard while unmuted since the track started (for tests).
+  double audibleSeconds() const { return audible_; }
+
+ private:
+  friend class SilentAudioDevice;
+  void advance(double seconds);
+  void trackArrived(const std::string& name, double length);
+
+  std::map<std::string, double, std::less<>> lengths_;  // registered tracks, seconds
+  std::string track_;
+  double length_ = 0.0;  // 0 = not running
+  double position_ = 0.0;
+  double audible_ = 0.0;
+  bool muted_ = false;
+};
+
+class SilentAudioDevice final : public AudioDevice {
+ public:
+  explicit SilentAudioDevice(int channels = kDefaultChannels) : table_(channels) {}
+
+  void registerClip(const std::string& name, const PcmBuffer& pcm) override;
+  void registerTrack(const std::string& name, const PcmBuffer& pcm) override;
+  bool hasClip(std::string_view name) const override { return clips_.find(name) != clips_.end(); }
+  bool hasTrack(std::string_view name) const override;
+  SoundHandle playOneShot(std::string_view name, float volume = 1.0f) override;
+  void stop(SoundHandle handle) override;
+  bool isPlaying(SoundHandle handle) const override { return table_.channelOf(handle).has_value(); }
+  double clipLength(std::string_view name) const override;
+  int channelCount() const override { return table_.size(); }
+  MusicSource& music() override { return music_; }
+  void tick(double seconds) override;
+
+  // What is sounding now, one entry per busy channel, oldest first.
+  std::vector<ChannelSlot> playing() const;
+  // Every clip started, in order (also the ones dropped or stopped since).
+  const std::vector<std::string>& history() const { return history_; }
+  int droppedCount() const { return dropped_; }
+  SilentMusic& silentMusic() { return music_; }
+
+ private:
+  std::map<std::string, double, std::less<>> clips_;  // seconds
+  ChannelTable table_;
+  SilentMusic music_;
+  std::vector<std::string> history_;
+  int dropped_ = 0;
+};
+
+}  // namespace ink
