@@ -177,12 +177,14 @@ TINTED = ["Creep_leg", "Creep_leg2", "Creep_leg3", "Creep_leg4", "Creep_mu", "Cr
 
 
 def enemy_slots(head_slot, hat, hat2, weapon_r, weapon_l=None, weapon_r_fx=None, head_color=PALE,
-                limb_scale=1.0, body_width=LIMB_BODY, fist_color=PALE):
+                limb_scale=1.0, body_width=LIMB_BODY, fist_color=PALE, weapon_l_fx=None):
     """Back-to-front slots of an enemy: the 13 tinted slots (head, four legs, two hat parts, six
     arm parts) keep these exact names because the game tints them blue or orange by name."""
     slots, skin = [], {}
 
     def add(name, bone_name, att_name, att):
+        if att is None and not name.startswith("Creep_") and name != head_slot:
+            return
         slots.append({"name": name, "bone": bone_name, "attachment": att_name if att is not None else None})
         if att is not None:
             skin[name] = {att_name: att}
@@ -194,6 +196,7 @@ def enemy_slots(head_slot, hat, hat2, weapon_r, weapon_l=None, weapon_r_fx=None,
     add("Creep_hand", "upperArmL", "limb", limb(arm))
     add("Creep_hand2", "lowerArmL", "limb", limb(arm))
     add("weapon2", "weaponL", "weapon2", weapon_l)
+    add("weapon2_fx", "weaponL", "weapon2_fx", weapon_l_fx)
     add("Creep_hand5", "handL", "fist", circle(0.09 * limb_scale, fist_color))
     add("Creep_hand5_line", "handL", "ring", circle(0.09 * limb_scale, INK, stroke=0.035))
     add("Creep_leg", "thighL", "limb", limb(leg))
@@ -203,7 +206,7 @@ def enemy_slots(head_slot, hat, hat2, weapon_r, weapon_l=None, weapon_r_fx=None,
     add("neck", "neck", "limb", limb(0.12))
     add(head_slot, "head", "head", circle(HEAD_R, head_color, x=0.19))
     add("head_line", "head", "ring", circle(HEAD_R, INK, x=0.19, stroke=0.05))
-    add("eye", "head", "eye", poly([(0.2, 0.02), (0.36, 0.06), (0.37, 0.0), (0.22, -0.02)], INK))
+    add("eye", "head", "eye", poly([(0.25, -0.08), (0.28, -0.19), (0.21, -0.18), (0.2, -0.09)], INK))
     add("Creep_mu", "head", "hat", hat)
     add("Creep_mu2", "head", "hat2", hat2)
     add("Creep_leg3", "thighR", "limb", limb(leg))

@@ -10,6 +10,9 @@ import argparse
 import json
 import math
 import struct
+import sys
+
+sys.dont_write_bytecode = True  # keep the tree clean
 import zlib
 
 from rig import ease

@@ -172,4 +172,38 @@ TEST(SkeletonContentTest, ShadowCloneMovesLikeTheZed) {
   for (const auto& s : clone->slots) EXPECT_LT(s.color.a, 1.0f) << "clone slot " << s.name << " is opaque";
 }
 
+TEST(SkeletonContentTest, RegularEnemies) {
+  int seen = 0;
+  for (const auto& g : kEnemyGroups) {
+    for (int type : g.types) {
+      const std::string file = "enemy/" + std::to_string(type);
+      SCOPED_TRACE(file);
+      ++seen;
+      auto d = load(file);
+      ASSERT_TRUE(d);
+      for (const auto& n : g.names) ASSERT_NE(d->findAnimation(n), nullptr) << n;
+      expectEventsInside(*d, file);
+      const std::string head = (type >= 12 && type <= 14) ? "en" : "Creep_head";
+      EXPECT_GE(d->findSlot(head), 0) << head;
+      EXPECT_LT(d->findSlot(head == "en" ? "Creep_head" : "en"), 0) << "both head slot names";
+      for (const auto& s : kTintedSlots) EXPECT_GE(d->findSlot(s), 0) << s;
+      const int attacks = g.combo ? 2 : 1;
+      for (int i = 0; i < attacks; ++i) {
+        const Animation& a = *d->findAnimation(g.names[3 + i]);
+        auto blows = eventTimes(a, "attack");
+        auto windows = eventTimes(a, "chuyen");
+        ASSERT_FALSE(blows.empty()) << a.name;
+        ASSERT_FALSE(windows.empty()) << a.name;
+        // The second attack cuts in at the first one's "chuyen": it must come after the blow.
+        EXPECT_GT(windows.front(), blows.front()) << a.name;
+      }
+      for (int role : {0, 1, 2}) EXPECT_EQ(countEvent(*d->findAnimation(g.names[role]), "attack"), 0) << g.names[role];
+      if (g.archer) {
+        EXPECT_GE(d->findPoint("attack"), 0) << "the arrow's point";
+      }
+    }
+  }
+  EXPECT_EQ(seen, 25);
+}
+
 }  // namespace
