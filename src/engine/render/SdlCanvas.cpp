@@ -122,13 +122,56 @@ void SdlCanvas::polygonGradient(std::span<const Vec2> points, std::span<const Co
   tessellator_.polygon(batch_, toPixels(points), colors_);
 }
 
+namespace {
+struct ClipVertex {
+  Vec2 p, uv;
+};
+// Clips a convex polygon against one side of the output rectangle (Sutherland-Hodgman),
+// interpolating texture coordinates along the cut edges.
+template <class Inside, class Cut>
+int clipAgainst(const ClipVertex* in, int n, ClipVertex* out, Inside inside, Cut cut) {
+  int m = 0;
+  for (int i = 0; i < n; ++i) {
+    const ClipVertex& a = in[i];
+    const ClipVertex& b = in[(i + 1) % n];
+    bool ia = inside(a.p), ib = inside(b.p);
+    if (ia) out[m++] = a;
+    if (ia != ib) {
+      float t = cut(a.p, b.p);
+      out[m++] = {lerp(a.p, b.p, t), lerp(a.uv, b.uv, t)};
+    }
+  }
+  return m;
+}
+}  // namespace
+
 void SdlCanvas::texturedQuad(SDL_Texture* texture, const Vec2 (&corners)[4],
                              const Vec2 (&uvs)[4], Color tint) {
   useTexture(texture);
   Rgba8 c = toRgba8(tint);
-  int base = batch_.add(corners[0], c, uvs[0]);
-  for (int i = 1; i < 4; ++i) batch_.add(corners[i], c, uvs[i]);
-  batch_.quad(base, base + 1, base + 2, base + 3);
+  Vec2 size = pixelSize();
+  const float x0 = -1.0f, y0 = -1.0f, x1 = size.x + 1.0f, y1 = size.y + 1.0f;
+  bool inside = true;
+  for (const Vec2& p : corners) inside = inside && p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1;
+  if (inside) {
+    int base = batch_.add(corners[0], c, uvs[0]);
+    for (int i = 1; i < 4; ++i) batch_.add(corners[i], c, uvs[i]);
+    batch_.quad(base, base + 1, base + 2, base + 3);
+    return;
+  }
+  // Quads reaching past the output (wide backgrounds) are cut to it: less work for every
+  // backend, and SDL's software renderer reads outside textures for far-off vertices.
+  ClipVertex a[12], b[12];
+  for (int i = 0; i < 4; ++i) a[i] = {corners[i], uvs[i]};
+  int n = 4;
+  n = clipAgainst(a, n, b, [&](Vec2 p) { return p.x >= x0; }, [&](Vec2 p, Vec2 q) { return (x0 - p.x) / (q.x - p.x); });
+  n = clipAgainst(b, n, a, [&](Vec2 p) { return p.x <= x1; }, [&](Vec2 p, Vec2 q) { return (x1 - p.x) / (q.x - p.x); });
+  n = clipAgainst(a, n, b, [&](Vec2 p) { return p.y >= y0; }, [&](Vec2 p, Vec2 q) { return (y0 - p.y) / (q.y - p.y); });
+  n = clipAgainst(b, n, a, [&](Vec2 p) { return p.y <= y1; }, [&](Vec2 p, Vec2 q) { return (y1 - p.y) / (q.y - p.y); });
+  if (n < 3) return;
+  int base = batch_.add(a[0].p, c, a[0].uv);
+  for (int i = 1; i < n; ++i) batch_.add(a[i].p, c, a[i].uv);
+  for (int i = 1; i + 1 < n; ++i) batch_.tri(base, base + i, base + i + 1);
 }
 
 SpriteId SdlCanvas::findSprite(std::string_view name) { return sprites_->find(name); }

@@ -76,7 +76,8 @@ bool SpriteLibrary::region(SpriteId id, float pixelsPerUnit, Region& out) {
   const Entry& e = sprites_[static_cast<size_t>(id)];
   float ppu = std::exp2(static_cast<float>(step) * 0.5f);
   float w = e.info.size.x * ppu, h = e.info.size.y * ppu;
-  float limit = static_cast<float>(atlas_->maxImageSize());
+  // nanosvg may round the size up by a pixel: leave it room.
+  float limit = static_cast<float>(atlas_->maxImageSize() - 2);
   float shrink = std::min(1.0f, limit / std::max(w, h));
   int pw = std::max(1, static_cast<int>(std::ceil(w * shrink)));
   int ph = std::max(1, static_cast<int>(std::ceil(h * shrink)));
