@@ -41,18 +41,28 @@ def hit_sparks():
 
 
 def blood():
-    # "from the right": the blow comes from the right, the spray flies to the left
+    # "from the right": the blow comes from the right, so the spray flies off to the left
     for name, flip in (("fx/blood_right", 1), ("fx/blood_left", -1)):
         rnd = random.Random(11)
-        d = Svg(180, 120)
-        d.g("translate(90 60) scale(%d 1)" % flip)
-        d.path("M30 -6 C10 -22 -30 -26 -70 -12 C-40 -10 -20 -2 -60 8 C-24 8 0 14 30 8 Z", fill="#9a0f1c")
-        d.path("M30 -2 C6 -12 -24 -14 -52 -6 C-24 -2 -6 2 30 4 Z", fill="#d42a34")
-        for _ in range(14):
-            x = rnd.uniform(-85, 10)
-            y = rnd.uniform(-45, 45) * (0.3 + (-x + 10) / 95)
-            r = rnd.uniform(2.5, 7) * (1.2 - (-x) / 110)
-            d.circle(x, y, r, fill=rnd.choice(("#9a0f1c", "#c01e2a", "#d42a34")))
+        d = Svg(200, 130)
+        d.g("translate(160 65) scale(%d 1)" % flip if flip == 1 else "translate(40 65) scale(-1 1)")
+        for _ in range(9):
+            a = math.radians(180 + rnd.uniform(-38, 38))
+            ln = rnd.uniform(60, 140)
+            w = rnd.uniform(4, 9)
+            ex, ey = ln * math.cos(a), ln * math.sin(a)
+            nx, ny = -math.sin(a) * w, math.cos(a) * w
+            col = rnd.choice(("#9a0f1c", "#c01e2a"))
+            d.path("M%.1f %.1f L%.1f %.1f L%.1f %.1f L%.1f %.1f Z" % (
+                nx * 0.3, ny * 0.3, -nx * 0.3, -ny * 0.3, ex - nx, ey - ny, ex + nx, ey + ny), fill=col)
+            d.circle(ex, ey, w, fill=col)
+        for _ in range(16):
+            a = math.radians(180 + rnd.uniform(-50, 50))
+            ln = rnd.uniform(30, 150)
+            d.circle(ln * math.cos(a), ln * math.sin(a), rnd.uniform(2, 6) * (1.3 - ln / 200),
+                     fill=rnd.choice(("#9a0f1c", "#c01e2a", "#d42a34")))
+        d.circle(0, 0, 14, fill="#d42a34")
+        d.circle(-4, -3, 6, fill="#ff6a6a", opacity=0.6)
         d.end()
         save(name, d)
 

@@ -102,18 +102,25 @@ def weapon_skins():
     return notes
 
 
+# in the world the thin weapons are drawn a little fatter than true, so they read next to the
+# bold limbs of the figures
+SKIN_THICK = dict(staff=1.4, guandao=1.3, pike=1.35, sword=1.25, cloudsword=1.2, zed=1.2, axe=1.1, club=1.2,
+                  arrow=1.3)
+
+
 def skin(name, weapon, tier, lv):
     draw, (x0, y0, x1, y1) = WEAPONS[weapon]
     k = WORLD_SCALE[weapon]
+    ky = k * SKIN_THICK.get(weapon, 1.0)
     pad = 4
-    w, h = (x1 - x0) * k + 2 * pad, (y1 - y0) * k + 2 * pad
+    w, h = (x1 - x0) * k + 2 * pad, (y1 - y0) * ky + 2 * pad
     d = Svg(round(w), round(h))
-    d.g("translate(%.2f %.2f) scale(%.3f)" % (pad - x0 * k, pad - y0 * k, k))
-    draw(d, tier, 3.0 / k, lv)
+    d.g("translate(%.2f %.2f) scale(%.3f %.3f)" % (pad - x0 * k, pad - y0 * ky, k, ky))
+    draw(d, tier, 3.0 / ((k * ky) ** 0.5), lv)
     d.end()
     save(name, d)
     gx, gy = GRIP[weapon]
-    return (name, round(w), round(h), (pad + (gx - x0) * k) / round(w), (pad + (gy - y0) * k) / round(h))
+    return (name, round(w), round(h), (pad + (gx - x0) * k) / round(w), (pad + (gy - y0) * ky) / round(h))
 
 
 def round_button_base(d, r_out, inner_stops, rim=("#fff1a0", "#f5b82a", "#b8740c")):

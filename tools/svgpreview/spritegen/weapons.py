@@ -214,22 +214,23 @@ def zed(d, t, sw, lv):
 
 
 def fist(d, t, sw, lv):
-    """A clenched fist in a wrapped glove, knuckles to +x."""
-    d.path("M-28 -12 L-4 -14 L-4 14 L-28 12 Z", fill=wood_fill(d, t) if lv >= 2 else "#e9dcc0", stroke=INK,
+    """A clenched fist in a wrapped glove, seen from the side, knuckles to +x."""
+    d.path("M-30 -12 L-6 -14 L-6 14 L-30 12 Z", fill=wood_fill(d, t) if lv >= 2 else "#e9dcc0", stroke=INK,
            stroke_width=sw, stroke_linejoin="round")
-    for x in (-24, -18, -12):
+    for x in (-26, -20, -14):
         d.line(x, -13, x + 4, 13, stroke=INK, stroke_width=sw * 0.5, opacity=0.5)
-    d.path("M-6 -16 C6 -20 20 -19 26 -12 C31 -6 31 6 26 12 C20 19 6 20 -6 16 Z", fill=metal_fill(d, t),
+    d.path("M-8 -17 L14 -18 C20 -18 22 -14 22 -10 L22 12 C22 17 18 19 12 19 L-8 17 Z", fill=metal_fill(d, t),
            stroke=INK, stroke_width=sw, stroke_linejoin="round")
-    for y in (-9, -1, 7):
-        d.path("M14 %s C20 %s 24 %s 26 %s" % (y - 3, y - 4, y - 2, y + 1), fill="none", stroke=INK,
-               stroke_width=sw * 0.6, stroke_linecap="round")
-    d.path("M-2 -8 C4 -4 4 4 -2 8", fill="none", stroke=INK, stroke_width=sw * 0.6, stroke_linecap="round")
+    for i in range(4):
+        y = -18 + i * 9.2
+        d.rect(10, y, 20, 9.6, rx=4.5, fill=metal_fill(d, t), stroke=INK, stroke_width=sw * 0.8)
+    d.path("M-6 6 C4 2 16 4 22 10 C18 16 6 16 -6 14 Z", fill=t["metal"][0], stroke=INK, stroke_width=sw * 0.8,
+           stroke_linejoin="round")
     if lv >= 3:
-        for y in (-10, 0, 10):
-            d.circle(22, y, 2, fill=t["trim"][0], stroke=INK, stroke_width=sw * 0.4)
+        for i in range(4):
+            d.circle(27, -13.2 + i * 9.2, 2, fill=t["trim"][0], stroke=INK, stroke_width=sw * 0.4)
     if t["gem"]:
-        d.circle(4, 0, 3, fill=t["gem"], stroke=INK, stroke_width=sw * 0.5)
+        d.circle(2, -6, 3, fill=t["gem"], stroke=INK, stroke_width=sw * 0.5)
 
 
 # enemy-only weapons ---------------------------------------------------------
@@ -260,7 +261,7 @@ def arrow(d, t, sw, lv):
 
 # name, draw, canonical extent (x0, y0, x1, y1)
 WEAPONS = {
-    "fist": (fist, (-30, -21, 32, 21)),
+    "fist": (fist, (-32, -21, 33, 22)),
     "staff": (staff, (-100, -8, 100, 8)),
     "claw": (claw, (-28, -26, 50, 20)),
     "guandao": (guan_dao, (-126, -34, 128, 32)),
