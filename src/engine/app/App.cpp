@@ -46,6 +46,7 @@ int runApp(int argc, char** argv, const GameHooks& hooks) {
   cfg.language = options.language;
   cfg.headless = options.headless || tool;
   Engine engine(cfg);
+  if (!tool) engine.loadAudio();
   if (hooks.install) hooks.install(engine);
   installQuitSignals();
   if (hooks.runTool) {

@@ -28,9 +28,11 @@ struct SdlControllerDeleter {
   void operator()(SDL_GameController* c) const { SDL_GameControllerClose(c); }
 };
 
+// Only the subsystems of the window: the audio device keeps its own until the engine ends.
 struct SdlSystem {
-  bool ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) == 0;
-  ~SdlSystem() { SDL_Quit(); }
+  static constexpr Uint32 kFlags = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
+  bool ok = SDL_InitSubSystem(kFlags) == 0;
+  ~SdlSystem() { SDL_QuitSubSystem(kFlags); }
 };
 
 // Maps key and pad names to actions from the one bindings table.

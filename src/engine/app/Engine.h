@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/anim/SkeletonLibrary.h"
+#include "engine/audio/AudioAssets.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/ObjectPool.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
@@ -39,6 +41,10 @@ class Engine {
   const EngineConfig& config() const { return config_; }
   // One fixed logic step followed by the platform's per-step work.
   void step();
+  // Synthesises the game's clips and starts rendering its music (the application does this;
+  // tests that need sounds call it).
+  void loadAudio();
+  bool audioLoaded() const { return audioAssets_ != nullptr; }
 
   World world;
   PhysicsWorld physics;
@@ -52,10 +58,13 @@ class Engine {
   ScriptRegistry registry;
   DesktopPlatform platform;
   anim::SkeletonLibrary skeletons;
+  // Sound output: SDL_mixer in a window run, a silent device with the same bookkeeping headless.
+  std::unique_ptr<AudioDevice> audio;
   ToastService toast;
 
  private:
   EngineConfig config_;
+  std::unique_ptr<AudioAssets> audioAssets_;
 };
 
 }  // namespace ink
