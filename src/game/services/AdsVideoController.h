@@ -51,6 +51,8 @@ class AdsVideoController : public ink::Behaviour {
   void ImpressionSuccessEvent(const ink::ImpressionData* impressionData);
 
   bool hasPendingCallback() const { return static_cast<bool>(m_OnCompleteShowAd); }
+  // Outcome of the last scripted request: -1 none yet, 0 false, 1 true.
+  int lastCompletion = -1;
 
  private:
   ink::AdvertService* service() const;

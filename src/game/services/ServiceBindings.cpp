@@ -1,0 +1,109 @@
+// Script access to the game-state record and the persistent service singletons.
+#include "engine/app/Engine.h"
+#include "engine/script/ScriptRegistry.h"
+#include "game/services/AdsVideoController.h"
+#include "game/services/GameServices.h"
+#include "game/services/RemoteSettingsManager.h"
+#include "game/state/GameManager.h"
+#include "game/state/SaveGameController.h"
+
+namespace game {
+namespace {
+
+template <class T>
+ink::GlobalField ReadOnly(const T& ref) {
+  return {[&ref] { return ink::formatValue(ref); }, {}};
+}
+
+void RegisterGameManager(ink::ScriptRegistry& reg) {
+  using G = GameManager;
+  auto i = [&reg](const char* name, int& v) { reg.global(std::string("GameManager.") + name, ink::valueField(v)); };
+  auto b = [&reg](const char* name, bool& v) { reg.global(std::string("GameManager.") + name, ink::valueField(v)); };
+  auto a = [&reg](const char* name, std::vector<int>& v) {
+    reg.globalArray(std::string("GameManager.") + name, [&v]() -> std::vector<int>& { return v; });
+  };
+  i("key_sound", G::key_sound);
+  i("key_music", G::key_music);
+  i("indexVukhi", G::indexVukhi);
+  i("Tutorial", G::Tutorial);
+  i("number_tutorial", G::number_tutorial);
+  i("key_stage", G::key_stage);
+  i("key_stageHard", G::key_stageHard);
+  i("stage", G::stage);
+  i("map", G::map);
+  i("hesotangdame", G::hesotangdame);
+  b("isBossDeath", G::isBossDeath);
+  b("isWin", G::isWin);
+  b("isHard", G::isHard);
+  i("Key_numberkill", G::Key_numberkill);
+  reg.global("GameManager.AllEnemy.Count", {[] {
+                                              int n = 0;
+                                              for (const auto& r : G::AllEnemy) n += r.alive();
+                                              return ink::formatValue(n);
+                                            },
+                                            {}});
+  reg.global("GameManager.AllBoom.Count", {[] {
+                                             int n = 0;
+                                             for (const auto& r : G::AllBoom) n += r.alive();
+                                             return ink::formatValue(n);
+                                           },
+                                           {}});
+  a("BonusStage", G::BonusStage);
+  a("BonusStageHard", G::BonusStageHard);
+  a("levelUpgrade", G::levelUpgrade);
+  i("levelPlayer", G::levelPlayer);
+  i("numberKill", G::numberKill);
+  i("TotalgoldStage", G::TotalgoldStage);
+  for (int level = 1; level <= static_cast<int>(G::ExpMaxlevelPlayer.size()); ++level)
+    reg.global("GameManager.ExpMaxlevelPlayer[" + std::to_string(level - 1) + "]",
+               ReadOnly(G::ExpMaxlevelPlayer[level - 1]));
+  i("ExpEnemyDie", G::ExpEnemyDie);
+  i("numberHealth", G::numberHealth);
+  i("numberBigHealth", G::numberBigHealth);
+  i("TotalCoin", G::TotalCoin);
+  i("Dog", G::Dog);
+  i("BonusGift", G::BonusGift);
+  i("rate", G::rate);
+  i("numberRate", G::numberRate);
+  a("countAdsWeapon", G::countAdsWeapon);
+  a("countAdsItem", G::countAdsItem);
+}
+
+}  // namespace
+
+void RegisterServiceBindings(ink::Engine& engine) {
+  ink::ScriptRegistry& reg = engine.registry;
+  RegisterGameManager(reg);
+
+  reg.cls<SaveGameController>("SaveGameController")
+      .op("SaveGame", [](SaveGameController&, const ink::ScriptArgs&) { SaveGameController::SaveGame(); });
+  reg.globalOp("SaveGameController.SaveGame", [](const ink::ScriptArgs&) { SaveGameController::SaveGame(); });
+
+  reg.cls<RemoteSettingsManager>("RemoteSettingsManager")
+      .field("ab_interstitial_ad",
+             std::function<std::string(RemoteSettingsManager&)>(
+                 [](RemoteSettingsManager& m) { return ink::formatValue(m.ab_interstitial_ad()); }))
+      .field("ab_interstitial_ad_19_01",
+             std::function<std::string(RemoteSettingsManager&)>(
+                 [](RemoteSettingsManager& m) { return ink::formatValue(m.ab_interstitial_ad_19_01()); }));
+
+  reg.cls<AdsVideoController>("AdsVideoController")
+      .field("m_LoadInterstitialCount", &AdsVideoController::m_LoadInterstitialCount)
+      .field("hasPendingCallback",
+             std::function<std::string(AdsVideoController&)>(
+                 [](AdsVideoController& a) { return ink::formatValue(a.hasPendingCallback()); }))
+      .op("ShowAdFull", [](AdsVideoController& a, const ink::ScriptArgs& args) { a.ShowAdFull(args.s(0), nullptr); })
+      // With a callback that only records the outcome, so scripts can follow a request.
+      .op("ShowRewardedVideoWithCallback",
+          [](AdsVideoController& a, const ink::ScriptArgs& args) {
+            a.ShowRewardedVideo(args.s(0), [&a](bool ok) { a.lastCompletion = ok ? 1 : 0; });
+          })
+      .field("lastCompletion", &AdsVideoController::lastCompletion)
+      .op("ShowRewardedVideo",
+          [](AdsVideoController&, const ink::ScriptArgs& args) { AdsVideoController::ShowRewardedVideo(args.s(0)); })
+      .op("RequestInterstitial", [](AdsVideoController&, const ink::ScriptArgs&) {
+        AdsVideoController::RequestInterstitial();
+      });
+}
+
+}  // namespace game
