@@ -4,7 +4,7 @@ stand (roughly world y -3.2 to -0.8, layer y 630 to 870)."""
 import random
 
 from scenery import (FAR_W, FLOOR, H, MID_W, NEAR_W, bamboo, cloud, flame, grass, ground, haze, house, mix,
-                     pagoda, peaks, pine, ridge, rock, roof, sky, smoke, sun)
+                     pagoda, peaks, pine, ridge, rock, roof, sky, smoke, sun, birds, light_rays, drift)
 from svg import Svg, pts_path, save
 
 
@@ -19,6 +19,7 @@ def bamboo_far():
     sun(d, 1450, 560, 80, "#fff3dc", "#ffe0b0", 0.7)
     for x, y, s in ((300, 220, 1.3), (900, 160, 1.0), (1800, 260, 1.5), (2250, 140, 0.9)):
         cloud(d, x, y, s, "#fff1e4", 0.55)
+    birds(d, 1100, 380, 6, "#b89a8a", random.Random(1), size=9)
     ridge(d, FAR_W, 700, 180, 1, "#d9cdb8", step=90)
     ridge(d, FAR_W, 780, 130, 2, "#c9c6ad", step=80)
     haze(d, FAR_W, 640, 900, "#fbeedd", 0, 0.8)
@@ -35,6 +36,7 @@ def bamboo_mid():
             bamboo(d, x, FLOOR + 20, -20, rnd.uniform(12, 18) + depth * 5, col, node, leaf, rnd,
                    lean=rnd.uniform(-40, 40))
         haze(d, MID_W, 560, FLOOR + 20, "#f5ead6", 0.0, 0.6 - depth * 0.2)
+    light_rays(d, 1800, -100, 9, 1100, "#fff6e0", 0.16, rnd, spread=1.0, base_angle=1.9)
     d.rect(0, FLOOR - 30, MID_W, H - FLOOR + 30, fill="#c2b995")
     save("BG/0/mid", d)
 
@@ -50,6 +52,15 @@ def bamboo_near():
         grass(d, rnd.uniform(0, NEAR_W), FLOOR + 2, rnd.uniform(26, 44), "#96a878", rnd)
     for x in (820, 1980, 2760):
         rock(d, x, FLOOR + 4, rnd.uniform(0.6, 0.9), "#b9b19a", "#a39a82")
+    for _ in range(40):
+        x, y = rnd.uniform(0, NEAR_W), rnd.uniform(FLOOR + 20, H - 10)
+        d.g("translate(%.0f %.0f) rotate(%.0f)" % (x, y, rnd.uniform(-40, 40)))
+        d.path("M-12 0 Q0 -6 12 0 Q0 6 -12 0 Z", fill=rnd.choice(("#a8b07a", "#c0a86a", "#98a06a")), opacity=0.8)
+        d.end()
+    for x in range(40, NEAR_W, 380):
+        y = FLOOR + rnd.uniform(50, 170)
+        d.ellipse(x + rnd.uniform(-80, 80), y, rnd.uniform(36, 60) * (y - FLOOR) / 110, 10 * (y - FLOOR) / 110,
+                  fill="#d8c8a2", opacity=0.45)
     save("BG/0/near", d)
 
 
@@ -58,6 +69,7 @@ def temple_far():
     d = layer(FAR_W)
     sky(d, FAR_W, [(0, "#9dbbd0"), (0.6, "#cfe0e6"), (1, "#eef2ee")])
     sun(d, 600, 260, 50, "#fdfbef", "#ffffff", 0.5)
+    birds(d, 1700, 300, 5, "#8a9aa8", random.Random(2), size=10)
     peaks(d, FAR_W, 740, 3, "#aebccb", "#98a8ba", "#eef3f7", n=7, hmin=300, hmax=520)
     cloud(d, 500, 640, 2.2, "#f4f7f8", 0.8)
     cloud(d, 1500, 600, 2.6, "#f4f7f8", 0.75)
@@ -126,6 +138,7 @@ def desert_far():
     d = layer(FAR_W)
     sky(d, FAR_W, [(0, "#e7b77e"), (0.55, "#f3d5a2"), (1, "#f8e8c6")])
     sun(d, 1700, 300, 95, "#fff6e0", "#fff0c8", 0.6)
+    birds(d, 800, 260, 4, "#b08860", random.Random(3), spread=220, size=16)
     for x, w, h in ((250, 300, 160), (900, 420, 210), (1550, 260, 130), (2150, 380, 190)):
         d.path(pts_path([(x - w / 2 - 60, 820), (x - w / 2, 820 - h), (x + w / 2, 820 - h),
                          (x + w / 2 + 60, 820)]), fill="#dcb88a")
@@ -157,6 +170,9 @@ def desert_mid():
     for x in range(260, 2800, 140):
         d.rect(x, base - 150, 12, 28, fill=dark)
     haze(d, MID_W, 560, FLOOR, "#f8e8c6", 0.0, 0.5)
+    for x in (200, 900, 1700, 2500):
+        drift(d, x + rnd.uniform(-100, 100), FLOOR - 20, rnd.uniform(280, 420), rnd.uniform(50, 90), "#e8cc9a",
+              "#dcbc88")
     d.rect(0, FLOOR - 40, MID_W, H - FLOOR + 40, fill="#e2c595")
     save("BG/2/mid", d)
 
@@ -220,6 +236,8 @@ def snow_near():
         d.rect(x, FLOOR - 90, 12, 92, fill="#9a8e90")
         d.rect(x - 4, FLOOR - 96, 20, 10, rx=5, fill="#f4f6fb")
     d.rect(1500, FLOOR - 70, 600, 8, fill="#a89c9e")
+    for x in (300, 1300, 2000, 2900, 3400):
+        drift(d, x, FLOOR + 2, rnd.uniform(120, 220), rnd.uniform(30, 50), "#f6f8fc", "#e2e8f2")
     ground(d, NEAR_W, FLOOR, "#ffffff", "#e9eef6", "#c7d0e0", rnd, "#d6dde9", 50)
     for x in (700, 2700, 3100):
         rock(d, x, FLOOR + 6, rnd.uniform(0.7, 1.0), "#9ea4b8", "#8a90a6", cap="#f4f6fb")
@@ -245,6 +263,7 @@ def fire_far():
             flame(d, x + w / 2, 860 - h - 8, rnd.uniform(70, 140), "#f09050", "#ffd080", 0.8)
         x += w + rnd.uniform(0, 40)
     haze(d, FAR_W, 560, 900, "#f0a070", 0, 0.7)
+    birds(d, 1200, 200, 7, "#2e1a22", random.Random(4), spread=300, size=12)
     save("BG/4/far", d)
 
 
@@ -266,6 +285,9 @@ def fire_mid():
     pagoda(d, 1500, FLOOR - 10, 1.6, "#a86a52", "#8a4c3e", tiers=4)
     flame(d, 1500, FLOOR - 430, 220, "#f6a058", "#ffe0a0", 0.85)
     haze(d, MID_W, 500, FLOOR, "#f2a877", 0.0, 0.6)
+    for _ in range(70):
+        d.circle(rnd.uniform(0, MID_W), rnd.uniform(80, FLOOR - 100), rnd.uniform(2, 5), fill="#ffd080",
+                 opacity=rnd.uniform(0.4, 0.9))
     d.rect(0, FLOOR - 30, MID_W, H - FLOOR + 30, fill="#b88a74")
     save("BG/4/mid", d)
 
@@ -306,6 +328,9 @@ def demon_far():
         d.path("M%.0f %.0f L%.0f %.0f L%.0f %.0f L%.0f %.0f L%.0f %.0f Z" % (
             x - 120 * s, y, x + 130 * s, y - 10 * s, x + 60 * s, y + 60 * s, x + 10 * s, y + 150 * s,
             x - 50 * s, y + 50 * s), fill="#6a2a48")
+        for cx in (x - 60 * s, x + 80 * s):
+            for k in range(8):
+                d.ellipse(cx, y + 10 * s + k * 16, 5, 8, fill="none", stroke="#4a1a34", stroke_width=3)
     peaks(d, FAR_W, 800, 16, "#8a4a68", "#7a3e5c", None, n=10, hmin=200, hmax=420)
     haze(d, FAR_W, 600, 900, "#dc98a4", 0, 0.75)
     save("BG/5/far", d)

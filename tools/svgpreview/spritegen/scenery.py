@@ -195,3 +195,31 @@ def rock(d, x, base, s, fill, shade, cap=None):
             x - 34 * s, base - 30 * s, x - 20 * s, base - 52 * s, x + 24 * s, base - 54 * s, x + 40 * s,
             base - 26 * s, x + 20 * s, base - 34 * s, x - 10 * s, base - 38 * s, x - 34 * s, base - 30 * s),
             fill=cap)
+
+
+def birds(d, x, y, n, colour, rnd, spread=160, size=10):
+    for _ in range(n):
+        bx, by = x + rnd.uniform(-spread, spread), y + rnd.uniform(-spread * 0.3, spread * 0.3)
+        s = size * rnd.uniform(0.7, 1.2)
+        d.path("M%.0f %.0f Q%.0f %.0f %.0f %.0f Q%.0f %.0f %.0f %.0f" % (
+            bx - s, by - s * 0.3, bx - s * 0.5, by - s * 0.6, bx, by, bx + s * 0.5, by - s * 0.6, bx + s, by - s * 0.3),
+            fill="none", stroke=colour, stroke_width=max(2, s * 0.25), stroke_linecap="round")
+
+
+def light_rays(d, x, y, n, length, colour, op, rnd, spread=0.9, base_angle=1.75):
+    import math as _m
+    for _ in range(n):
+        a = base_angle + rnd.uniform(-spread / 2, spread / 2)
+        w = rnd.uniform(0.02, 0.05)
+        d.path("M%.0f %.0f L%.0f %.0f L%.0f %.0f Z" % (
+            x, y, x + length * _m.cos(a - w), y + length * _m.sin(a - w),
+            x + length * _m.cos(a + w), y + length * _m.sin(a + w)),
+            fill=d.lin([(0, colour, op), (1, colour, 0)], 0, 0, 0, 1) if False else colour, opacity=op)
+
+
+def drift(d, x, base, w, h, fill, shade=None):
+    d.path("M%.0f %.0f C%.0f %.0f %.0f %.0f %.0f %.0f Z" % (x - w, base, x - w * 0.5, base - h, x + w * 0.5,
+                                                           base - h, x + w, base), fill=fill)
+    if shade:
+        d.path("M%.0f %.0f C%.0f %.0f %.0f %.0f %.0f %.0f Z" % (x, base, x + w * 0.3, base - h * 0.8, x + w * 0.6,
+                                                               base - h * 0.5, x + w, base), fill=shade)
