@@ -3,6 +3,7 @@
 #include "engine/app/Engine.h"
 #include "game/scenes/ArtTemplates.h"
 #include "game/scenes/TestScene.h"
+#include "game/tools/Tools.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ ink::GameHooks hooks() {
     engine.world.registerScene("TestScene", buildTestScene);
   };
   h.firstScene = "TestScene";
+  h.runTool = runTool;
   return h;
 }
 
