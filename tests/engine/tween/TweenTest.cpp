@@ -304,6 +304,7 @@ TEST_F(Tween_, GetterSetterTweensForFadesAndColours) {
   float v = 0.0f;
   Tweens::fromTo(sprite, [&](float x) { v = x; }, 2.0f, 4.0f, 1.0f).ease(Ease::Linear);
   world.destroy(&sprite);
+  world.flushPending();
   run(1.0);
   EXPECT_EQ(v, 0.0f);  // bound to the sprite, which went before the tween's first step
 }
