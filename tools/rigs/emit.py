@@ -6,8 +6,10 @@ from rig import build_bones, setup_locals
 
 
 def skeleton(name, slots, skins, anims, points=(), weapon_len=(0.9, 0.9), mix=0.1, scale=1.0,
-             comment=None):
+             comment=None, face_left=False):
     bones = build_bones(weapon_len_r=weapon_len[0], weapon_len_l=weapon_len[1])
+    if face_left:
+        bones[0]["scaleX"] = -1  # authored facing right, mirrored at the root
     locals_ = setup_locals()
     out = {}
     if comment:
@@ -19,6 +21,16 @@ def skeleton(name, slots, skins, anims, points=(), weapon_len=(0.9, 0.9), mix=0.
     if points:
         out["points"] = [dict({"name": n, "bone": b, "x": x, "y": y}) for n, b, x, y in points]
     out["animations"] = {a.name: a.to_json(locals_) for a in anims}
+    return out
+
+
+def raw(name, bones, slots, skins, anims, comment=None, mix=0.1):
+    """A hand-built skeleton (props and figures that do not use the fighter rig)."""
+    out = {}
+    if comment:
+        out["_comment"] = comment
+    out["skeleton"] = {"name": name, "version": 1, "scale": 1, "mix": mix}
+    out["bones"], out["slots"], out["skins"], out["animations"] = bones, slots, skins, anims
     return out
 
 

@@ -206,4 +206,45 @@ TEST(SkeletonContentTest, RegularEnemies) {
   EXPECT_EQ(seen, 25);
 }
 
+TEST(SkeletonContentTest, Bosses) {
+  for (const auto& b : kBosses) {
+    const std::string file = "enemy/" + std::to_string(b.type);
+    SCOPED_TRACE(file);
+    auto d = load(file);
+    ASSERT_TRUE(d);
+    expectEventsInside(*d, file);
+    for (const auto& n : b.animations) ASSERT_NE(d->findAnimation(n), nullptr) << n;
+    for (const auto& need : b.events) {
+      const int n = countEvent(*d->findAnimation(need.animation), need.event);
+      if (need.count < 0) {
+        EXPECT_GE(n, 1) << need.animation << " " << need.event;
+      } else {
+        EXPECT_EQ(n, need.count) << need.animation << " " << need.event;
+      }
+    }
+    for (const auto& p : b.points) EXPECT_GE(d->findPoint(p), 0) << "point " << p;
+  }
+  // Boss 3 aims before it fires; boss 4 rises at the very start of "up" (it is restarted every frame).
+  auto boss3 = load("enemy/27");
+  ASSERT_TRUE(boss3);
+  const Animation& beam = *boss3->findAnimation("attack");
+  ASSERT_FALSE(eventTimes(beam, "attack 1").empty());
+  ASSERT_FALSE(eventTimes(beam, "attack 2").empty());
+  EXPECT_LT(eventTimes(beam, "attack 1")[0], eventTimes(beam, "attack 2")[0]);
+  auto boss4 = load("enemy/28");
+  ASSERT_TRUE(boss4);
+  ASSERT_FALSE(eventTimes(*boss4->findAnimation("up"), "up").empty());
+  EXPECT_EQ(eventTimes(*boss4->findAnimation("up"), "up")[0], 0.0f);
+}
+
+TEST(SkeletonContentTest, FrontEndFigures) {
+  auto loading = load("ui/loading");
+  ASSERT_TRUE(loading);
+  EXPECT_NE(loading->findAnimation("animation2"), nullptr);
+  EXPECT_NE(loading->findAnimation("animation"), nullptr);
+  auto hand = load("ui/hand");
+  ASSERT_TRUE(hand);
+  EXPECT_NE(hand->findAnimation("animation"), nullptr);
+}
+
 }  // namespace

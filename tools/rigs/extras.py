@@ -1,0 +1,103 @@
+"""Front-end figures and the fairy: the loading-screen runner, the tutorial pointing hand."""
+from looks import INK, circle, limb, player_slots, poly
+from moves import CROUCH, GUARD, NORMAL, SQUASH, merge, run_cycle
+from players import L, R
+from rig import Anim, bone
+
+
+def loading_figure():
+    """The sword fighter drops in and draws ("animation2"), then runs on the spot ("animation")."""
+    slots, skins = player_slots(4)
+    guard = merge(GUARD, R(-70, 10, 45), L(-40, 10))
+    intro = Anim("animation2")
+    air = merge(GUARD, R(100, 130, 150), L(120, 150), hip=(0.0, 1.1), lean=-6, footL=(-0.2, 0.35),
+                footR=(0.2, 0.4))
+    intro.key(0, "inQuad", rootY=3.0, **air)
+    intro.key(0.45, "outBack", rootY=0.0, **merge(CROUCH, R(-60, -80, -90), L(-100, -60), **SQUASH))
+    intro.key(0.65, "inOutSine", rootY=0.0, **merge(CROUCH, R(-60, -80, -90), L(-100, -60), **NORMAL))
+    intro.key(0.95, "outBack", rootY=0.0, **merge(guard, R(60, 90, 110), L(-60, -20)))
+    intro.key(1.3, "linear", rootY=0.0, **guard)
+    run = run_cycle("animation", lambda ph: merge(R(-130 - 10 * ph, -150 - 10 * ph, -160),
+                                                  L(-90 + 50 * ph, -20 + 50 * ph)))
+    return slots, skins, [intro, run]
+
+
+def hand():
+    """A gloved hand pointing down at a button; it taps once a loop (the bobbing is a tween).
+    Every part is a round-capped stroke over a slightly wider black one, so it reads as an
+    outlined cartoon glove at any size."""
+    bones = [bone("root"), bone("wrist", "root", y=1.05, rotation=-90, length=0.3),
+             bone("finger", "wrist", x=0.26, y=0.1, length=0.42)]
+    glove, edge, o = "FFFFFF", INK, 0.07
+    parts = [  # (slot, bone, attachment fields)
+        ("cuff", "wrist", dict(x=-0.16, length=0.08, width=0.46, color="E04040")),
+        ("palm", "wrist", dict(x=0.02, length=0.2, width=0.4)),
+        ("thumb", "wrist", dict(x=0.1, y=-0.17, rotation=35, length=0.16, width=0.13)),
+        ("knuckle1", "wrist", dict(x=0.3, y=-0.08, length=0.0, width=0.15)),
+        ("knuckle2", "wrist", dict(x=0.29, y=-0.19, length=0.0, width=0.13)),
+        ("finger", "finger", dict(width=0.14)),
+    ]
+    slots = [{"name": "ring", "bone": "root", "color": "FFFFFF00", "attachment": "ring"}]
+    skin = {"ring": {"ring": circle(0.26, "FFD040", stroke=0.06)}}
+    for name, b, f in parts:
+        line = dict(f, width=f["width"] + o, color=edge)
+        slots.append({"name": name + "_line", "bone": b, "attachment": "line"})
+        skin[name + "_line"] = {"line": line}
+    for name, b, f in parts:
+        slots.append({"name": name, "bone": b, "attachment": "fill"})
+        skin[name] = {"fill": dict(f, color=f.get("color", glove))}
+    anim = {
+        "duration": 0.8,
+        "bones": {
+            "wrist": {"translate": [{"time": 0, "curve": "inQuad"}, {"time": 0.22, "y": -0.12, "curve": "outBack"},
+                                    {"time": 0.4, "curve": "inOutSine"}, {"time": 0.8}],
+                      "scale": [{"time": 0.18, "x": 1, "y": 1}, {"time": 0.22, "x": 0.9, "y": 1.08},
+                                {"time": 0.34, "x": 1, "y": 1}]},
+            "finger": {"rotate": [{"time": 0, "angle": 0, "curve": "inQuad"}, {"time": 0.22, "angle": 6, "curve": "outQuad"},
+                                  {"time": 0.5, "angle": 0}]},
+        },
+        "slots": {"ring": {"color": [{"time": 0, "color": "FFFFFF00"}, {"time": 0.22, "color": "FFFFFFFF"},
+                                     {"time": 0.6, "color": "FFFFFF00"}]}},
+    }
+    return bones, slots, {"default": skin}, {"animation": anim}
+
+
+def fairy():
+    """The fairy: a glowing body with fluttering wings, one looping "animation"."""
+    bones = [bone("root"), bone("body", "root", y=0.0, rotation=90, length=0.2),
+             bone("head", "body", x=0.2, length=0.14),
+             bone("wingBack", "body", x=0.14, rotation=120, length=0.34),
+             bone("wingFront", "body", x=0.14, rotation=150, length=0.34),
+             bone("tail", "body", rotation=180, length=0.3)]
+    slots = [
+        {"name": "glow", "bone": "body", "color": "FFF4A060", "attachment": "glow"},
+        {"name": "wingBack", "bone": "wingBack", "color": "B0F0FFC0", "attachment": "wing"},
+        {"name": "tail", "bone": "tail", "attachment": "sparkle"},
+        {"name": "body", "bone": "body", "attachment": "body"},
+        {"name": "head", "bone": "head", "attachment": "head"},
+        {"name": "wingFront", "bone": "wingFront", "color": "D0F8FFD0", "attachment": "wing"},
+    ]
+    wing = [(0.0, 0.0), (0.12, -0.1), (0.34, -0.08), (0.3, 0.06), (0.1, 0.06)]
+    skins = {"default": {
+        "glow": {"glow": circle(0.3, "FFFFFF", x=0.1)},
+        "wingBack": {"wing": poly(wing, "FFFFFF")},
+        "wingFront": {"wing": poly(wing, "FFFFFF")},
+        "tail": {"sparkle": limb(0.06, "FFE070", x=0.0)},
+        "body": {"body": limb(0.1, INK, x=0.0)},
+        "head": {"head": circle(0.09, INK, x=0.08)},
+    }}
+    flap = [{"time": 0, "angle": 0, "curve": "inOutSine"}, {"time": 0.08, "angle": 40, "curve": "inOutSine"},
+            {"time": 0.16, "angle": 0}]
+    anim = {"duration": 0.96, "bones": {
+        "wingBack": {"rotate": [dict(k, time=round(k["time"] + 0.16 * i, 3)) for i in range(6) for k in flap[:2]]
+                     + [{"time": 0.96, "angle": 0}]},
+        "wingFront": {"rotate": [dict(k, time=round(k["time"] + 0.16 * i, 3), angle=-k["angle"]) for i in range(6)
+                                 for k in flap[:2]] + [{"time": 0.96, "angle": 0}]},
+        "body": {"translate": [{"time": 0, "curve": "inOutSine"}, {"time": 0.48, "y": 0.12, "curve": "inOutSine"},
+                               {"time": 0.96}]},
+        "tail": {"rotate": [{"time": 0, "angle": -12, "curve": "inOutSine"}, {"time": 0.48, "angle": 12, "curve": "inOutSine"},
+                            {"time": 0.96, "angle": -12}]},
+    }, "slots": {"glow": {"color": [{"time": 0, "color": "FFF4A060", "curve": "inOutSine"},
+                                    {"time": 0.48, "color": "FFF4A0A0", "curve": "inOutSine"},
+                                    {"time": 0.96, "color": "FFF4A060"}]}}}
+    return bones, slots, skins, {"animation": anim}
