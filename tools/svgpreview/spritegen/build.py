@@ -16,7 +16,7 @@ svg.OUT_ROOT = os.path.abspath(ROOT)
 import items  # noqa: E402
 
 notes = items.build()
-for mod in ("backgrounds", "ui", "fx", "screens", "companions"):
+for mod in ("backgrounds", "ui", "fx", "screens", "companions", "skillfx"):
     try:
         m = __import__(mod)
     except ImportError:
