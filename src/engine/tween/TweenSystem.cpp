@@ -270,7 +270,6 @@ void TweenSystem::playForward(Tween& s, double to) {
     SequenceItem& item = s.items[i];
     if (item.done || to < item.start) continue;
     if (item.callback) {
-      item.done = true;
       events.push_back({item.start, i});
       continue;
     }
@@ -281,15 +280,16 @@ void TweenSystem::playForward(Tween& s, double to) {
       continue;
     }
     double start = item.start;  // a nested timeline's callbacks may grow s.items
-    if (advance(*c, to - start)) {
-      s.items[i].done = true;
-      events.push_back({start + c->span(), i});
-    }
+    if (advance(*c, to - start)) events.push_back({start + c->span(), i});
   }
   s.head = to;
   std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.time < b.time; });
+  // Items are marked done as they fire, so a callback that completes this timeline at once
+  // (kill with complete) still fires the ones after it exactly once.
   for (const Event& e : events) {
     if (s.dead) return;
+    if (s.items[e.item].done) continue;
+    s.items[e.item].done = true;
     // Copies: the callback may add to this timeline or kill things.
     SequenceItem item = s.items[e.item];
     if (item.callback) {

@@ -158,3 +158,39 @@ TEST_F(SequenceTest, CallbackMayKillItsOwnSequenceAndStartAnother) {
   EXPECT_EQ(log, (std::vector<std::string>{"first", "stop", "next"}));
   EXPECT_EQ(o.position().x, 2.0f);
 }
+
+TEST_F(SequenceTest, CompletingItselfFromACallbackFiresTheRestOnce) {
+  std::vector<std::string> log;
+  Sequence seq = Tweens::sequence(world);
+  seq.insertCallback(0.1f, [&] {
+       log.push_back("a");
+       seq.kill(true);
+     })
+      .insertCallback(0.1f, [&] { log.push_back("b"); })
+      .insertCallback(0.5f, [&] { log.push_back("c"); })
+      .onComplete([&] { log.push_back("done"); });
+  run(1.0);
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c", "done"}));
+}
+
+TEST_F(SequenceTest, NestedSequencesPlayAsOnePart) {
+  GameObject& o = object();
+  std::vector<std::string> log;
+  Sequence inner = Tweens::sequence(world);
+  inner.append(Tweens::moveX(o, 1.0f, 0.5f).ease(Ease::Linear))
+      .append(Tweens::moveY(o, 1.0f, 0.5f).ease(Ease::Linear))
+      .onComplete([&] { log.push_back("inner"); });
+  Sequence outer = Tweens::sequence(world);
+  outer.appendInterval(0.5f).append(inner).appendCallback([&] { log.push_back("after"); });
+  EXPECT_FLOAT_EQ(outer.timelineDuration(), 1.5f);
+  run(0.75);
+  EXPECT_NEAR(o.position().x, 0.5f, 1e-3f);
+  EXPECT_EQ(o.position().y, 0.0f);
+  run(0.5);
+  EXPECT_EQ(o.position().x, 1.0f);
+  EXPECT_NEAR(o.position().y, 0.5f, 1e-3f);
+  run(0.5);
+  EXPECT_EQ(o.position().y, 1.0f);
+  EXPECT_EQ(log, (std::vector<std::string>{"inner", "after"}));
+  EXPECT_FALSE(outer.append(outer).isPlaying());  // finished: placing does nothing
+}
