@@ -47,11 +47,19 @@ MACE = limb(0.09, "6A4020", x=-0.1, length=0.85)
 MACE_HEAD = poly([(0.62, -0.14), (0.72, -0.24), (0.78, -0.14), (0.92, -0.16), (0.86, -0.04), (0.98, 0.02),
                   (0.86, 0.08), (0.92, 0.2), (0.78, 0.16), (0.72, 0.26), (0.64, 0.16), (0.6, 0.02)], "707884")
 NINJATO = poly([(0.06, -0.025), (0.78, -0.035), (0.86, 0.01), (0.78, 0.03), (0.06, 0.025)], "B0B8C8")
-BOW = poly([(0.0, -0.05), (0.12, -0.3), (0.06, -0.62), (0.1, -0.63), (0.18, -0.3), (0.06, 0.0), (0.18, 0.3),
-            (0.1, 0.63), (0.06, 0.62), (0.12, 0.3), (0.0, 0.05)], "9A6028")
-BOW_STRING = poly([(0.06, -0.62), (0.075, -0.62), (0.015, 0.62), (0.0, 0.62)], "EDEDED")
-ARROW = poly([(-0.4, -0.015), (0.12, -0.015), (0.12, -0.04), (0.2, 0.0), (0.12, 0.04), (0.12, 0.015),
-              (-0.4, 0.015)], "5A3A1A")
+def _bow(cx=-0.45, r=0.55, half=65, thick=0.05, n=12):
+    import math
+    outer = [(cx + (r + thick / 2) * math.cos(math.radians(-half + 2 * half * i / n)),
+              (r + thick / 2) * math.sin(math.radians(-half + 2 * half * i / n))) for i in range(n + 1)]
+    inner = [(cx + (r - thick / 2) * math.cos(math.radians(half - 2 * half * i / n)),
+              (r - thick / 2) * math.sin(math.radians(half - 2 * half * i / n))) for i in range(n + 1)]
+    return outer + inner
+
+
+BOW = poly(_bow(), "9A6028")
+BOW_STRING = poly([(-0.225, -0.5), (-0.21, -0.5), (-0.21, 0.5), (-0.225, 0.5)], "EDEDED")
+ARROW = poly([(-0.12, -0.015), (0.68, -0.015), (0.68, -0.04), (0.78, 0.0), (0.68, 0.04), (0.68, 0.015),
+              (-0.12, 0.015)], "5A3A1A")
 SPEAR = limb(0.06, "7A5230", x=-0.8, length=2.0)
 SPEAR_HEAD = poly([(1.15, -0.06), (1.45, 0.0), (1.15, 0.06)], "C8CCD4")
 MONK_STAFF = limb(0.07, "9A6A30", x=-0.8, length=1.7)
@@ -176,8 +184,9 @@ def archer_attacks(r):
     aim_l = L(0, 2, 0)
     a.key(0, "inOutSine", **merge(r))
     a.key(0.3, "inOutSine", **merge(r, aim_l, R(-30, 20, 0), lean=-2))
-    a.key(0.7, "inQuad", **merge(r, aim_l, R(175, 178, 0), lean=-4, hip=(-0.04, 0.84)))
-    a.key(0.76, "outCubic", **merge(r, L(2, 4, 2), R(-150, -170, 0), lean=-8, hip=(-0.06, 0.84)))
+    a.key(0.45, "inOutSine", **merge(r, aim_l, R(-120, 10, 0), lean=-2))
+    a.key(0.7, "inQuad", **merge(r, aim_l, R(-182, -2, 0), lean=-4, hip=(-0.04, 0.84)))
+    a.key(0.76, "outCubic", **merge(r, L(2, 4, 2), R(-170, -150, 0), lean=-8, hip=(-0.06, 0.84)))
     a.key(1.0, "inOutSine", **merge(r, aim_l, R(-120, -100, 0)))
     a.key(1.2, "linear", **merge(r))
     a.slot_attachment("weapon", 0.0, "weapon").slot_attachment("weapon", 0.74, None)

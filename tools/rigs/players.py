@@ -55,10 +55,10 @@ def common(w):
     return out
 
 
-def flash(a, slot, t, kind="swoosh", show=0.12):
+def flash(a, slot, t, kind="swoosh", show=0.07):
     """A slash smear on the weapon for a moment around a blow."""
     a.slot_attachment(slot, 0.0, None)
-    a.slot_attachment(slot, max(0.0, t - 0.03), kind)
+    a.slot_attachment(slot, max(0.0, t - 0.04), kind)
     a.slot_attachment(slot, t + show, None)
 
 
@@ -78,8 +78,8 @@ def fists():
              merge(G, R(50, 88), hip=(0.08, 0.86), lean=-2, footL=(-0.2, 0.0)), merge(G, R(60, 95), lean=0),
              t_wind=0.09, t_hit=0.19, t_follow=0.27, dur=0.44),
         Step("attack4", G, merge(G, hip=(-0.06, 0.84), lean=-4, footR=(0.2, 0.2), kneeR=1),
-             merge(G, L(-60, 60), R(-70, 40), hip=(-0.06, 0.86), lean=-14, footR=(0.72, 0.78), toeR=30),
-             merge(G, hip=(-0.04, 0.86), lean=-12, footR=(0.6, 0.62), toeR=20),
+             merge(G, L(-60, 60), R(-70, 40), hip=(-0.06, 0.86), lean=-16, footR=(0.92, 0.86), toeR=30),
+             merge(G, hip=(-0.04, 0.86), lean=-14, footR=(0.82, 0.74), toeR=20),
              t_wind=0.09, t_hit=0.19, t_follow=0.28, dur=0.46),
     ]
     a5 = Anim("attack5")
@@ -87,7 +87,7 @@ def fists():
     a5.key(0.12, "inQuad", **merge(CROUCH, guard, **SQUASH))
     a5.key(0.24, "outQuad", **merge(G, hip=(0.1, 1.18), lean=-8, footL=(-0.12, 0.5), footR=(0.55, 0.95),
                                     toeR=35, **NORMAL, **R(-20, 40), **L(-90, -20)))
-    a5.key(0.32, "outCubic", hip=(0.16, 1.24), footR=(0.85, 1.25), footL=(-0.05, 0.6), toeR=20, lean=-20,
+    a5.key(0.32, "outCubic", hip=(0.16, 1.24), footR=(1.12, 1.32), footL=(-0.05, 0.6), toeR=20, lean=-20,
            **L(-130, -90))
     a5.key(0.46, "inQuad", hip=(0.12, 1.05), footR=(0.4, 0.5), footL=(-0.1, 0.3), lean=0)
     a5.key(0.56, "outBack", **merge(G, hip=(0.08, 0.66), footL=(-0.28, 0.0), footR=(0.34, 0.0), **SQUASH))
@@ -97,11 +97,14 @@ def fists():
     s1 = Anim("skill1")
     s1.key(0, "outQuad", **G)
     s1.key(0.15, "inQuad", **merge(CROUCH, guard, **SQUASH))
-    s1.key(0.3, "outCubic", **merge(G, hip=(0.0, 1.05), footR=(0.8, 0.95), footL=(-0.15, 0.45), toeR=25,
-                                    lean=-12, **R(-30, 20), **L(170, 150), **NORMAL))
-    s1.key(0.45, "inOutSine", sx=-1.0, hip=(0.0, 1.1), footR=(0.3, 0.6), footL=(-0.2, 0.4))
-    s1.key(0.6, "outCubic", sx=-1.0, hip=(0.0, 1.05), footR=(0.8, 0.95), footL=(-0.15, 0.45), lean=-12)
-    s1.key(0.78, "inOutSine", sx=1.0, hip=(0.0, 1.0), footR=(0.35, 0.4), footL=(-0.2, 0.3), lean=0)
+    kick = merge(G, hip=(0.0, 1.05), footR=(0.98, 1.02), footL=(-0.15, 0.45), toeR=25, lean=-14,
+                 **R(-30, 20), **L(170, 150))
+    s1.key(0.3, "outCubic", **merge(kick, **NORMAL))
+    s1.key(0.38, "inOutSine", **merge(kick, footR=(0.95, 1.0)))
+    s1.key(0.5, "inOutSine", sx=-1.0, hip=(0.0, 1.1), footR=(0.3, 0.6), footL=(-0.2, 0.4), lean=0)
+    s1.key(0.6, "outCubic", **merge(kick, sx=-1.0))
+    s1.key(0.68, "inOutSine", **merge(kick, sx=-1.0, footR=(0.95, 1.0)))
+    s1.key(0.8, "inOutSine", sx=1.0, hip=(0.0, 1.0), footR=(0.35, 0.4), footL=(-0.2, 0.3), lean=0)
     s1.key(0.9, "outBack", **merge(G, **SQUASH))
     s1.key(1.05, "linear", **merge(G, **NORMAL))
     s1.event("attack", 0.3).event("attack", 0.6)
@@ -212,7 +215,7 @@ def staff():
     a5.key(0.64, "outBack", **merge(LUNGE, R(-30, -35, 740), L(-120, -80), **SQUASH))
     a5.key(0.82, "linear", **merge(G, R(-55, 5, 740), L(-60, -10), **NORMAL))
     a5.event("attack", 0.42).event("chuyen", 0.6)
-    flash(a5, "trail", 0.42, "swoosh_up", 0.14)
+    flash(a5, "trail", 0.42, "swoosh_up", 0.1)
     # skill 1: windmill of the staff in front, three blows all around
     s1 = Anim("skill1")
     s1.key(0, "outQuad", **G)
@@ -236,7 +239,7 @@ def staff():
     s2.key(0.85, "inOutSine", **merge(LUNGE_DEEP, R(-35, -40, -28), GL(-0.45), **NORMAL))
     s2.key(1.1, "linear", **G)
     s2.event("attack", 0.62)
-    flash(s2, "trail", 0.62, "swoosh_down", 0.14)
+    flash(s2, "trail", 0.62, "swoosh_down", 0.1)
     w["carry"] = lambda ph: merge(R(-60 + 8 * ph, 0 + 8 * ph, 15), GL(-0.42))
     return w, [s.anim for s in steps] + [a5, s1, s2]
 
@@ -330,7 +333,7 @@ def guandao():
     a5.key(0.8, "inOutSine", **merge(LUNGE_DEEP, R(-38, -42, -33), GL(-0.45), **NORMAL))
     a5.key(0.95, "linear", **G)
     a5.event("attack", 0.56).event("chuyen", 0.72)
-    flash(a5, "trail", 0.56, "swoosh_down", 0.14)
+    flash(a5, "trail", 0.56, "swoosh_down", 0.1)
     # skill 1: whirling the blade around the body, four blows that push the crowd away
     s1 = Anim("skill1")
     s1.key(0, "outQuad", **G)
@@ -351,7 +354,7 @@ def guandao():
     s2.key(1.0, "inOutSine", **merge(LUNGE_DEEP, R(-42, -46, -38), GL(-0.45), **NORMAL))
     s2.key(1.3, "linear", **G)
     s2.event("attack", 0.62)
-    flash(s2, "trail", 0.62, "swoosh_down", 0.16)
+    flash(s2, "trail", 0.62, "swoosh_down", 0.1)
     w["carry"] = lambda ph: merge(R(-65 + 6 * ph, -5 + 6 * ph, 35), GL(-0.45))
     return w, [s.anim for s in steps] + [a5, s1, s2]
 
@@ -386,7 +389,7 @@ def cloudsword():
     a5.key(0.52, "outBack", **merge(LUNGE_DEEP, R(-30, -35, -40), **SQUASH))
     a5.key(0.8, "linear", **merge(G, **NORMAL))
     a5.event("attack", 0.52).event("chuyen", 0.66)
-    flash(a5, "trail", 0.52, "swoosh_down", 0.14)
+    flash(a5, "trail", 0.52, "swoosh_down", 0.1)
     # skill 1: two flowing slashes, each sending a blade of cloud
     s1 = Anim("skill1")
     s1.key(0, "outQuad", **G)
@@ -561,7 +564,7 @@ def axe():
     a5.key(0.6, "inOutSine", **merge(LUNGE_DEEP, R(-40, -60, -70), L(-140, -110)))
     a5.key(0.8, "linear", **G)
     a5.event("attack", 0.38).event("chuyen", 0.6)
-    flash(a5, "trail", 0.38, "swoosh_down", 0.14)
+    flash(a5, "trail", 0.38, "swoosh_down", 0.1)
     # skill 1: four spinning chops rolling forward
     s1 = Anim("skill1")
     s1.key(0, "outQuad", **G)
@@ -585,7 +588,7 @@ def axe():
     s2.key(1.1, "inOutSine", **merge(LUNGE_DEEP, R(-52, -62, -70), L(-62, -72), **NORMAL))
     s2.key(1.4, "linear", **G)
     s2.event("attack", 0.7)
-    flash(s2, "trail", 0.7, "swoosh_down", 0.16)
+    flash(s2, "trail", 0.7, "swoosh_down", 0.1)
     w["carry"] = lambda ph: merge(R(-40 + 8 * ph, 50 + 8 * ph, 80), L(-90 + 45 * ph, -20 + 45 * ph))
     return w, [s.anim for s in steps] + [a5, s1, s2]
 
