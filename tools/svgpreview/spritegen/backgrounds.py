@@ -37,7 +37,7 @@ def bamboo_mid():
                    lean=rnd.uniform(-40, 40))
         haze(d, MID_W, 560, FLOOR + 20, "#f5ead6", 0.0, 0.6 - depth * 0.2)
     light_rays(d, 1800, -100, 9, 1100, "#fff6e0", 0.16, rnd, spread=1.0, base_angle=1.9)
-    d.rect(0, FLOOR - 30, MID_W, H - FLOOR + 30, fill="#c2b995")
+    d.rect(0, FLOOR - 30, MID_W, 30 + 30, fill="#c2b995")
     save("BG/0/mid", d)
 
 
@@ -104,7 +104,7 @@ def temple_mid():
         roof(d, gx, 626, 110, 14, 14, "#8a7e78")
         d.rect(gx - 80, 650, 160, 12, fill="#b98c80")
     haze(d, MID_W, 560, FLOOR, "#eef2ee", 0.0, 0.55)
-    d.rect(0, FLOOR - 30, MID_W, H - FLOOR + 30, fill="#b3b2a6")
+    d.rect(0, FLOOR - 30, MID_W, 30 + 30, fill="#b3b2a6")
     save("BG/1/mid", d)
 
 
@@ -173,7 +173,7 @@ def desert_mid():
     for x in (200, 900, 1700, 2500):
         drift(d, x + rnd.uniform(-100, 100), FLOOR - 20, rnd.uniform(280, 420), rnd.uniform(50, 90), "#e8cc9a",
               "#dcbc88")
-    d.rect(0, FLOOR - 40, MID_W, H - FLOOR + 40, fill="#e2c595")
+    d.rect(0, FLOOR - 40, MID_W, 40 + 30, fill="#e2c595")
     save("BG/2/mid", d)
 
 
@@ -222,7 +222,7 @@ def snow_mid():
         x = rnd.uniform(0, MID_W)
         pine(d, x, FLOOR - 30 + rnd.uniform(-40, 10), rnd.uniform(150, 260), "#8c98b0", snow="#eef2f8")
     haze(d, MID_W, 560, FLOOR, "#eceaf2", 0.0, 0.55)
-    d.rect(0, FLOOR - 30, MID_W, H - FLOOR + 30, fill="#dfe4ee")
+    d.rect(0, FLOOR - 30, MID_W, 30 + 30, fill="#dfe4ee")
     save("BG/3/mid", d)
 
 
@@ -288,7 +288,7 @@ def fire_mid():
     for _ in range(70):
         d.circle(rnd.uniform(0, MID_W), rnd.uniform(80, FLOOR - 100), rnd.uniform(2, 5), fill="#ffd080",
                  opacity=rnd.uniform(0.4, 0.9))
-    d.rect(0, FLOOR - 30, MID_W, H - FLOOR + 30, fill="#b88a74")
+    d.rect(0, FLOOR - 30, MID_W, 30 + 30, fill="#b88a74")
     save("BG/4/mid", d)
 
 
@@ -360,7 +360,7 @@ def demon_mid():
             d.path("M%.0f %.0f l12 4 l-10 30 Z" % (x - 8, y - 4), fill="#d8c0b8")
     ridge(d, MID_W, 820, 70, 16, "#a86884", step=100)
     haze(d, MID_W, 520, FLOOR, "#dc98a4", 0.0, 0.55)
-    d.rect(0, FLOOR - 30, MID_W, H - FLOOR + 30, fill="#9c7486")
+    d.rect(0, FLOOR - 30, MID_W, 30 + 30, fill="#9c7486")
     save("BG/5/mid", d)
 
 

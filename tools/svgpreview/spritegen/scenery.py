@@ -7,6 +7,9 @@ from svg import pts_path, smooth_path
 H = 1100          # every layer is 11 units tall, centred on the camera's y
 FLOOR = 870       # floor line: world y = -3.2 below the camera centre
 FAR_W, MID_W, NEAR_W = 2400, 3000, 3600
+# Below this line far and mid layers are always covered (mid's ground strip, then the near
+# ground), so they leave it empty: less to rasterise.
+HIDDEN = FLOOR + 30
 
 
 def mix(a, b, t):
@@ -16,15 +19,15 @@ def mix(a, b, t):
 
 
 def sky(d, w, stops):
-    d.rect(0, 0, w, H, fill=d.lin(stops))
+    d.rect(0, 0, w, HIDDEN, fill=d.lin(stops))
 
 
 def sun(d, x, y, r, core, halo, op=0.6):
-    d.circle(x, y, r * 3.2, fill=d.rad([(0, halo, op), (0.4, halo, op * 0.35), (1, halo, 0)]))
+    d.circle(x, y, r * 2.4, fill=d.rad([(0, halo, op), (0.45, halo, op * 0.35), (1, halo, 0)]))
     d.circle(x, y, r, fill=core)
 
 
-def ridge(d, w, base, amp, seed, fill, step=60, sharp=False, bottom=H, opacity=None):
+def ridge(d, w, base, amp, seed, fill, step=60, sharp=False, bottom=HIDDEN, opacity=None):
     rnd = random.Random(seed)
     pts = []
     x = -step
