@@ -15,6 +15,9 @@
 #include "engine/render/OffscreenTarget.h"
 #include "engine/scene/Camera.h"
 #include "game/scenes/ArtTemplates.h"
+#include "game/scenes/EffectTemplates.h"
+#include "engine/scene/SpriteRenderer.h"
+#include "engine/scene/TextMesh.h"
 #include "game/tools/Tools.h"
 
 namespace game {
@@ -124,6 +127,37 @@ int writeWeather(const fs::path& dir) {
   return failures;
 }
 
+// Each effect four times, started 0.12 s apart, so one picture shows how it unfolds (the
+// oldest on the right).
+int writeEffects(const fs::path& dir) {
+  fs::create_directories(dir);
+  int failures = 0, count = 0;
+  const char* const* names = effectTemplateNames(count);
+  for (int i = 0; i < count; ++i) {
+    Engine e;
+    registerArtTemplates(e.templates);
+    registerEffectTemplates(e.templates);
+    e.camera.position = {3.0f, 0.3f};
+    e.camera.halfHeight = 2.2f;
+    e.renderSystem.clearColor = Color::hex(0x6B7A8F);
+    GameObject& floor = e.world.create("floor");
+    floor.setPosition({3, -1.6f});
+    auto& fs = floor.AddComponent<ShapeRenderer>();
+    fs.size = {12, 1.2f};
+    fs.color = Color::hex(0x4A5466);
+    fs.sortingLayer = "Background";
+    for (int k = 0; k < 4; ++k) {
+      GameObject* fx = e.templates.instantiate(names[i], {6.0f - 2.0f * k, 0.0f});
+      if (fx)
+        if (auto* t = fx->GetComponent<TextMesh>()) t->text = std::to_string(120 + 35 * k);
+      for (int f = 0; f < 7; ++f) e.step();
+    }
+    std::string file = std::string(names[i]).substr(3) + ".png";
+    if (!renderScene(e, dir / file, 0)) ++failures;
+  }
+  return failures;
+}
+
 }  // namespace
 
 int writeGallery(Engine& engine, const std::string& dirName) {
@@ -137,6 +171,7 @@ int writeGallery(Engine& engine, const std::string& dirName) {
   int failures = writeSprites(engine.config().assetDir, dir / "sprites");
   failures += writeBackgrounds(dir / "backgrounds");
   failures += writeWeather(dir / "weather");
+  failures += writeEffects(dir / "effects");
   try {
     auto rows = reviewGameAudio(engine.config().assetDir);
     std::string table = formatAudioReview(rows);

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace ink {
+class Templates;
+}
+
+namespace game {
+
+// Visual effects as object templates, each destroying itself when done:
+//   "fx/HitSpark", "fx/BloodRight" (a blow from the right), "fx/BloodLeft", "fx/LevelUp",
+//   "fx/Heal", "fx/BuffAttack", "fx/BuffDefense", "fx/StageStart", "fx/Explosion",
+//   "fx/CoinSparkle", "fx/Dust", "fx/DamageNumber" (set its TextMesh text after spawning).
+void registerEffectTemplates(ink::Templates& templates);
+
+// Names of every effect template, for the gallery and tests.
+const char* const* effectTemplateNames(int& count);
+
+}  // namespace game
