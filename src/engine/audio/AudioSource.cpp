@@ -65,6 +65,10 @@ double AudioSource::clipLength() const {
   return d->clipLength(clip);  // music tracks are no clips: 0
 }
 
+void AudioSource::Awake() {
+  if (playOnAwake) Play();
+}
+
 void AudioSource::OnDestroy() {
   // A sound object removed with its scene takes its sound with it; the music source's track
   // belongs to the device and keeps playing.

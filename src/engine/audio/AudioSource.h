@@ -16,6 +16,7 @@ class AudioSource : public Component {
   std::string clip;     // clip name (or music track name when looping); "" = none
   float volume = 1.0f;  // 0..1
   bool loop = false;    // true: this is the music source
+  bool playOnAwake = false;  // Play() as the source first comes alive
 
   // Plays `clip`: a one-shot, or (looping) starts it as the music from the top.
   void Play();
@@ -31,6 +32,7 @@ class AudioSource : public Component {
   // Seconds of `clip`; 0 when it is unknown or there is no device.
   double clipLength() const;
 
+  void Awake() override;
   void OnDestroy() override;
   const char* typeName() const override { return "AudioSource"; }
 

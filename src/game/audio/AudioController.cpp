@@ -71,6 +71,10 @@ ink::GameObject& CreateAudioObject(ink::World& world) {
   obj.setTag("Audio");
   ink::AudioSource& music = obj.AddComponent<ink::AudioSource>();
   music.loop = true;
+  // The title theme until the first stage feeds a gameplay track. A copy met in a later scene
+  // removes itself and must not restart the music on its way out.
+  music.clip = "title";
+  music.playOnAwake = AudioController::Instance == nullptr;
   ink::AudioSource& fx = obj.AddComponent<ink::AudioSource>();
   AudioController& controller = obj.AddComponent<AudioController>();
   controller.MusicBackground = &music;

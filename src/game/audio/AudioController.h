@@ -91,8 +91,8 @@ class AudioController : public ink::Behaviour {
 };
 
 // Builds the persistent audio object as the scenes carry it: tagged "Audio", the looping
-// music source first (the stage controller takes the first source it finds), then `fxSound`,
-// then the controller wired to both.
+// music source first (the stage controller takes the first source it finds; it starts with the
+// title theme), then `fxSound`, then the controller wired to both.
 ink::GameObject& CreateAudioObject(ink::World& world);
 
 }  // namespace game

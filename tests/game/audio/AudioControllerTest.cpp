@@ -147,13 +147,19 @@ TEST_F(AudioControllerTest, SceneLoadRemovesSoundObjectsButKeepsTheController) {
   EXPECT_EQ(soundObjects("Blood"), 1u);
 }
 
-TEST_F(AudioControllerTest, ASecondCopyRemovesItself) {
+TEST_F(AudioControllerTest, ASecondCopyRemovesItselfAndLeavesTheMusicAlone) {
+  EXPECT_EQ(device.music().track(), "title");  // the first copy starts the title theme
+  controller->MusicBackground->clip = "gameplay0";
+  controller->MusicBackground->Play();
+  world.step();
   ink::GameObject& copy = CreateAudioObject(world);
   const ink::ObjectId copyId = copy.id();
   world.step();
   EXPECT_EQ(AudioController::Instance, controller);
   EXPECT_FALSE(world.alive(copyId));
   EXPECT_EQ(world.findAllWithTag("Audio").size(), 1u);
+  EXPECT_EQ(device.music().track(), "gameplay0");
+  EXPECT_GT(device.music().position(), 0.0);
 }
 
 TEST_F(AudioControllerTest, MusicSwitchMutesAtOnceAndSparesEffects) {

@@ -1,0 +1,44 @@
+#include "engine/audio/AudioSystem.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "engine/audio/SdlAudioDevice.h"
+#include "engine/audio/SilentAudioDevice.h"
+#include "engine/core/World.h"
+
+namespace ink {
+
+AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device, AudioAssets assets)
+    : device_(std::move(device)), assets_(std::move(assets)) {
+  assets_.registerClips(*device_);
+}
+
+std::unique_ptr<AudioSystem> AudioSystem::create(bool headless) {
+  std::unique_ptr<AudioDevice> device;
+  bool silent = headless;
+  if (!headless) {
+    try {
+      device = std::make_unique<SdlAudioDevice>();
+    } catch (const std::exception& e) {
+      std::printf("%s; playing silently\n", e.what());
+      silent = true;
+    }
+  }
+  if (!device) device = std::make_unique<SilentAudioDevice>();
+  auto system = std::make_unique<AudioSystem>(std::move(device), AudioAssets::game());
+  system->silent_ = silent;
+  return system;
+}
+
+void AudioSystem::attach(World& world) {
+  world.setService<AudioDevice>(device_.get());
+  world.addStepHook(StepPhase::EndOfFrame, [this](World& w) { update(w.time().unscaledDeltaTime); });
+}
+
+void AudioSystem::update(double realSeconds) {
+  if (!assets_.allMusicDelivered()) assets_.pumpMusic(*device_);
+  device_->tick(realSeconds);
+}
+
+}  // namespace ink

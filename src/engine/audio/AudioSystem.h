@@ -1,0 +1,37 @@
+#pragma once
+// Everything the game needs for sound in one object: the device (speakers, or silent when
+// headless or when no output can be opened), the clips registered on it, the music arriving
+// from its worker threads, and a step hook that keeps both going.
+#include <memory>
+
+#include "engine/audio/AudioAssets.h"
+#include "engine/audio/AudioDevice.h"
+
+namespace ink {
+
+class World;
+
+class AudioSystem {
+ public:
+  // Synthesises the game's clips (tens of ms) and starts the music renders. With `headless`
+  // or when SDL cannot open an output, the silent device is used.
+  static std::unique_ptr<AudioSystem> create(bool headless);
+  AudioSystem(std::unique_ptr<AudioDevice> device, AudioAssets assets);
+
+  AudioDevice& device() { return *device_; }
+  AudioAssets& assets() { return assets_; }
+  bool silent() const { return silent_; }
+
+  // Makes the device the world's AudioDevice service and, after every step, hands over
+  // finished music and advances the device by the step's real time.
+  void attach(World& world);
+  // What the hook does, for loops that drive the device themselves.
+  void update(double realSeconds);
+
+ private:
+  std::unique_ptr<AudioDevice> device_;
+  AudioAssets assets_;
+  bool silent_ = false;
+};
+
+}  // namespace ink

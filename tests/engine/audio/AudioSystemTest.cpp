@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/ClipNames.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace ink {
+namespace {
+
+TEST(AudioSystem, HeadlessRunHearsTheGameThroughTheSilentDevice) {
+  auto audio = AudioSystem::create(true);
+  EXPECT_TRUE(audio->silent());
+  for (std::string_view clip : kGameClipNames) EXPECT_GT(audio->device().clipLength(clip), 0.0) << clip;
+
+  World world;
+  audio->attach(world);
+  ASSERT_EQ(world.service<AudioDevice>(), &audio->device());
+  GameObject& obj = world.create("Audio");
+  AudioSource& music = obj.AddComponent<AudioSource>();
+  music.loop = true;
+  music.clip = "gameplay1";
+  music.Play();
+  AudioSource& fx = obj.AddComponent<AudioSource>();
+  fx.PlayOneShot("Blood");
+  EXPECT_TRUE(fx.isPlaying());
+
+  audio->assets().waitForMusic(audio->device());
+  EXPECT_TRUE(audio->device().music().isPlaying());
+  for (int i = 0; i < 60; ++i) world.step();  // one second: the music runs, the hit is over
+  EXPECT_NEAR(audio->device().music().position(), 1.0, 0.02);
+  EXPECT_FALSE(fx.isPlaying());
+  for (std::string_view track : kMusicTracks) EXPECT_TRUE(audio->device().hasTrack(track)) << track;
+  world.shutdown();
+}
+
+}  // namespace
+}  // namespace ink
