@@ -595,8 +595,8 @@ def axe():
 
 # ------------------------------------------------------------------ 9: zed
 def zed():
-    guard = merge(R(-30, 10, 0), L(-10, 30, 10))
-    w = dict(guard=guard, breath=merge(R(-33, 7, -3), L(-13, 27, 7)), recoil=merge(R(-60, 80, 80), L(-50, 90, 90)),
+    guard = merge(R(-70, -10, -150), L(-30, 70, -110))  # reverse grip, blades along the forearms
+    w = dict(guard=guard, breath=merge(R(-73, -13, -153), L(-33, 67, -113)), recoil=merge(R(-60, 80, 80), L(-50, 90, 90)),
              low=merge(R(-150, -170, -170), L(-160, -175, -175)))
     G = merge(GUARD, guard, hip=(-0.02, 0.76), lean=18)
     steps = [
