@@ -163,6 +163,13 @@ def panel(d, w, h, style="lacquer"):
     field = [(0, "#fff9e8"), (0.75, "#f3e2b8"), (1, "#e2c88e")] if style == "lacquer" else \
         [(0, "#3c4564"), (1, "#232943")]
     rrect(d, 28, 28, w - 56, h - 62, 12, fill=d.rad(field, 0.5, 0.4, 0.75))
+    # faint cloud scrolls in the field's corners
+    curl = "#d9bd84" if style == "lacquer" else "#4a5478"
+    for sx, sy, fx, fy in ((44, 44, 1, 1), (w - 44, 44, -1, 1), (44, h - 50, 1, -1), (w - 44, h - 50, -1, -1)):
+        d.g("translate(%d %d) scale(%d %d)" % (sx, sy, fx, fy), opacity=0.8)
+        d.path("M0 34 C0 10 10 0 34 0 M12 34 C12 20 20 12 34 12 C44 12 48 22 40 28 C34 32 28 26 32 22",
+               fill="none", stroke=curl, stroke_width=5, stroke_linecap="round")
+        d.end()
     for cx, cy in ((20, 20), (w - 20, 20), (20, h - 26), (w - 20, h - 26)):
         d.path("M%d %d l12 -12 l12 12 l-12 12 Z" % (cx - 12, cy), fill="#f5c542", stroke=INK, stroke_width=3)
 
@@ -313,7 +320,26 @@ def badges():
     save("ui/badge_new", d)
 
 
+def chest():
+    d = Svg(200, 170)
+    d.ellipse(100, 160, 86, 10, fill="#000000", opacity=0.25)
+    for i, x in enumerate((52, 80, 110, 140)):
+        coin(d, x, 30 - (i % 2) * 8, 20, 4)
+    d.path("M18 76 H182 V150 Q182 158 174 158 H26 Q18 158 18 150 Z", fill=d.lin([(0, "#b8763a"), (1, "#6a3a18")]),
+           stroke=INK, stroke_width=6, stroke_linejoin="round")
+    d.path("M12 58 Q100 20 188 58 L188 80 H12 Z", fill=d.lin([(0, "#d08a44"), (1, "#8a4a20")]), stroke=INK,
+           stroke_width=6, stroke_linejoin="round")
+    for x in (40, 160):
+        d.rect(x - 8, 56, 16, 102, fill="#f5c542", stroke=INK, stroke_width=4)
+    d.rect(84, 80, 32, 36, rx=6, fill="#f5c542", stroke=INK, stroke_width=4)
+    d.circle(100, 94, 5, fill=INK)
+    sparkle(d, 160, 34, 14)
+    sparkle(d, 34, 40, 9)
+    save("ui/gold_chest", d)
+
+
 def build():
+    chest()
     buttons()
     icons()
     panels()
