@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <random>
+
 #include "AnimTestUtil.h"
+#include "engine/anim/Animator.h"
 
 namespace ink::anim {
 namespace {
@@ -106,6 +111,48 @@ TEST(SkeletonLoaderTest, MissingFileIsAnError) {
   SkeletonLoadResult r = loadSkeletonFile("/nonexistent/skeleton.json");
   EXPECT_FALSE(r);
   EXPECT_NE(r.error.find("/nonexistent/skeleton.json: cannot open"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace ink::anim
+
+namespace ink::anim {
+namespace {
+
+TEST(SkeletonLoaderTest, DamagedFilesAreReportedNeverACrash) {
+  // Thousands of seeded corruptions of a good file: each loads or names the file in its error,
+  // and whatever loads can be posed and animated.
+  std::ifstream in(testing::fixturePath("mini.json"));
+  std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(good.empty());
+  std::mt19937 rng(1234);
+  const std::string junk = "{}[]\":,-0123456789.eE nulltruefalse\\x";
+  int loaded = 0;
+  for (int i = 0; i < 3000; ++i) {
+    std::string text = good;
+    const int edits = 1 + static_cast<int>(rng() % 4);
+    for (int e = 0; e < edits && !text.empty(); ++e) {
+      size_t at = rng() % text.size();
+      switch (rng() % 3) {
+        case 0: text[at] = junk[rng() % junk.size()]; break;
+        case 1: text.erase(at, 1 + rng() % 12); break;
+        default: text.insert(at, 1, junk[rng() % junk.size()]); break;
+      }
+    }
+    SkeletonLoadResult r = parseSkeleton(text, "damaged.json");
+    if (!r) {
+      EXPECT_EQ(r.error.rfind("damaged.json", 0), 0u) << r.error;
+      continue;
+    }
+    ++loaded;
+    Skeleton sk(r.data);
+    Animator a(sk);
+    for (const Animation& anim : r.data->animations) {
+      a.setAnimation(0, anim.name, true);
+      a.update(0.37f);
+    }
+  }
+  EXPECT_GT(loaded, 0);  // some edits land in harmless places
 }
 
 }  // namespace
