@@ -2,6 +2,7 @@
 """Writes every generated skeleton under assets/skeletons/ (not assets/skeletons/test/).
 
   python3 tools/rigs/gen.py            # from the repository root, or any directory
+  python3 tools/rigs/gen.py --check    # exit 1 if a committed file differs from what it would write
 
 The output is deterministic: running it twice gives identical files.
 """
@@ -75,6 +76,11 @@ def boss_file(type_id):
 
 
 def main():
+    check = "--check" in sys.argv[1:]
+    if check:
+        import tempfile
+        global ROOT
+        real, ROOT = ROOT, tempfile.mkdtemp(prefix="rigs-")
     written = []
     for wid in sorted(players.PLAYERS):
         written.append(write(ROOT, "player/%d.json" % wid, player_file(wid)))
@@ -89,6 +95,22 @@ def main():
                                                            comment=NOTE)))
     written.append(write(ROOT, "ui/hand.json", raw("hand", *extras.hand(), comment=NOTE)))
     written.append(write(ROOT, "companion/fairy.json", raw("fairy", *extras.fairy(), comment=NOTE)))
+    if check:
+        stale = []
+        for p in written:
+            rel = os.path.relpath(p, ROOT)
+            with open(p) as a:
+                fresh = a.read()
+            try:
+                with open(os.path.join(real, rel)) as b:
+                    same = b.read() == fresh
+            except FileNotFoundError:
+                same = False
+            if not same:
+                stale.append(rel)
+        for rel in stale:
+            print("out of date: assets/skeletons/" + rel)
+        sys.exit(1 if stale else 0)
     for p in written:
         print(os.path.relpath(p, os.path.join(ROOT, "..", "..")))
 

@@ -165,7 +165,7 @@ def player_slots(wid, ghost=False):
     if ghost:
         # The shadow: every part in one translucent dark violet.
         for sl in slots:
-            sl["color"] = "3A2A5AB0"
+            sl["color"] = "3A2A5AC8"
     return slots, {"default": skin}
 
 

@@ -45,13 +45,14 @@ def run_cycle(name, arms_fn, period=0.5, speed=3.2, stance_frac=0.45, lift=0.26,
         if u < stance_frac:
             s = u / stance_frac
             x = half - 2 * half * s
-            toe = -8 * s
-            return (x, 0.0), toe
+            return (x, 0.0), 0.0
         s = (u - stance_frac) / (1 - stance_frac)
         e = 0.5 * (1 - math.cos(math.pi * s))
         x = -half + 2 * half * e
         y = lift * math.sin(math.pi * s) ** 0.8
         toe = -35 * (1 - s) ** 2 + 8 * s
+        # The toe points down after push-off, but never into the ground.
+        toe = max(toe, math.degrees(math.asin(max(-1.0, -y / 0.2))))
         return (x, y), toe
 
     n = int(round(period / step))
