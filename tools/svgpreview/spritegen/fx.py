@@ -109,7 +109,7 @@ def heal():
     rnd = random.Random(4)
     d = Svg(220, 260)
     d.ellipse(110, 200, 100, 40, fill=d.rad([(0, "#9dff8a", 0.8), (1, "#3ad05a", 0)]))
-    d.rect(30, 20, 160, 190, rx=80, fill=d.lin([(0, "#b8ffb0", 0), (0.6, "#7af08a", 0.35), (1, "#3ad05a", 0.6)]))
+    d.ellipse(110, 130, 86, 120, fill=d.rad([(0, "#d8ffd0", 0.55), (0.6, "#7af08a", 0.3), (1, "#3ad05a", 0)]))
     for _ in range(7):
         x, y, s = rnd.uniform(40, 180), rnd.uniform(30, 190), rnd.uniform(0.5, 1.0)
         d.g("translate(%.0f %.0f) scale(%.2f)" % (x, y, s))
@@ -265,23 +265,33 @@ def weather():
 
 
 def banner():
-    # stage-start banner (UI space): an ink brush stroke with red seal; the text is drawn on top
+    # stage-start banner (UI space): a wide ink brush stroke with a red seal; text goes on top
     rnd = random.Random(3)
     d = Svg(960, 200)
-    pts_top, pts_bot = [], []
-    for i in range(25):
-        x = 20 + i * 38
-        pts_top.append((x, 46 + rnd.uniform(-8, 8) + (20 if i in (0, 24) else 0)))
-        pts_bot.append((x, 154 + rnd.uniform(-8, 8) - (20 if i in (0, 24) else 0)))
-    path = "M" + " L".join("%.0f %.0f" % p for p in pts_top) + " L" + " L".join(
-        "%.0f %.0f" % p for p in reversed(pts_bot)) + " Z"
-    d.path(path, fill="#14100c", opacity=0.88)
-    for y in (58, 142):
-        d.path("M60 %d H900" % y, stroke="#f5c542", stroke_width=3, opacity=0.8)
-    for x in (40, 920):
-        d.path("M%d 100 l-14 -14 m14 14 l-14 14" % x, stroke="#14100c", stroke_width=6)
-    d.rect(854, 120, 56, 56, rx=8, fill="#c62828", stroke=INK, stroke_width=4)
-    d.rect(866, 132, 32, 32, fill="none", stroke="#ffd0c0", stroke_width=3)
+    top, bot = [], []
+    for i in range(31):
+        t = i / 30.0
+        x = 30 + t * 900
+        taper = min(1.0, t / 0.12) * (1.0 if t < 0.92 else 0.85)
+        half = 58 * taper + 2
+        top.append((x, 100 - half + rnd.uniform(-5, 5)))
+        bot.append((x, 100 + half + rnd.uniform(-5, 5)))
+    path = "M" + " L".join("%.0f %.0f" % p for p in top) + " L" + " L".join(
+        "%.0f %.0f" % p for p in reversed(bot)) + " Z"
+    d.path(path, fill="#14100c", opacity=0.9)
+    # dry-brush streaks trailing off the left end and a few flecks
+    for k in range(7):
+        y = 58 + k * 14 + rnd.uniform(-3, 3)
+        x0 = rnd.uniform(40, 120)
+        d.path("M%.0f %.0f L%.0f %.0f" % (x0, y, x0 - rnd.uniform(30, 70), y + rnd.uniform(-3, 3)), stroke="#14100c",
+               stroke_width=rnd.uniform(3, 7), stroke_linecap="round", opacity=0.8)
+    for _ in range(8):
+        d.circle(rnd.uniform(900, 950), rnd.uniform(40, 160), rnd.uniform(2, 6), fill="#14100c", opacity=0.85)
+    for y in (62, 138):
+        d.path("M140 %d H840" % y, stroke="#f5c542", stroke_width=3, opacity=0.75, stroke_linecap="round")
+    d.rect(852, 70, 60, 60, rx=8, fill="#c62828", stroke="#f5c542", stroke_width=3)
+    d.rect(864, 82, 36, 36, fill="none", stroke="#ffd0c0", stroke_width=3)
+    d.path("M872 92 H892 M882 92 V110 M872 104 H892", stroke="#ffd0c0", stroke_width=3, stroke_linecap="round")
     save("fx/stage_banner", d)
 
 
