@@ -6,6 +6,7 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -58,9 +59,9 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-SurfacePtr rasterise(const std::string& svg) {
+SurfacePtr rasterise(const std::string& svg, int w = 0, int h = 0) {
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  SurfacePtr raw(IMG_LoadSizedSVG_RW(rw, 0, 0));
+  SurfacePtr raw(IMG_LoadSizedSVG_RW(rw, w, h));
   SDL_RWclose(rw);
   if (!raw) return nullptr;
   return SurfacePtr(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -75,6 +76,17 @@ double coveredFraction(SDL_Surface* s) {
       if (row[x * 4 + 3] > 0) ++covered;
   }
   return static_cast<double>(covered) / (static_cast<double>(s->w) * s->h);
+}
+
+// Fraction of fully opaque pixels in rows [y0, y1) of the surface.
+double opaqueRows(SDL_Surface* s, int y0, int y1) {
+  long opaque = 0, all = 0;
+  for (int y = std::max(0, y0); y < std::min(s->h, y1); ++y) {
+    const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < s->w; ++x, ++all)
+      if (row[x * 4 + 3] == 255) ++opaque;
+  }
+  return all ? static_cast<double>(opaque) / static_cast<double>(all) : 0.0;
 }
 
 TEST(SpriteNames, RequiredListIsReadableAndHasNoDuplicates) {
@@ -120,6 +132,35 @@ TEST(SpriteFiles, EverySvgRasterisesToAVisibleSurface) {
     EXPECT_GT(s->w, 0);
     EXPECT_GT(s->h, 0);
     EXPECT_GT(coveredFraction(s.get()), 0.002) << "nearly or fully transparent";
+  }
+}
+
+TEST(StageBackgrounds, LayersKeepTheirSizeFloorAndCover) {
+  // The parallax maths and the floor at world y -3.2 rely on these numbers (BG/README.md):
+  // all layers 1100 px tall with the floor line at 870 px; the near ground is opaque from
+  // just above the floor line down, and the far sky is opaque down to 900 px, so no gap can
+  // show between the layers at any camera position.
+  struct Layer {
+    const char* name;
+    int width;
+    int opaqueFrom, opaqueTo;  // rows (px at full size) that must be fully opaque
+  };
+  const Layer layers[] = {{"far", 2400, 0, 900}, {"mid", 3000, 845, 895}, {"near", 3600, 866, 1100}};
+  for (int n = 0; n < 6; ++n) {
+    for (const Layer& l : layers) {
+      const std::string name = "BG/" + std::to_string(n) + "/" + l.name;
+      SCOPED_TRACE(name);
+      const std::string svg = readAll(kSpriteDir / (name + ".svg"));
+      ASSERT_FALSE(svg.empty());
+      SurfacePtr full = rasterise(svg);
+      ASSERT_NE(full, nullptr);
+      EXPECT_EQ(full->w, l.width);
+      EXPECT_EQ(full->h, 1100);
+      constexpr int kShrink = 4;  // a quarter-size raster is enough to see the cover
+      SurfacePtr s = rasterise(svg, l.width / kShrink, 1100 / kShrink);
+      ASSERT_NE(s, nullptr);
+      EXPECT_GT(opaqueRows(s.get(), l.opaqueFrom / kShrink + 1, l.opaqueTo / kShrink - 1), 0.999);
+    }
   }
 }
 
