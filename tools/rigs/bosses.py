@@ -133,8 +133,8 @@ def boss4():
     a2 = Anim("attack2")
     a2.key(0, "outQuad", **r)
     for i, t in enumerate((0.35, 0.7, 1.05)):
-        a2.key(t - 0.15, "inCubic", **merge(r, R(100, 130), L(-60, 20), lean=-8))
-        a2.key(t, "outCubic", **merge(r, R(60, 40 - 30 * i), L(-70, 10), lean=6, **SQUASH))
+        a2.key(t - 0.15, "inCubic", **merge(r, R(150, 175), L(-60, 20), lean=-12, hip=(-0.06, 0.84)))
+        a2.key(t, "outCubic", **merge(r, R(40, 30 - 25 * i), L(-70, 10), lean=10, hip=(0.04, 0.78), **SQUASH))
         a2.event("attack", t)
         a2.key(t + 0.1, "inOutSine", **merge(r, R(80, 100), **NORMAL))
     a2.key(1.4, "linear", **r)
@@ -144,7 +144,10 @@ def boss4():
     ulti.key(0, "outQuad", **r)
     ulti.key(0.4, "inOutSine", **merge(STAND, R(150, 160), L(30, 20), hip=(0.0, 0.96), lean=-10))
     ulti.key(0.6, "outBack", **merge(CROUCH, R(-90, -95), L(-90, -95), hip=(0.0, 0.45), lean=45, **SQUASH))
-    ulti.key(2.2, "linear", **merge(CROUCH, R(-92, -96), L(-92, -96), hip=(0.0, 0.45), lean=45, **NORMAL))
+    low = merge(CROUCH, R(-92, -96), L(-92, -96), hip=(0.0, 0.45), lean=45, **NORMAL)
+    for i, t in enumerate((0.9, 1.2, 1.5, 1.8)):  # the ground shakes while it sinks
+        ulti.key(t, "inOutSine", **merge(low, hip=(0.0, 0.45 + (0.03 if i % 2 else 0.0)), lean=45 - 4 * (i % 2)))
+    ulti.key(2.2, "linear", **low)
     ulti.event("attack", 0.6).event("down", 0.7)
     met = Anim("met")
     tired = merge(CROUCH, R(-100, -80), L(-95, -75), hip=(0.0, 0.55), lean=40, neck=20)
@@ -156,7 +159,7 @@ def boss4():
     up.key(0.5, "outBack", **merge(STAND, R(120, 130), L(110, 120), hip=(0.0, 0.98), lean=-10))
     up.key(1.0, "linear", **r)
     up.event("up", 0.0)
-    look = dict(hat=CROWN, hat2=EMBERS, weapon_r=None, limb_scale=1.7, body_width=0.4, head_color="FF9050",
+    look = dict(hat=CROWN, hat2=EMBERS, weapon_r=None, limb_scale=1.35, body_width=0.34, head_color="FF9050",
                 fist_color="FF6030")
     return look, [idle, a1, boss_die("die", r), a2, a3, ulti, met, up], (), 1.8, True
 
