@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonLoader.h"
 
 namespace {
@@ -235,6 +237,57 @@ TEST(SkeletonContentTest, Bosses) {
   ASSERT_TRUE(boss4);
   ASSERT_FALSE(eventTimes(*boss4->findAnimation("up"), "up").empty());
   EXPECT_EQ(eventTimes(*boss4->findAnimation("up"), "up")[0], 0.0f);
+}
+
+// While a foot is down it must move back at the walking speed: the ground scrolls under a figure
+// that the game moves at that speed, so anything else is a sliding foot.
+struct Gait {
+  std::string file, animation;
+  float speed;  // units per second in the world
+};
+
+void expectPlantedFeet(const Gait& g) {
+  SCOPED_TRACE(g.file + " " + g.animation);
+  auto data = load(g.file);
+  ASSERT_TRUE(data);
+  ink::anim::Skeleton skeleton(data);
+  ink::anim::Animator animator(skeleton);
+  animator.setDefaultMix(0.0f);
+  const float dt = 1.0f / 240.0f;
+  int stances = 0;
+  for (const char* foot : {"footL", "footR"}) {
+    ASSERT_TRUE(animator.setAnimation(0, g.animation, true));
+    animator.update(0.0f);
+    const auto* bone = skeleton.findBone(foot);
+    ASSERT_NE(bone, nullptr);
+    // Each stretch on the ground: where it started, where it is, how long it has lasted.
+    bool down = false;
+    float startX = 0, lastX = 0, length = 0;
+    const float duration = animator.current()->duration;
+    for (float t = 0; t <= duration + dt / 2; t += dt) {
+      const float x = bone->world.tx, y = bone->world.ty;
+      const bool nowDown = y < 0.005f;
+      if (nowDown && !down) startX = x, length = 0;
+      if (nowDown && down) length += dt;
+      if (!nowDown && down && length > 0.05f) {
+        ++stances;
+        EXPECT_NEAR(lastX - startX, -g.speed * length, 0.03f + 0.08f * g.speed * length)
+            << foot << " stance ending at " << t << " s";
+      }
+      down = nowDown;
+      lastX = x;
+      animator.update(dt);
+    }
+  }
+  EXPECT_GE(stances, 1) << "no foot is ever on the ground";
+}
+
+TEST(SkeletonContentTest, FeetStayPlantedWhileWalking) {
+  std::vector<Gait> gaits;
+  for (const auto& rule : kWeapons) gaits.push_back({"player/" + std::to_string(rule.weapon), "walk", 3.2f});
+  for (const auto& g : kEnemyGroups)
+    for (int type : g.types) gaits.push_back({"enemy/" + std::to_string(type), g.names[0], 1.5f});
+  for (const auto& g : gaits) expectPlantedFeet(g);
 }
 
 TEST(SkeletonContentTest, FrontEndFigures) {
