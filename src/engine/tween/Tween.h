@@ -49,6 +49,7 @@ struct Tween {
   bool hasFrom = false;
   bool relative = false;
   bool started = false;         // start values captured
+  bool reachedEnd = false;      // a sequence part that has completed in the current loop
 
   float duration = 0.0f;  // seconds per loop
   float delay = 0.0f;     // seconds before the first loop

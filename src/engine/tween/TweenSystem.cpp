@@ -294,9 +294,12 @@ void TweenSystem::playForward(Tween& s, double to) {
     SequenceItem item = s.items[e.item];
     if (item.callback) {
       item.callback();
-    } else if (Tween* c = find(item.slot, item.generation); c && c->onComplete && !targetGone(*c)) {
-      auto fn = c->onComplete;
-      fn();
+    } else if (Tween* c = find(item.slot, item.generation); c && !targetGone(*c)) {
+      c->reachedEnd = true;
+      if (c->onComplete) {
+        auto fn = c->onComplete;
+        fn();
+      }
     }
   }
 }
@@ -329,7 +332,10 @@ void TweenSystem::playBackward(Tween& s, double to) {
       if (c->property == TweenProperty::Sequence) rewind(*c);
       advance(*c, local);
     }
-    if (item.start + c->span() > to) item.done = false;
+    if (item.start + c->span() > to) {
+      item.done = false;
+      c->reachedEnd = false;
+    }
   }
   s.head = to;
   // Callbacks are met in descending time order on the way back.
@@ -358,6 +364,7 @@ void TweenSystem::rewind(Tween& t) {
     t.loopIndex = 0;
     return;
   }
+  t.reachedEnd = false;
   if (t.started) write(t, 0.0f);
 }
 
@@ -421,7 +428,8 @@ void TweenSystem::update(float scaled, float real) {
 
 void TweenSystem::kill(Tween& t, bool complete) {
   if (t.dead) return;
-  if (complete && !targetGone(t)) {
+  // A sequence part that has already completed in this loop has nothing left to complete.
+  if (complete && !targetGone(t) && !t.reachedEnd) {
     if (t.property == TweenProperty::Sequence) {
       if (t.loops > 0)
         advanceSequence(t, t.span());

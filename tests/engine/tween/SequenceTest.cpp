@@ -194,3 +194,17 @@ TEST_F(SequenceTest, NestedSequencesPlayAsOnePart) {
   EXPECT_EQ(log, (std::vector<std::string>{"inner", "after"}));
   EXPECT_FALSE(outer.append(outer).isPlaying());  // finished: placing does nothing
 }
+
+TEST_F(SequenceTest, APartThatHasCompletedDoesNotCompleteAgainWhenKilled) {
+  GameObject& o = object();
+  int parts = 0;
+  Sequence seq = Tweens::sequence(world);
+  TweenHandle part = Tweens::moveX(o, 1.0f, 0.25f).onComplete([&] { ++parts; });
+  seq.append(part).appendInterval(1.0f);
+  run(0.5);
+  EXPECT_EQ(parts, 1);
+  part.kill(true);
+  Tweens::kill(o, true);
+  EXPECT_EQ(parts, 1);
+  EXPECT_TRUE(seq.isPlaying());
+}
