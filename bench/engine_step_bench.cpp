@@ -1,11 +1,12 @@
 // One logic step of a busy stage: 1,000 objects, 300 behaviours running routines and delayed
-// calls, 100 physics bodies (and, once the tween system is in, 200 tweens).
+// calls, 100 physics bodies and 200 looping tweens.
 #include <benchmark/benchmark.h>
 
 #include "engine/app/Engine.h"
 #include "engine/core/Behaviour.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/tween/Tweens.h"
 
 using namespace ink;
 
@@ -43,6 +44,9 @@ void BM_LogicStepBusyStage(benchmark::State& state) {
     GameObject& o = w.create("o");
     o.setPosition({static_cast<float>(i % 40) - 20.0f, static_cast<float>(i / 40) * 0.5f});
     if (i < 300) o.AddComponent<Walker>().speed = 0.5f + static_cast<float>(i % 7) * 0.1f;
+    if (i >= 400 && i < 600)
+      Tweens::localMoveY(o, o.localPosition().y + 1.0f, 0.5f + 0.01f * static_cast<float>(i % 50))
+          .loops(-1, LoopType::Yoyo);
     if (i >= 300 && i < 400) {
       o.AddComponent<Rigidbody2D>();
       o.AddComponent<BoxCollider2D>(Vec2{0.4f, 0.4f});
@@ -52,6 +56,7 @@ void BM_LogicStepBusyStage(benchmark::State& state) {
   for (auto _ : state) engine.step();
   state.counters["objects"] = static_cast<double>(w.objectCount());
   state.counters["routines"] = static_cast<double>(w.scheduler().routineCount());
+  state.counters["tweens"] = static_cast<double>(engine.tweens.aliveCount());
 }
 BENCHMARK(BM_LogicStepBusyStage)->Unit(benchmark::kMicrosecond);
 

@@ -2,14 +2,13 @@
 
 #include <stdexcept>
 
-#include "engine/audio/SdlAudioDevice.h"
-#include "engine/audio/SilentAudioDevice.h"
 #include "engine/core/Log.h"
 
 namespace ink {
 
 Engine::Engine(EngineConfig config)
     : physics(world),
+      tweens(world),
       templates(world),
       pool(world, templates),
       renderSystem(world, camera, sortingLayers),
@@ -19,15 +18,7 @@ Engine::Engine(EngineConfig config)
       skeletons(config.assetDir + "/skeletons"),
       config_(std::move(config)) {
   world.random().reseed(config_.seed);
-  if (!config_.headless) {
-    try {
-      audio = std::make_unique<SdlAudioDevice>();
-    } catch (const std::runtime_error& e) {
-      logLine(std::string(e.what()) + "; the game runs without sound");
-    }
-  }
-  if (!audio) audio = std::make_unique<SilentAudioDevice>();
-  world.setService<AudioDevice>(audio.get());
+
   world.setService<Engine>(this);
   world.setService<Templates>(&templates);
   world.setService<ObjectPool>(&pool);
@@ -45,16 +36,15 @@ Engine::Engine(EngineConfig config)
 Engine::~Engine() { world.shutdown(); }
 
 void Engine::loadAudio() {
-  if (audioAssets_) return;
-  audioAssets_ = std::make_unique<AudioAssets>(AudioAssets::game());
-  audioAssets_->registerClips(*audio);
+  if (audio) return;
+  audio = AudioSystem::create(config_.headless);
+  audio->attach(world);
 }
 
 void Engine::step() {
   world.step(GameTime::kFixedStep);
   toast.update(GameTime::kFixedStep);
-  audio->tick(GameTime::kFixedStep);
-  if (audioAssets_ && !audioAssets_->allMusicDelivered()) audioAssets_->pumpMusic(*audio);
+
 }
 
 }  // namespace ink

@@ -6,8 +6,7 @@
 #include <string>
 
 #include "engine/anim/SkeletonLibrary.h"
-#include "engine/audio/AudioAssets.h"
-#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/ObjectPool.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
@@ -20,6 +19,7 @@
 #include "engine/scene/RenderSystem.h"
 #include "engine/scene/SortingLayers.h"
 #include "engine/script/ScriptRegistry.h"
+#include "engine/tween/TweenSystem.h"
 
 namespace ink {
 
@@ -44,10 +44,11 @@ class Engine {
   // Synthesises the game's clips and starts rendering its music (the application does this;
   // tests that need sounds call it).
   void loadAudio();
-  bool audioLoaded() const { return audioAssets_ != nullptr; }
+  bool audioLoaded() const { return audio != nullptr; }
 
   World world;
   PhysicsWorld physics;
+  TweenSystem tweens;
   Templates templates;
   ObjectPool pool;
   Camera camera;
@@ -58,13 +59,13 @@ class Engine {
   ScriptRegistry registry;
   DesktopPlatform platform;
   anim::SkeletonLibrary skeletons;
-  // Sound output: SDL_mixer in a window run, a silent device with the same bookkeeping headless.
-  std::unique_ptr<AudioDevice> audio;
+  // Sound output once loaded: SDL_mixer in a window run, a silent device with the same
+  // bookkeeping headless. The device is the world's AudioDevice service.
+  std::unique_ptr<AudioSystem> audio;
   ToastService toast;
 
  private:
   EngineConfig config_;
-  std::unique_ptr<AudioAssets> audioAssets_;
 };
 
 }  // namespace ink

@@ -161,6 +161,43 @@ void SdlCanvas::texturedQuad(SDL_Texture* texture, const Vec2 (&corners)[4],
   }
   // Quads reaching past the output (wide backgrounds) are cut to it: less work for every
   // backend, and SDL's software renderer reads outside textures for far-off vertices.
+  // Axis-aligned quads stay rectangles (SDL's software renderer draws general textured
+  // triangles of large textures with visible shear); texture coordinates follow the quad's
+  // own affine mapping.
+  auto axisAligned = [&] {
+    for (int i = 0; i < 4; ++i) {
+      Vec2 d = corners[(i + 1) % 4] - corners[i];
+      if (std::fabs(d.x) > 0.01f && std::fabs(d.y) > 0.01f) return false;
+    }
+    return true;
+  };
+  if (axisAligned()) {
+    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+    for (const Vec2& p : corners) {
+      minX = std::min(minX, p.x);
+      maxX = std::max(maxX, p.x);
+      minY = std::min(minY, p.y);
+      maxY = std::max(maxY, p.y);
+    }
+    float cx0 = std::max(minX, x0), cx1 = std::min(maxX, x1), cy0 = std::max(minY, y0), cy1 = std::min(maxY, y1);
+    if (cx1 <= cx0 || cy1 <= cy0) return;
+    // uv = uvs[0] + A * (p - corners[0]), A solved from the two edges at corner 0.
+    Vec2 e1 = corners[1] - corners[0], e3 = corners[3] - corners[0];
+    Vec2 t1 = uvs[1] - uvs[0], t3 = uvs[3] - uvs[0];
+    float det = e1.x * e3.y - e3.x * e1.y;
+    if (std::fabs(det) < 1e-6f) return;
+    auto mapUv = [&](Vec2 p) {
+      Vec2 d = p - corners[0];
+      float a = (d.x * e3.y - e3.x * d.y) / det;  // along edge 0-1
+      float b = (e1.x * d.y - d.x * e1.y) / det;  // along edge 0-3
+      return uvs[0] + t1 * a + t3 * b;
+    };
+    const Vec2 rect[4] = {{cx0, cy0}, {cx1, cy0}, {cx1, cy1}, {cx0, cy1}};
+    int base = batch_.add(rect[0], c, mapUv(rect[0]));
+    for (int i = 1; i < 4; ++i) batch_.add(rect[i], c, mapUv(rect[i]));
+    batch_.quad(base, base + 1, base + 2, base + 3);
+    return;
+  }
   ClipVertex a[12], b[12];
   for (int i = 0; i < 4; ++i) a[i] = {corners[i], uvs[i]};
   int n = 4;
