@@ -70,16 +70,15 @@ WEAPONS = {
     },
     4: {  # sword
         "name": "sword", "accent": "3A6CE0", "len": (1.05, 0.1), "tip": 1.1,
-        "weapon": poly(_blade(0.1, 1.1, 0.035, 0.045, 0.16), "B8E0FF"),
+        "weapon": poly(_blade(0.1, 1.1, 0.035, 0.045, 0.16), "DCE2EC"),
         "weapon_fx": poly([(-0.1, -0.03), (0.06, -0.03), (0.06, -0.1), (0.1, -0.1), (0.1, 0.1),
                            (0.06, 0.1), (0.06, 0.03), (-0.1, 0.03)], "2A4FB0"),
     },
-    5: {  # cloud sword: broad glowing blade
-        "name": "cloudsword", "accent": "30C8FF", "len": (1.15, 0.1), "tip": 1.2,
-        "weapon": poly([(0.1, -0.06), (0.9, -0.1), (1.2, 0.0), (0.95, 0.12), (0.6, 0.08),
-                        (0.45, 0.14), (0.3, 0.07), (0.1, 0.07)], "E6FBFF"),
-        "weapon_fx": poly([(0.18, -0.02), (0.85, -0.03), (1.05, 0.01), (0.85, 0.03), (0.18, 0.02)],
-                          "30C8FF"),
+    5: {  # cloud sword: a broad white blade wrapped in a cyan cloud
+        "name": "cloudsword", "accent": "30C8FF", "len": (1.15, 0.1), "tip": 1.25,
+        "weapon": poly([(0.1, -0.08), (0.9, -0.12), (1.25, 0.0), (0.95, 0.13), (0.1, 0.08)], "C0EEFF"),
+        "weapon_fx": poly([(0.0, -0.14), (0.1, -0.19), (0.2, -0.12), (0.3, -0.15), (0.38, -0.04), (0.3, 0.06),
+                           (0.2, 0.02), (0.1, 0.12), (0.02, 0.05)], "20A8F0"),
     },
     6: {  # crossbow, held level with both hands
         "name": "crossbow", "accent": "E08A20", "len": (0.75, 0.1),
