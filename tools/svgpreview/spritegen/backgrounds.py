@@ -331,6 +331,24 @@ def demon_far():
         for cx in (x - 60 * s, x + 80 * s):
             for k in range(8):
                 d.ellipse(cx, y + 10 * s + k * 16, 5, 8, fill="none", stroke="#4a1a34", stroke_width=3)
+    # a horned skull carved into the mountain
+    sx, sy = 520, 560
+    d.path("M%d %d C%d %d %d %d %d %d C%d %d %d %d %d %d Z" % (
+        sx - 150, sy - 90, sx - 260, sy - 200, sx - 250, sy - 300, sx - 200, sy - 340,
+        sx - 210, sy - 260, sx - 170, sy - 190, sx - 90, sy - 150), fill="#7a3658")
+    d.path("M%d %d C%d %d %d %d %d %d C%d %d %d %d %d %d Z" % (
+        sx + 150, sy - 90, sx + 260, sy - 200, sx + 250, sy - 300, sx + 200, sy - 340,
+        sx + 210, sy - 260, sx + 170, sy - 190, sx + 90, sy - 150), fill="#7a3658")
+    d.path("M%d %d C%d %d %d %d %d %d C%d %d %d %d %d %d L%d %d L%d %d Z" % (
+        sx - 170, sy + 60, sx - 200, sy - 120, sx - 100, sy - 220, sx, sy - 220,
+        sx + 100, sy - 220, sx + 200, sy - 120, sx + 170, sy + 60, sx + 90, sy + 240, sx - 90, sy + 240),
+        fill="#84405f")
+    for ex in (-70, 70):
+        d.ellipse(sx + ex, sy - 40, 48, 40, fill="#4a1a34")
+        d.circle(sx + ex, sy - 36, 16, fill=d.rad([(0, "#ffb0a0"), (0.5, "#ff5a4a", 0.8), (1, "#ff5a4a", 0)]))
+    d.path("M%d %d L%d %d L%d %d Z" % (sx, sy + 20, sx - 24, sy + 80, sx + 24, sy + 80), fill="#4a1a34")
+    for k in range(-3, 4):
+        d.rect(sx + k * 30 - 12, sy + 140, 24, 40, rx=6, fill="#9a5a78")
     peaks(d, FAR_W, 800, 16, "#8a4a68", "#7a3e5c", None, n=10, hmin=200, hmax=420)
     haze(d, FAR_W, 600, 900, "#dc98a4", 0, 0.75)
     save("BG/5/far", d)
