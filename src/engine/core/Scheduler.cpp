@@ -38,8 +38,9 @@ RoutineId Scheduler::start(Behaviour* owner, Routine routine) {
   if (!h) return 0;
   RoutineId id = ++nextRoutine_;
   routines_.push_back({id, owner, h});
-  if (drive(id, h, world_.time())) {
-    if (Running* r = findRunning(id)) r->finished = true;
+  size_t index = routines_.size() - 1;
+  if (drive(index, id, h, world_.time())) {
+    if (Running* r = at(index, id)) r->finished = true;
   }
   compact();
   return id;
@@ -107,12 +108,14 @@ void Scheduler::destroyChain(Routine::Handle h) {
   h.destroy();
 }
 
-bool Scheduler::drive(RoutineId id, Routine::Handle inner, const GameTime& t) {
+bool Scheduler::drive(size_t index, RoutineId id, Routine::Handle inner, const GameTime& t) {
   for (;;) {
     ++depth_;
     inner.resume();
     --depth_;
-    Running* r = findRunning(id);
+    // A routine started meanwhile may have been appended, but nothing moves while depth_ > 0
+    // except at the top level, where start() compacts only after this returns.
+    Running* r = at(index, id);
     if (!r || r->finished) return true;  // stopped from inside
     if (!inner.done()) {
       Routine::Handle deeper = innermost(inner);
@@ -133,12 +136,12 @@ bool Scheduler::drive(RoutineId id, Routine::Handle inner, const GameTime& t) {
   }
 }
 
-bool Scheduler::advance(RoutineId id, const GameTime& t, bool endOfFrame) {
-  Running* r = findRunning(id);
-  if (!r || r->finished) return false;
-  Routine::Handle inner = innermost(r->handle);
+bool Scheduler::advance(size_t index, const GameTime& t, bool endOfFrame) {
+  Running& r = routines_[index];
+  if (r.finished) return false;
+  Routine::Handle inner = innermost(r.handle);
   if (!ready(inner, t, endOfFrame)) return false;
-  return drive(id, inner, t);
+  return drive(index, r.id, inner, t);
 }
 
 void Scheduler::tick(const GameTime& t) {
@@ -159,25 +162,19 @@ void Scheduler::tick(const GameTime& t) {
       invokes_[i].cancelled = true;
     if (fn) fn();
   }
-  std::vector<RoutineId> ids;
-  ids.reserve(routines_.size());
-  for (auto& r : routines_)
-    if (!r.finished) ids.push_back(r.id);
-  for (RoutineId id : ids)
-    if (advance(id, t, false))
-      if (Running* r = findRunning(id)) r->finished = true;
+  // Routines started during the pass wait for the next step.
+  size_t running = routines_.size();
+  for (size_t i = 0; i < running; ++i)
+    if (advance(i, t, false)) routines_[i].finished = true;
   --depth_;
   compact();
 }
 
 void Scheduler::endOfFrame(const GameTime& t) {
   ++depth_;
-  std::vector<RoutineId> ids;
-  for (auto& r : routines_)
-    if (!r.finished) ids.push_back(r.id);
-  for (RoutineId id : ids)
-    if (advance(id, t, true))
-      if (Running* r = findRunning(id)) r->finished = true;
+  size_t count = routines_.size();
+  for (size_t i = 0; i < count; ++i)
+    if (advance(i, t, true)) routines_[i].finished = true;
   --depth_;
   compact();
 }

@@ -54,14 +54,18 @@ class Scheduler {
     bool finished = false;
   };
   // Drives the innermost awaited routine; returns true when the whole chain finished.
-  bool advance(RoutineId id, const GameTime& t, bool endOfFrame);
+  bool advance(size_t index, const GameTime& t, bool endOfFrame);
   Running* findRunning(RoutineId id);
+  // Entries keep their index while a pass runs (compaction waits for it to end).
+  Running* at(size_t index, RoutineId id) {
+    return index < routines_.size() && routines_[index].id == id ? &routines_[index] : nullptr;
+  }
   static Routine::Handle innermost(Routine::Handle h);
   static bool ready(Routine::Handle h, const GameTime& t, bool endOfFrame);
   static void arm(Routine::Handle h, const GameTime& t);
   // Resumes `inner` (part of routine id's chain) and keeps going through nested starts and
   // finished children. Returns true when the whole routine is over.
-  bool drive(RoutineId id, Routine::Handle inner, const GameTime& t);
+  bool drive(size_t index, RoutineId id, Routine::Handle inner, const GameTime& t);
   static void destroyChain(Routine::Handle h);
   void compact();
 
