@@ -58,7 +58,7 @@ GameObject* PhysicsWorld::objectOf(b2Fixture* f) const {
 
 Collider2D* PhysicsWorld::colliderOf(b2Fixture* f) const {
   auto it = fixtures_.find(f);
-  return it == fixtures_.end() ? nullptr : it->second;
+  return it == fixtures_.end() ? nullptr : it->second.collider;
 }
 
 bool PhysicsWorld::accepts(b2Fixture* f, uint32_t mask, bool hitTriggers) const {

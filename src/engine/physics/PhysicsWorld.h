@@ -21,6 +21,7 @@ class World;
 class GameObject;
 class Rigidbody2D;
 class Collider2D;
+class Component;
 struct PhysicsBody;
 
 // Tuning of the physics step.
@@ -91,6 +92,11 @@ class PhysicsWorld {
   friend class Rigidbody2D;
   friend class Collider2D;
   class Listener;
+  struct FixtureInfo {
+    Collider2D* collider = nullptr;  // null once the collider is gone and the fixture waits
+    ObjectId object;
+    uint64_t serial = 0;
+  };
   struct ContactEvent {
     ObjectId a, b;
     uint64_t colliderA = 0, colliderB = 0;  // 0 for hand-built bodies
@@ -119,6 +125,12 @@ class PhysicsWorld {
   void pushTransforms();
   void pullTransforms();
   void deliverContacts();
+  void updateKinematicPairs();
+  void endKinematicPairs(b2Fixture* f);
+  bool locked() const;
+  void queueAttach(Component& c);
+  void markDirty(PhysicsBody& b);
+  void applyDeferred();
   void applyRemovals();
   void record(b2Contact* contact, bool begin);
   bool identify(b2Fixture* f, ObjectId& id, uint64_t& serial) const;
@@ -134,11 +146,18 @@ class PhysicsWorld {
   std::shared_ptr<PhysicsWorld*> self_;  // hooks hold this; null once we are gone
   std::vector<std::unique_ptr<PhysicsBody>> bodies_;  // creation order
   std::unordered_map<ObjectId, PhysicsBody*> byObject_;
-  std::unordered_map<const b2Fixture*, Collider2D*> fixtures_;
+  std::unordered_map<const b2Fixture*, FixtureInfo> fixtures_;
   std::unordered_map<uint64_t, Collider2D*> colliders_;  // serial -> live collider
   std::unordered_map<const b2Body*, ObjectId> foreign_;
   std::vector<Rigidbody2D*> removals_;
   std::vector<ContactEvent> events_;
+  // Trigger overlaps Box2D does not look for (a kinematic body against static or kinematic ones).
+  std::vector<std::pair<b2Fixture*, b2Fixture*>> kinematicPairs_;
+  // Work put off while Box2D was inside its step.
+  std::vector<Component*> pendingAttach_;
+  std::vector<ObjectId> dirty_;
+  std::vector<b2Fixture*> deadFixtures_;
+  std::vector<b2Body*> deadBodies_;
   uint64_t nextSerial_ = 1;
   uint64_t stepCount_ = 0;
 };
