@@ -9,11 +9,24 @@
 
 namespace ink {
 
-TweenSystem::TweenSystem(World& world) : world_(world), alive_(std::make_shared<bool>(true)) {
+TweenSystem::TweenSystem(World& world) : TweenSystem(world, false) {}
+
+TweenSystem::TweenSystem(World& world, bool hookOwnsIt) : world_(world), alive_(std::make_shared<bool>(true)) {
   world_.setService<TweenSystem>(this);
+  if (hookOwnsIt) return;
   world_.addStepHook(StepPhase::AfterUpdate, [this, alive = alive_](World& w) {
     if (*alive) update(w.time().deltaTime, w.time().unscaledDeltaTime);
   });
+}
+
+TweenSystem& TweenSystem::of(World& world) {
+  if (TweenSystem* s = world.service<TweenSystem>()) return *s;
+  // Held by its own step hook, so it lives exactly as long as the World's hooks.
+  std::shared_ptr<TweenSystem> owned(new TweenSystem(world, true));
+  world.addStepHook(StepPhase::AfterUpdate, [owned](World& w) {
+    owned->update(w.time().deltaTime, w.time().unscaledDeltaTime);
+  });
+  return *owned;
 }
 
 TweenSystem::~TweenSystem() {

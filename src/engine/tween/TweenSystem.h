@@ -14,7 +14,8 @@ class World;
 class GameObject;
 
 // Runs every tween of one World. It registers itself as the World's service and is stepped
-// once per logic step after Update, delayed calls and routines. Must not outlive its World.
+// once per logic step after Update, delayed calls and routines. Either own one next to the
+// World (it must not outlive it) or let of() install one that the World keeps.
 //
 // Safe re-entry: tweens created while the tweens are being updated (from completion
 // callbacks) join at the next step; kills only mark, and slots are freed after the pass.
@@ -24,6 +25,9 @@ class TweenSystem {
   ~TweenSystem();
   TweenSystem(const TweenSystem&) = delete;
   TweenSystem& operator=(const TweenSystem&) = delete;
+
+  // The World's tween system; installs one owned by the World when it has none yet.
+  static TweenSystem& of(World& world);
 
   World& world() const { return world_; }
 
@@ -53,6 +57,7 @@ class TweenSystem {
   Tween* find(uint32_t slot, uint32_t generation) const;
 
  private:
+  TweenSystem(World& world, bool hookOwnsIt);
   Tween* findAny(uint32_t slot, uint32_t generation) const;
   uint32_t allocate();
   void freeSlot(uint32_t slot);

@@ -1,7 +1,6 @@
 #include "engine/tween/Tweens.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenSystem.h"
@@ -10,11 +9,7 @@ namespace ink {
 
 namespace {
 
-TweenSystem* systemOf(World& world) {
-  TweenSystem* s = world.service<TweenSystem>();
-  if (!s) logLine("Tweens: this world has no TweenSystem");
-  return s;
-}
+TweenSystem* systemOf(World& world) { return &TweenSystem::of(world); }
 
 TweenHandle objectTween(GameObject& obj, TweenProperty p, int n, std::array<float, 4> to, float seconds) {
   TweenSystem* s = systemOf(obj.world());

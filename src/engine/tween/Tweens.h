@@ -13,8 +13,8 @@ class World;
 
 // Starting tweens. Each call returns a handle to configure further:
 //   Tweens::moveY(boss, -2.5f, 1.0f).relative().onComplete([this] { ... });
-// Object tweens die silently with their object. The default ease is out-quad. When the
-// World has no TweenSystem the calls log and return a handle that does nothing.
+// Object tweens die silently with their object. The default ease is out-quad. A World
+// without a TweenSystem gets one on first use (TweenSystem::of).
 class Tweens {
  public:
   // World position, (x, y, z).

@@ -309,11 +309,14 @@ TEST_F(Tween_, GetterSetterTweensForFadesAndColours) {
   EXPECT_EQ(v, 0.0f);  // bound to the sprite, which went before the tween's first step
 }
 
-TEST_F(Tween_, WithoutATweenSystemCallsDoNothing) {
+TEST_F(Tween_, AWorldWithoutATweenSystemGetsOneOnFirstUse) {
   World bare;
   GameObject& o = bare.create("o");
-  TweenHandle h = Tweens::moveX(o, 3.0f, 1.0f).ease(Ease::Linear).loops(2);
-  EXPECT_FALSE(h.isPlaying());
-  bare.step();
-  EXPECT_EQ(o.position().x, 0.0f);
+  TweenHandle h = Tweens::moveX(o, 3.0f, 1.0f).ease(Ease::Linear);
+  EXPECT_TRUE(h.isPlaying());
+  TweenSystem* installed = bare.service<TweenSystem>();
+  ASSERT_NE(installed, nullptr);
+  EXPECT_EQ(&TweenSystem::of(bare), installed);
+  for (int i = 0; i < 30; ++i) bare.step();
+  EXPECT_NEAR(o.position().x, 1.5f, 1e-3f);
 }
