@@ -81,6 +81,11 @@ SaveLoadReport SaveStore::load() {
              " malformed entries (" + JoinKeys(report.droppedKeys) + "), skipped them" +
              (aside.empty() ? "" : "; original kept as " + aside);
     }
+  } else if (Attempt tmp = main.present ? Attempt{} : tryFile(tempPath_);
+             tmp.present && tmp.parse.ok && tmp.parse.droppedKeys.empty()) {
+    data_ = std::move(tmp.parse.data);
+    report.source = SaveLoadReport::Source::Interrupted;
+    what = "save: " + path_ + " missing; recovered the interrupted save " + tempPath_;
   } else {
     if (main.present) {
       std::string aside = keepAside(path_);

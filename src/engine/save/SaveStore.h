@@ -7,6 +7,8 @@
 // temporary file is renamed over it and the folder is synced. A power cut at any moment leaves
 // the old or the new state loadable. A file that cannot be read is moved aside under a
 // time-stamped name (never deleted), then the backup is tried, then the store starts empty.
+// A save cut off between its two renames leaves no main file but a complete temporary one,
+// which is newer than the backup and is used first.
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,7 +21,7 @@
 namespace ink {
 
 struct SaveLoadReport {
-  enum class Source { Fresh, MainFile, Backup, Empty };
+  enum class Source { Fresh, MainFile, Interrupted, Backup, Empty };
   Source source = Source::Fresh;    // Fresh: no file at all; Empty: files were there but unusable
   std::vector<std::string> keptAside;  // paths the unusable files were moved to
   std::vector<std::string> droppedKeys;  // entries skipped because they were malformed

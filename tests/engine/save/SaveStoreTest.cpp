@@ -218,6 +218,28 @@ TEST(SaveStore, MissingMainFileFallsBackToBackup) {
   EXPECT_EQ(log.lines.size(), 1u);
 }
 
+TEST(SaveStore, SaveCutBetweenItsRenamesIsRecoveredFromTheTemporaryFile) {
+  auto fs = std::make_shared<MemoryFileSystem>();
+  fs->putFile("/data/save.json.bak", SaveFileCodec::serialize(StateA()));
+  fs->putFile("/data/save.json.tmp", SaveFileCodec::serialize(StateB()));
+  Captured log;
+  SaveStore s("/data", fs);
+  EXPECT_EQ(s.load().source, SaveLoadReport::Source::Interrupted);
+  EXPECT_EQ(s.data(), StateB());
+  EXPECT_EQ(log.lines.size(), 1u);
+  // A half-written temporary file is never trusted.
+  fs->putFile("/data/save.json.tmp", SaveFileCodec::serialize(StateB()).substr(0, 30));
+  SaveStore t("/data", fs);
+  EXPECT_EQ(t.load().source, SaveLoadReport::Source::Backup);
+  EXPECT_EQ(t.data(), StateA());
+  // With a main file present the temporary one is ignored.
+  fs->putFile("/data/save.json", SaveFileCodec::serialize(StateA()));
+  fs->putFile("/data/save.json.tmp", SaveFileCodec::serialize(StateB()));
+  SaveStore u("/data", fs);
+  EXPECT_EQ(u.load().source, SaveLoadReport::Source::MainFile);
+  EXPECT_EQ(u.data(), StateA());
+}
+
 TEST(SaveStore, MalformedEntriesAreSkippedAndOriginalKept) {
   auto fs = std::make_shared<MemoryFileSystem>();
   std::string text = R"({"version":1,"values":{"TotalCoin":"lots","Dog":1}})";
