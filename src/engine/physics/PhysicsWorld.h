@@ -81,6 +81,7 @@ class PhysicsWorld {
 
   // --- Engine-only access for systems that build bodies themselves (ragdolls).
   b2World& box2d() { return *b2world_; }
+  const b2World& box2d() const { return *b2world_; }
   // Lets contacts and ray hits on a hand-built body name that object.
   void registerBody(b2Body* body, ObjectId owner);
   void unregisterBody(b2Body* body);
