@@ -475,6 +475,12 @@ int TweenSystem::killTweensOf(ObjectId id, bool complete) {
   return n;
 }
 
+int TweenSystem::countTweensOf(ObjectId id) const {
+  int n = 0;
+  for (auto& t : slots_) n += t->inUse && !t->dead && t->hasTarget && t->target.id() == id;
+  return n;
+}
+
 void TweenSystem::killAll() {
   for (auto& t : slots_)
     if (t->inUse) markDead(*t);

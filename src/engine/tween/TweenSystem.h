@@ -49,6 +49,8 @@ class TweenSystem {
   // Kills every tween and sequence bound to the object; returns how many.
   int killTweensOf(ObjectId id, bool complete = false);
   void killAll();
+  // Tweens and sequences alive that are bound to the object.
+  int countTweensOf(ObjectId id) const;
 
   // Tweens alive (waiting or running), sequence parts included.
   size_t aliveCount() const;

@@ -112,4 +112,9 @@ void Tweens::killAll(World& w) {
   if (TweenSystem* s = w.service<TweenSystem>()) s->killAll();
 }
 
+bool Tweens::isTweening(const GameObject& o) {
+  TweenSystem* s = o.world().service<TweenSystem>();
+  return s && s->countTweensOf(o.id()) > 0;
+}
+
 }  // namespace ink

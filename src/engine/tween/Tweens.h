@@ -56,6 +56,8 @@ class Tweens {
   // Kills every tween and sequence bound to obj; returns how many.
   static int kill(GameObject& obj, bool complete = false);
   static void killAll(World& world);
+  // Whether any tween or sequence bound to obj is alive.
+  static bool isTweening(const GameObject& obj);
 };
 
 }  // namespace ink

@@ -207,7 +207,9 @@ TEST_F(Tween_, KillAllTweensOfAnObject) {
   Tweens::scale(o, 2.0f, 1.0f).onComplete([&] { ++done; });
   Tweens::moveX(other, 5.0f, 1.0f);
   run(0.5);
+  EXPECT_TRUE(Tweens::isTweening(o));
   EXPECT_EQ(Tweens::kill(o, true), 2);
+  EXPECT_FALSE(Tweens::isTweening(o));
   EXPECT_EQ(done, 2);
   EXPECT_EQ(o.position().x, 5.0f);
   EXPECT_EQ(o.localScale().y, 2.0f);
