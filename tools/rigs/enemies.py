@@ -5,7 +5,7 @@ Every family has its own hat, weapon, build and gait. Attacks carry "attack" whe
 the second attack cuts in at the first one's "chuyen". Enemies walk at the template speed of
 1.5 units per second, so planted feet move back at exactly that speed.
 """
-from looks import INK, PALE, circle, enemy_slots, limb, poly
+from looks import INK, PALE, circle, enemy_slots, limb, poly, region
 from moves import CROUCH, GUARD, LUNGE, LUNGE_DEEP, NORMAL, SQUASH, STAND, hit_reaction, merge, run_cycle
 from players import GL, L, R, Step
 from rig import Anim
@@ -38,30 +38,22 @@ VIKING = poly([(0.2, -0.24), (0.34, -0.2), (0.42, -0.05), (0.42, 0.08), (0.34, 0
 NASAL = poly([(0.06, -0.2), (0.24, -0.22), (0.24, -0.16), (0.08, -0.16)], "B0B6C0")
 
 # ---- weapons (weapon-bone space) ----------------------------------------------------------------
-CLUB = poly([(-0.05, -0.04), (0.55, -0.08), (0.7, -0.05), (0.72, 0.06), (0.55, 0.09), (-0.05, 0.04)], "8A5A30")
+# Weapons with a sprite family show it (the game swaps the look by map region in these slots);
+# the others are flat shapes.
+SWORD_SPRITE = region("weapons/enemy/sword_1")
+CLUB_SPRITE = region("weapons/enemy/club_1")
+PIKE_SPRITE = region("weapons/enemy/pike_1")
+AXE_SPRITE = region("weapons/enemy/axe_1")
+BOW_SPRITE = region("weapons/enemy/bow_1")
+ARROW_SPRITE = region("weapons/enemy/arrow_1")
+
 KNIFE = poly([(0.02, -0.03), (0.4, -0.02), (0.48, 0.02), (0.02, 0.04)], "C8CCD4")
 DAGGER = poly([(0.0, -0.03), (0.34, -0.03), (0.42, 0.0), (0.34, 0.03), (0.0, 0.03)], "C8CCD4")
-JIAN = poly([(0.08, -0.03), (0.9, -0.03), (0.98, 0.0), (0.9, 0.03), (0.08, 0.03)], "D8DCE4")
 JIAN_GUARD = poly([(0.04, -0.09), (0.09, -0.09), (0.09, 0.09), (0.04, 0.09)], "C09020")
 MACE = limb(0.09, "6A4020", x=-0.1, length=0.85)
 MACE_HEAD = poly([(0.62, -0.14), (0.72, -0.24), (0.78, -0.14), (0.92, -0.16), (0.86, -0.04), (0.98, 0.02),
                   (0.86, 0.08), (0.92, 0.2), (0.78, 0.16), (0.72, 0.26), (0.64, 0.16), (0.6, 0.02)], "707884")
 NINJATO = poly([(0.06, -0.025), (0.78, -0.035), (0.86, 0.01), (0.78, 0.03), (0.06, 0.025)], "B0B8C8")
-def _bow(cx=-0.45, r=0.55, half=65, thick=0.05, n=12):
-    import math
-    outer = [(cx + (r + thick / 2) * math.cos(math.radians(-half + 2 * half * i / n)),
-              (r + thick / 2) * math.sin(math.radians(-half + 2 * half * i / n))) for i in range(n + 1)]
-    inner = [(cx + (r - thick / 2) * math.cos(math.radians(half - 2 * half * i / n)),
-              (r - thick / 2) * math.sin(math.radians(half - 2 * half * i / n))) for i in range(n + 1)]
-    return outer + inner
-
-
-BOW = poly(_bow(), "9A6028")
-BOW_STRING = poly([(-0.225, -0.5), (-0.21, -0.5), (-0.21, 0.5), (-0.225, 0.5)], "EDEDED")
-ARROW = poly([(-0.12, -0.015), (0.68, -0.015), (0.68, -0.04), (0.78, 0.0), (0.68, 0.04), (0.68, 0.015),
-              (-0.12, 0.015)], "5A3A1A")
-SPEAR = limb(0.06, "7A5230", x=-0.8, length=2.0)
-SPEAR_HEAD = poly([(1.15, -0.06), (1.45, 0.0), (1.15, 0.06)], "C8CCD4")
 MONK_STAFF = limb(0.07, "9A6A30", x=-0.8, length=1.7)
 GREAT_AXE = limb(0.09, "5A3A1A", x=-0.3, length=1.35)
 GREAT_AXE_HEAD = poly([(0.86, 0.05), (1.02, 0.05), (1.06, -0.12), (1.28, -0.42), (1.16, -0.52), (0.98, -0.56),
@@ -244,7 +236,7 @@ FAMILIES = {
                      lambda ph: dict(armL=(-150 + 20 * ph, -170), armR=(-160 - 20 * ph, -175), wpL=None, wpR=None),
                      runner_attacks, gait_kw=dict(period=0.6, stance=0.5, lift=0.2, hip_y=0.8, lean=20)),
     "swordsman": Family("swordsman", ["Cr_Walk", "Cr_hit", "Cr_nga", "Cr_attack_1", "Cr_attack_2", "Cr_dung len"],
-                        True, dict(hat=CONE, hat2=BRIM, weapon_r=JIAN, weapon_r_fx=JIAN_GUARD),
+                        True, dict(hat=CONE, hat2=BRIM, weapon_r=SWORD_SPRITE),
                         merge(GUARD, R(-70, 10, 40), L(-40, 10)),
                         lambda ph: merge(R(-80 - 8 * ph, -60, -20), L(-90 + 35 * ph, -30 + 35 * ph)),
                         swordsman_attacks),
@@ -259,12 +251,12 @@ FAMILIES = {
                     lambda ph: merge(R(-120, -160, -175), L(-90 + 40 * ph, -30 + 40 * ph)),
                     ninja_attacks, head_slot="en", gait_kw=dict(period=0.7, stance=0.55, lift=0.16, hip_y=0.78, lean=18)),
     "archer": Family("archer", ["Cr_Walk", "Cr_hit", "CR_nga", "Cr_attack", "CR_dung len"], False,
-                     dict(hat=HOOD, hat2=FEATHER, weapon_r=ARROW, weapon_l=BOW, weapon_l_fx=BOW_STRING),
+                     dict(hat=HOOD, hat2=FEATHER, weapon_r=ARROW_SPRITE, weapon_l=BOW_SPRITE),
                      merge(GUARD, R(-80, -40, 0), L(-70, -40, 0), lean=4),
                      lambda ph: merge(R(-90 - 30 * ph, -40 - 30 * ph, 0), L(-80 + 10 * ph, -60, 0)),
                      archer_attacks, points=(("attack", "handL", 0.12, 0.0),)),
     "spearman": Family("spearman", ["Cr_walk", "CR_hit", "Cr_nga", "Cr_attack_3", "Cr_dung day"], False,
-                       dict(hat=HELMET, hat2=PLUME, weapon_r=SPEAR, weapon_r_fx=SPEAR_HEAD),
+                       dict(hat=HELMET, hat2=PLUME, weapon_r=PIKE_SPRITE),
                        merge(GUARD, R(-80, -10, 8), GL(-0.5), footL=(-0.3, 0.0), footR=(0.3, 0.0)),
                        lambda ph: merge(R(-85 + 6 * ph, -15 + 6 * ph, 60), GL(-0.45)),
                        spearman_attacks),
@@ -273,7 +265,7 @@ FAMILIES = {
                    merge(GUARD, R(-55, 5, 20), GL(-0.42)),
                    lambda ph: merge(R(-60 + 8 * ph, 0 + 8 * ph, 15), GL(-0.42)), monk_attacks),
     "giant": Family("giant", ["walk", "hit", "down", "attack1", "up"], False,
-                    dict(hat=VIKING, hat2=NASAL, weapon_r=GREAT_AXE, weapon_r_fx=GREAT_AXE_HEAD, limb_scale=1.4,
+                    dict(hat=VIKING, hat2=NASAL, weapon_r=AXE_SPRITE, limb_scale=1.4,
                          body_width=0.34),
                     merge(GUARD, R(-60, 30, 60), L(-40, 20), lean=10),
                     lambda ph: merge(R(-50 + 6 * ph, 40 + 6 * ph, 70), L(-90 + 30 * ph, -40 + 30 * ph)),
@@ -289,7 +281,7 @@ for fam, ids in (("runner", (3, 4, 5)), ("swordsman", (6, 7, 8)), ("brute", (9, 
     for t in ids:
         TYPES[t] = fam
 
-BRAWLER_VARIANTS = {0: (None, brawler_fists), 1: (CLUB, brawler_club), 2: (KNIFE, brawler_knife)}
+BRAWLER_VARIANTS = {0: (None, brawler_fists), 1: (CLUB_SPRITE, brawler_club), 2: (KNIFE, brawler_knife)}
 
 
 def enemy(type_id):

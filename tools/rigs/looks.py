@@ -18,6 +18,11 @@ def limb(width, color=INK, x=None, length=None, rotation=None):
     return a
 
 
+def region(sprite):
+    """A sprite drawn at its natural size with its grip (pivot) on the bone's origin."""
+    return {"type": "region", "sprite": sprite}
+
+
 def circle(r, color=INK, x=0.0, y=0.0, stroke=0.0):
     a = {"type": "circle", "radius": r, "color": color}
     if x:
@@ -44,44 +49,44 @@ def _blade(x0, x1, w0, w1, tip=0.12):
 
 WEAPONS = {
     0: {  # bare fists with red wraps
-        "name": "fists", "accent": "E03030", "len": (0.1, 0.1),
+        "name": "fists", "accent": "E03030", "len": (0.1, 0.1), "sprite": "fist", "both": True,
         "weapon": circle(0.1, "E03030"), "weapon2": circle(0.1, "E03030"),
         "weapon_fx": poly([(-0.02, 0.03), (-0.2, 0.09), (-0.16, 0.0), (-0.02, -0.02)], "E03030"),
     },
     1: {  # staff, held in the middle
-        "name": "staff", "accent": "E0A030", "len": (0.9, 0.1), "tip": 0.97,
+        "name": "staff", "accent": "E0A030", "len": (0.9, 0.1), "tip": 1.04, "sprite": "staff",
         "weapon": limb(0.075, "A0622A", x=-0.8, length=1.75),
         "weapon_fx": poly([(0.82, -0.05), (0.97, -0.05), (0.97, 0.05), (0.82, 0.05)], "F2C040"),
         "weapon2_fx": None,
     },
     2: {  # claws on both hands
-        "name": "claw", "accent": "20C8A0", "len": (0.45, 0.45), "tip": 0.5,
+        "name": "claw", "accent": "20C8A0", "len": (0.45, 0.45), "tip": 0.59, "sprite": "claw", "both": True,
         "weapon": poly([(0.0, -0.05), (0.25, -0.1), (0.48, -0.02), (0.3, -0.04), (0.5, 0.06),
                         (0.3, 0.03), (0.42, 0.13), (0.2, 0.06), (0.0, 0.06)], "20C8A0"),
         "weapon2": poly([(0.0, -0.05), (0.25, -0.1), (0.48, -0.02), (0.3, -0.04), (0.5, 0.06),
                          (0.3, 0.03), (0.42, 0.13), (0.2, 0.06), (0.0, 0.06)], "18A080"),
     },
     3: {  # guan dao: long pole with a crescent blade
-        "name": "guandao", "accent": "D03020", "len": (1.25, 0.1), "tip": 1.62,
+        "name": "guandao", "accent": "D03020", "len": (1.25, 0.1), "tip": 1.63, "sprite": "guandao",
         "weapon": limb(0.07, "6A2A1A", x=-0.55, length=1.6),
         "weapon_fx": poly([(0.95, -0.04), (1.2, -0.12), (1.48, -0.06), (1.62, 0.12), (1.5, 0.2),
                            (1.35, 0.1), (1.05, 0.06)], "E8C040"),
         "weapon2_fx": None,
     },
     4: {  # sword
-        "name": "sword", "accent": "3A6CE0", "len": (1.05, 0.1), "tip": 1.1,
+        "name": "sword", "accent": "3A6CE0", "len": (1.05, 0.1), "tip": 0.94, "sprite": "sword",
         "weapon": poly(_blade(0.1, 1.1, 0.035, 0.045, 0.16), "DCE2EC"),
         "weapon_fx": poly([(-0.1, -0.03), (0.06, -0.03), (0.06, -0.1), (0.1, -0.1), (0.1, 0.1),
                            (0.06, 0.1), (0.06, 0.03), (-0.1, 0.03)], "2A4FB0"),
     },
     5: {  # cloud sword: a broad white blade wrapped in a cyan cloud
-        "name": "cloudsword", "accent": "30C8FF", "len": (1.15, 0.1), "tip": 1.25,
+        "name": "cloudsword", "accent": "30C8FF", "len": (1.15, 0.1), "tip": 0.94, "sprite": "cloudsword",
         "weapon": poly([(0.1, -0.08), (0.9, -0.12), (1.25, 0.0), (0.95, 0.13), (0.1, 0.08)], "C0EEFF"),
         "weapon_fx": poly([(0.0, -0.14), (0.1, -0.19), (0.2, -0.12), (0.3, -0.15), (0.38, -0.04), (0.3, 0.06),
                            (0.2, 0.02), (0.1, 0.12), (0.02, 0.05)], "20A8F0"),
     },
     6: {  # crossbow, held level with both hands
-        "name": "crossbow", "accent": "E08A20", "len": (0.75, 0.1),
+        "name": "crossbow", "accent": "E08A20", "len": (0.75, 0.1), "sprite": "crossbow",
         "weapon": poly([(-0.25, -0.05), (0.75, -0.03), (0.75, 0.03), (-0.1, 0.05), (-0.3, 0.0)],
                        "8A5A2A"),
         "weapon_fx": poly([(0.55, 0.0), (0.4, 0.36), (0.47, 0.37), (0.64, 0.02), (0.64, -0.02),
@@ -89,20 +94,20 @@ WEAPONS = {
         "points": [("attackOfCross", "weaponR", 0.8, 0.03), ("pointAtk", "weaponR", 0.8, 0.03)],
     },
     7: {  # pike with tassel
-        "name": "pike", "accent": "E02040", "len": (1.6, 0.1), "tip": 1.9,
+        "name": "pike", "accent": "E02040", "len": (1.6, 0.1), "tip": 1.62, "sprite": "pike",
         "weapon": limb(0.065, "7A5230", x=-0.85, length=2.35),
         "weapon_fx": poly([(1.45, -0.07), (1.6, -0.06), (1.9, 0.0), (1.6, 0.06), (1.45, 0.07),
                            (1.48, 0.0)], "D8DCE4"),
         "weapon2_fx": None,
     },
     8: {  # axe with a big head
-        "name": "axe", "accent": "E04A20", "len": (0.95, 0.1), "tip": 1.04,
+        "name": "axe", "accent": "E04A20", "len": (0.95, 0.1), "tip": 0.89, "sprite": "axe",
         "weapon": limb(0.08, "6A4020", x=-0.15, length=1.1),
         "weapon_fx": poly([(0.62, 0.03), (0.72, 0.3), (0.98, 0.36), (1.04, 0.05), (1.0, -0.3),
                            (0.76, -0.28), (0.62, -0.04)], "8E98A8"),
     },
     9: {  # zed: wrist blades on both forearms
-        "name": "zed", "accent": "8A40F0", "len": (0.6, 0.6), "tip": 0.68,
+        "name": "zed", "accent": "8A40F0", "len": (0.6, 0.6), "tip": 0.92, "sprite": "zed", "both": True,
         "weapon": poly([(-0.08, -0.04), (0.45, -0.06), (0.68, 0.02), (0.45, 0.06), (-0.08, 0.05)],
                        "8A40F0"),
         "weapon2": poly([(-0.08, -0.04), (0.45, -0.06), (0.68, 0.02), (0.45, 0.06), (-0.08, 0.05)],
@@ -127,7 +132,7 @@ def player_slots(wid, ghost=False):
     wdef = WEAPONS[wid]
     accent = wdef["accent"]
     ink = INK
-    slots, skin = [], {}
+    slots, skin, ink_skin = [], {}, {}
 
     def add(name, bone_name, att_name, att):
         if att is None:
@@ -135,10 +140,21 @@ def player_slots(wid, ghost=False):
         slots.append({"name": name, "bone": bone_name, "attachment": att_name})
         skin[name] = {att_name: att}
 
+    def weapon_slot(name, bone_name, ink_look, ink_fx, sprite_here):
+        # The game swaps the sprite by upgrade level in this slot; the "ink" skin draws the
+        # weapon as flat shapes instead (the accent part lives only in that skin).
+        if sprite_here:
+            slots.append({"name": name, "bone": bone_name, "attachment": "weapon"})
+            skin[name] = {"weapon": region("weapons/player/%s_1" % wdef["sprite"])}
+            if ink_look is not None:
+                ink_skin[name] = {"weapon": ink_look}
+        if ink_fx is not None:
+            slots.append({"name": name + "_fx", "bone": bone_name, "attachment": "fx"})
+            ink_skin[name + "_fx"] = {"fx": ink_fx}
+
     add("upperArmL", "upperArmL", "limb", limb(LIMB_ARM, ink))
     add("lowerArmL", "lowerArmL", "limb", limb(LIMB_ARM, ink))
-    add("weapon2", "weaponL", wdef["name"] + "_2", wdef.get("weapon2"))
-    add("weapon2_fx", "weaponL", wdef["name"] + "_2fx", wdef.get("weapon2_fx"))
+    weapon_slot("weapon2", "weaponL", wdef.get("weapon2"), wdef.get("weapon2_fx"), wdef.get("both"))
     add("handL", "handL", "fist", circle(0.085, ink))
     add("thighL", "thighL", "limb", limb(LIMB_LEG, ink))
     add("shinL", "shinL", "limb", limb(LIMB_LEG, ink))
@@ -156,8 +172,7 @@ def player_slots(wid, ghost=False):
     if tip:
         slots.append({"name": "trail", "bone": "weaponR"})
         skin["trail"] = {"swoosh_down": swoosh(tip, 55, accent), "swoosh_up": swoosh(tip, -55, accent)}
-    add("weapon", "weaponR", wdef["name"], wdef.get("weapon"))
-    add("weapon_fx", "weaponR", wdef["name"] + "_fx", wdef.get("weapon_fx"))
+    weapon_slot("weapon", "weaponR", wdef.get("weapon"), wdef.get("weapon_fx"), True)
     add("upperArmR", "upperArmR", "limb", limb(LIMB_ARM, ink))
     add("lowerArmR", "lowerArmR", "limb", limb(LIMB_ARM, ink))
     add("handR", "handR", "fist", circle(0.085, ink))
@@ -165,7 +180,7 @@ def player_slots(wid, ghost=False):
         # The shadow: every part in one translucent dark violet.
         for sl in slots:
             sl["color"] = "3A2A5AC8"
-    return slots, {"default": skin}
+    return slots, {"default": skin, "ink": ink_skin}
 
 
 # ---- enemies -----------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -124,6 +125,18 @@ void expectEventsInside(const SkeletonData& d, const std::string& file) {
     }
 }
 
+// The weapon slot shows a sprite of the weapon family the upgrade swap draws from, and the
+// sprite's file is there (a missing sprite draws nothing).
+void expectWeaponSprite(const SkeletonData& d, const std::string& slot, const std::string& family) {
+  const int i = d.findSlot(slot);
+  ASSERT_GE(i, 0) << slot;
+  const auto* a = d.defaultSkinData().find(i, d.slots[i].attachment);
+  ASSERT_NE(a, nullptr) << slot;
+  ASSERT_EQ(a->type, ink::anim::AttachmentType::Region) << slot;
+  EXPECT_EQ(a->sprite.rfind(family, 0), 0u) << a->sprite;
+  EXPECT_TRUE(std::filesystem::exists(std::string(INKBLADE_ASSET_DIR) + "/sprites/" + a->sprite + ".svg")) << a->sprite;
+}
+
 // Fighter art: every name, blows and combo windows, quiet animations, timing of the chain.
 void checkFighter(const std::string& file, const WeaponRule& rule) {
   SCOPED_TRACE(file);
@@ -161,6 +174,7 @@ void checkFighter(const std::string& file, const WeaponRule& rule) {
   EXPECT_GE(slide, 0.4f);
   EXPECT_LE(slide, 0.6f);
   for (const auto& p : rule.points) EXPECT_GE(d->findPoint(p), 0) << "point " << p;
+  expectWeaponSprite(*d, "weapon", "weapons/player/");
 }
 
 TEST(SkeletonContentTest, FighterWeaponArts) {
