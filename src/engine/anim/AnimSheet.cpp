@@ -71,6 +71,7 @@ AnimSheetLayout layoutAnimSheet(const SkeletonData& data, std::string_view anima
     int i = n - 1;
     while (i > 0 && e.time < L.frames[i].time - 1e-6f) --i;
     L.frames[i].events.push_back(e.name);
+    L.frames[i].eventTimes.push_back(e.time);
   }
   L.poseBounds = bounds.bounds();
   const float pad = options.padding;
@@ -138,7 +139,8 @@ std::string renderAnimSheet(const SkeletonData& data, std::string_view animation
     canvas.circle({x0 + (x1 - x0) * std::clamp(f.time / d, 0.0f, 1.0f), y}, 0.035f, options.textColor);
     canvas.text(label, seconds(f.time), Affine::translate({c.x + 0.08f, c.y + c.h - 0.2f}));
     std::string names;
-    for (const std::string& e : f.events) names += (names.empty() ? "" : ", ") + e;
+    for (size_t k = 0; k < f.events.size(); ++k)
+      names += (names.empty() ? "" : ", ") + f.events[k] + " " + seconds(f.eventTimes[k]);
     if (marked) canvas.text(eventLabel, names, Affine::translate({c.x + 0.08f, c.y + 0.16f}));
   }
   return "";

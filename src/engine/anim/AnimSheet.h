@@ -31,6 +31,7 @@ struct AnimSheetFrame {
   float time = 0.0f;                  // seconds into the animation
   Rect cell;                          // in sheet units (y up, origin bottom-left of the grid)
   std::vector<std::string> events;    // events firing from this pose up to the next
+  std::vector<float> eventTimes;      // seconds, one per entry of events
 };
 
 struct AnimSheetLayout {

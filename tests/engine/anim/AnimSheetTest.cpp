@@ -51,7 +51,7 @@ TEST(AnimSheetTest, DrawsEveryPoseAndLabelsTheEvents) {
   for (const auto& op : canvas.ops)
     if (op.kind == testing::DrawOp::Text) {
       ++texts;
-      if (op.text == "attack" || op.text == "chuyen") ++eventTexts;
+      if (op.text == "attack 0.25 s" || op.text == "chuyen 0.35 s") ++eventTexts;
     }
   EXPECT_EQ(texts, 1 + 6 + 2);  // title, a time per pose, one event label per marked pose
   EXPECT_EQ(eventTexts, 2);
