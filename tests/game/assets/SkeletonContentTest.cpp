@@ -2,15 +2,18 @@
 // files exist and load, carry the animation names the fighter, the enemies, the bosses and the
 // front end play, the events their blows and combo windows hang on, the named points muzzles
 // and arrows leave from, and the slots the enemy tint addresses.
+#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/Ragdoll.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonLoader.h"
 
@@ -19,6 +22,7 @@ namespace {
 using ink::anim::Animation;
 using ink::anim::SkeletonData;
 using ink::anim::SkeletonDataPtr;
+using ink::Vec2;
 
 const std::string kRoot = std::string(INKBLADE_ASSET_DIR) + "/skeletons/";
 
@@ -302,6 +306,44 @@ TEST(SkeletonContentTest, FeetStayPlantedWhileWalking) {
   for (const auto& g : kEnemyGroups)
     for (int type : g.types) gaits.push_back({"enemy/" + std::to_string(type), g.names[0], 1.5f});
   for (const auto& g : gaits) expectPlantedFeet(g);
+}
+
+// A killed enemy is thrown as a ragdoll: thrown hard from its fall pose it must land in one
+// piece on the ground (bone widths and joint limits are ours), not sink, scatter or blow up.
+TEST(SkeletonContentTest, EnemiesLandInOnePieceAsRagdolls) {
+  for (const auto& g : kEnemyGroups) {
+    for (int type : g.types) {
+      const std::string file = "enemy/" + std::to_string(type);
+      SCOPED_TRACE(file);
+      auto data = load(file);
+      ASSERT_TRUE(data);
+      b2World world(b2Vec2(0, -10));
+      b2BodyDef gd;
+      b2Body* ground = world.CreateBody(&gd);
+      b2PolygonShape box;
+      box.SetAsBox(60, 0.5f, b2Vec2(0, -0.5f), 0);
+      ground->CreateFixture(&box, 0);
+      ink::anim::Skeleton skeleton(data);
+      ink::anim::Animator animator(skeleton);
+      ASSERT_TRUE(animator.setAnimation(0, g.names[2], false));
+      animator.update(0.05f);
+      ink::anim::Ragdoll ragdoll(world, skeleton, ink::anim::RagdollDef{});
+      ASSERT_GE(ragdoll.bodyCount(), 15);
+      ragdoll.applyForceToRoot({12000 * 0.7f, 12000 * 1.5f});  // the strongest death throw
+      for (int i = 0; i < 240; ++i) world.Step(1.0f / 60, 8, 3);
+      ragdoll.sync();
+      const Vec2 root = ragdoll.rootPosition();
+      EXPECT_LT(std::abs(root.x), 40.0f);
+      for (size_t i = 0; i < skeleton.bones().size(); ++i) {
+        if (ragdoll.bodyOf(static_cast<int>(i)) == nullptr) continue;  // the feet-level handle
+        const auto& b = skeleton.bones()[i];
+        const float x = b.world.tx, y = b.world.ty;
+        ASSERT_TRUE(std::isfinite(x) && std::isfinite(y)) << b.data->name;
+        EXPECT_GT(y, -0.15f) << b.data->name << " sank into the ground";
+        EXPECT_LT(std::hypot(x - root.x, y - root.y), 3.0f) << b.data->name << " came apart";
+      }
+    }
+  }
 }
 
 TEST(SkeletonContentTest, FrontEndFigures) {
