@@ -63,11 +63,12 @@ def hand():
 
 
 def fairy():
-    """The fairy: a glowing body with fluttering wings, one looping "animation"."""
-    bones = [bone("root"), bone("body", "root", y=0.0, rotation=90, length=0.2),
+    """The fairy: a glowing stick sprite in a pink dress with fluttering wings, one looping "animation"."""
+    # Companions face left (the game mirrors them when they fly right).
+    bones = [dict(bone("root"), scaleX=-1), bone("body", "root", y=0.0, rotation=90, length=0.2),
              bone("head", "body", x=0.2, length=0.14),
-             bone("wingBack", "body", x=0.14, rotation=120, length=0.34),
-             bone("wingFront", "body", x=0.14, rotation=150, length=0.34),
+             bone("wingBack", "body", x=0.15, rotation=125, length=0.5),
+             bone("wingFront", "body", x=0.15, rotation=150, length=0.5),
              bone("tail", "body", rotation=180, length=0.3)]
     slots = [
         {"name": "glow", "bone": "body", "color": "FFF4A060", "attachment": "glow"},
@@ -77,16 +78,16 @@ def fairy():
         {"name": "head", "bone": "head", "attachment": "head"},
         {"name": "wingFront", "bone": "wingFront", "color": "D0F8FFD0", "attachment": "wing"},
     ]
-    wing = [(0.0, 0.0), (0.12, -0.1), (0.34, -0.08), (0.3, 0.06), (0.1, 0.06)]
+    wing = [(0.0, 0.0), (0.14, -0.16), (0.4, -0.2), (0.5, -0.08), (0.4, 0.06), (0.14, 0.08)]
     skins = {"default": {
         "glow": {"glow": circle(0.3, "FFFFFF", x=0.1)},
         "wingBack": {"wing": poly(wing, "FFFFFF")},
         "wingFront": {"wing": poly(wing, "FFFFFF")},
-        "tail": {"sparkle": limb(0.06, "FFE070", x=0.0)},
+        "tail": {"sparkle": poly([(0.0, -0.04), (0.22, -0.13), (0.26, 0.0), (0.22, 0.13), (0.0, 0.04)], "FF70B0")},
         "body": {"body": limb(0.1, INK, x=0.0)},
         "head": {"head": circle(0.09, INK, x=0.08)},
     }}
-    flap = [{"time": 0, "angle": 0, "curve": "inOutSine"}, {"time": 0.08, "angle": 40, "curve": "inOutSine"},
+    flap = [{"time": 0, "angle": 0, "curve": "inOutSine"}, {"time": 0.08, "angle": 55, "curve": "inOutSine"},
             {"time": 0.16, "angle": 0}]
     anim = {"duration": 0.96, "bones": {
         "wingBack": {"rotate": [dict(k, time=round(k["time"] + 0.16 * i, 3)) for i in range(6) for k in flap[:2]]
@@ -95,8 +96,8 @@ def fairy():
                                  for k in flap[:2]] + [{"time": 0.96, "angle": 0}]},
         "body": {"translate": [{"time": 0, "curve": "inOutSine"}, {"time": 0.48, "y": 0.12, "curve": "inOutSine"},
                                {"time": 0.96}]},
-        "tail": {"rotate": [{"time": 0, "angle": -12, "curve": "inOutSine"}, {"time": 0.48, "angle": 12, "curve": "inOutSine"},
-                            {"time": 0.96, "angle": -12}]},
+        "tail": {"rotate": [{"time": 0, "angle": -6, "curve": "inOutSine"}, {"time": 0.48, "angle": 6, "curve": "inOutSine"},
+                            {"time": 0.96, "angle": -6}]},
     }, "slots": {"glow": {"color": [{"time": 0, "color": "FFF4A060", "curve": "inOutSine"},
                                     {"time": 0.48, "color": "FFF4A0A0", "curve": "inOutSine"},
                                     {"time": 0.96, "color": "FFF4A060"}]}}}
