@@ -42,7 +42,7 @@ bool overlaps(const b2Fixture* a, const b2Fixture* b) {
 }  // namespace
 
 void PhysicsWorld::updateKinematicPairs() {
-  std::vector<std::pair<b2Fixture*, b2Fixture*>> now;
+  std::vector<KinematicPair> now;
   for (auto& up : bodies_) {
     PhysicsBody& b = *up;
     if (!b.body || !b.body->IsEnabled() || b.body->GetType() != b2_kinematicBody) continue;
@@ -56,37 +56,41 @@ void PhysicsWorld::updateKinematicPairs() {
         if (gb == b.body || gb->GetType() == b2_dynamicBody || !gb->IsEnabled()) continue;
         if (!f->IsSensor() && !g->IsSensor()) continue;
         if (!filterAllows(f, g) || !overlaps(f, g)) continue;
-        auto key = f < g ? std::make_pair(f, g) : std::make_pair(g, f);
-        if (std::find(now.begin(), now.end(), key) == now.end()) now.push_back(key);
+        KinematicPair pair;
+        pair.a = f < g ? f : g;
+        pair.b = f < g ? g : f;
+        // Who they are is taken now: a hand-built body may be gone by the time the pair ends.
+        ContactEvent& e = pair.event;
+        if (!identify(pair.a, e.a, e.colliderA) || !identify(pair.b, e.b, e.colliderB) || e.a == e.b) continue;
+        e.trigger = true;
+        auto same = [&](const KinematicPair& p) { return p.a == pair.a && p.b == pair.b; };
+        if (std::find_if(now.begin(), now.end(), same) == now.end()) now.push_back(pair);
       }
     }
   }
-  auto report = [this](const std::pair<b2Fixture*, b2Fixture*>& p, bool begin) {
-    ContactEvent e;
-    if (!identify(p.first, e.a, e.colliderA) || !identify(p.second, e.b, e.colliderB) || e.a == e.b) return;
-    e.trigger = true;
-    e.enter = begin;
-    events_.push_back(e);
+  auto contains = [](const std::vector<KinematicPair>& list, const KinematicPair& p) {
+    return std::any_of(list.begin(), list.end(), [&](const KinematicPair& q) { return q.a == p.a && q.b == p.b; });
   };
-  for (auto& p : now)
-    if (std::find(kinematicPairs_.begin(), kinematicPairs_.end(), p) == kinematicPairs_.end()) report(p, true);
-  for (auto& p : kinematicPairs_)
-    if (std::find(now.begin(), now.end(), p) == now.end()) report(p, false);
+  for (const KinematicPair& p : now)
+    if (!contains(kinematicPairs_, p)) report(p, true);
+  for (const KinematicPair& p : kinematicPairs_)
+    if (!contains(now, p)) report(p, false);
   kinematicPairs_ = std::move(now);
+}
+
+void PhysicsWorld::report(const KinematicPair& pair, bool begin) {
+  ContactEvent e = pair.event;
+  e.enter = begin;
+  events_.push_back(e);
 }
 
 void PhysicsWorld::endKinematicPairs(b2Fixture* f) {
   for (auto it = kinematicPairs_.begin(); it != kinematicPairs_.end();) {
-    if (it->first != f && it->second != f) {
+    if (it->a != f && it->b != f) {
       ++it;
       continue;
     }
-    ContactEvent e;
-    if (identify(it->first, e.a, e.colliderA) && identify(it->second, e.b, e.colliderB) && e.a != e.b) {
-      e.trigger = true;
-      e.enter = false;
-      events_.push_back(e);
-    }
+    report(*it, false);
     it = kinematicPairs_.erase(it);
   }
 }

@@ -36,8 +36,10 @@ struct PhysicsSettings {
 // The 2D physics of one World: a Box2D world, stepped in the BeforeUpdate phase of every
 // logic step by the step's scaled time (no step while the time scale is 0). Contacts are
 // only recorded inside Box2D and delivered after the step through World::dispatchContact,
-// so handlers may freely create, disable and destroy. Installs itself as the World's
-// service; create it after the World and destroy it before.
+// so handlers may freely create, disable and destroy. Trigger overlaps of kinematic bodies
+// with static and kinematic colliders, which Box2D never pairs, are found here too.
+// Installs itself (and its b2World) as the World's services; create it after the World and
+// destroy it before.
 class PhysicsWorld {
  public:
   explicit PhysicsWorld(World& world, PhysicsSettings settings = {});
@@ -82,7 +84,8 @@ class PhysicsWorld {
   // --- Engine-only access for systems that build bodies themselves (ragdolls).
   b2World& box2d() { return *b2world_; }
   const b2World& box2d() const { return *b2world_; }
-  // Lets contacts and ray hits on a hand-built body name that object.
+  // Lets contacts and ray hits on a hand-built body name that object; unregister before
+  // destroying the body.
   void registerBody(b2Body* body, ObjectId owner);
   void unregisterBody(b2Body* body);
   // The body of an object's Rigidbody2D / colliders (null if none).
@@ -103,6 +106,12 @@ class PhysicsWorld {
     uint64_t colliderA = 0, colliderB = 0;  // 0 for hand-built bodies
     bool trigger = false;
     bool enter = false;
+  };
+
+  struct KinematicPair {
+    b2Fixture* a = nullptr;  // compared only, never followed once stored
+    b2Fixture* b = nullptr;
+    ContactEvent event;
   };
 
   // Called by the components.
@@ -128,6 +137,7 @@ class PhysicsWorld {
   void deliverContacts();
   void updateKinematicPairs();
   void endKinematicPairs(b2Fixture* f);
+  void report(const KinematicPair& pair, bool begin);
   bool locked() const;
   void queueAttach(Component& c);
   void markDirty(PhysicsBody& b);
@@ -153,7 +163,7 @@ class PhysicsWorld {
   std::vector<Rigidbody2D*> removals_;
   std::vector<ContactEvent> events_;
   // Trigger overlaps Box2D does not look for (a kinematic body against static or kinematic ones).
-  std::vector<std::pair<b2Fixture*, b2Fixture*>> kinematicPairs_;
+  std::vector<KinematicPair> kinematicPairs_;
   // Work put off while Box2D was inside its step.
   std::vector<Component*> pendingAttach_;
   std::vector<ObjectId> dirty_;
