@@ -26,7 +26,8 @@ def hand():
     """A gloved hand pointing down at a button; it taps once a loop (the bobbing is a tween).
     Every part is a round-capped stroke over a slightly wider black one, so it reads as an
     outlined cartoon glove at any size."""
-    bones = [bone("root"), bone("wrist", "root", y=1.05, rotation=-90, length=0.3),
+    # The fingertip rests just above the origin, so the hand points at where it is placed.
+    bones = [bone("root"), bone("wrist", "root", x=-0.1, y=0.74, rotation=-90, length=0.3),
              bone("finger", "wrist", x=0.26, y=0.1, length=0.42)]
     glove, edge, o = "FFFFFF", INK, 0.07
     parts = [  # (slot, bone, attachment fields)
