@@ -58,38 +58,39 @@ class AudioControllerTest : public ::testing::Test {
 };
 
 TEST_F(AudioControllerTest, EachOperationPlaysItsClipOnce) {
-  struct Case { void (AudioController::*op)(); const char* clip; };
+  // Plain functions rather than member pointers: GCC 12 with UBSan miscompiles a table of those.
+  struct Case { void (*op)(AudioController&); const char* clip; };
   const Case cases[] = {
-      {&AudioController::PlayButtonUpgradeShop, "ButtonUpgradeShop"},
-      {&AudioController::SoundButtonAllGame, "ButtonAllGame"},
-      {&AudioController::SoundKatanaStartGame, "KatanaStartGame"},
-      {&AudioController::SoundPlayerDam, "PlayerDam"},
-      {&AudioController::SoundPlayerPlayerKatana, "PlayerKatana"},
-      {&AudioController::SoundPlayerGetHit, "PlayerGetHit"},
-      {&AudioController::SoundPlayerDeath, "PlayerDeath"},
-      {&AudioController::SoundPlayerPlayerGay, "PlayerGay"},
-      {&AudioController::SoundPlayerSkillGay2, "PlayerSkillGay2"},
-      {&AudioController::SoundPlayerPlayerClaw, "PlayerClaw"},
-      {&AudioController::SoundPlayerSkillDao1, "PlayerSkillDao1"},
-      {&AudioController::SoundPlayerSkillDao2, "PlayerSkillDao2"},
-      {&AudioController::SoundPlayerSkillCloud2, "PlayerSkillCloud2"},
-      {&AudioController::SoundPlayerPlayerCross, "PlayerCross"},
-      {&AudioController::SoundPlayerEatItem, "PlayerEatItem"},
-      {&AudioController::SoundBlood, "Blood"},
-      {&AudioController::SoundEnemyDeath, "EnemyDeath"},
-      {&AudioController::SoundBoss123Die, "Boss123Die"},
-      {&AudioController::SoundBoss4Die, "Boss4Die"},
-      {&AudioController::SoundWinner, "Win"},
-      {&AudioController::SoundPlayeLazeBoss3, "PlayLazeBoss3"},
-      {&AudioController::SoundLazeBoss3, "lazeBoss3"},
-      {&AudioController::SoundBoomBoss3, "BoomBoss3"},
-      {&AudioController::SoundPlayerAxe, "PlayerAxe"},
-      {&AudioController::SoundPlayerKich, "PlayerKich"},
+      {[](AudioController& a) { a.PlayButtonUpgradeShop(); }, "ButtonUpgradeShop"},
+      {[](AudioController& a) { a.SoundButtonAllGame(); }, "ButtonAllGame"},
+      {[](AudioController& a) { a.SoundKatanaStartGame(); }, "KatanaStartGame"},
+      {[](AudioController& a) { a.SoundPlayerDam(); }, "PlayerDam"},
+      {[](AudioController& a) { a.SoundPlayerPlayerKatana(); }, "PlayerKatana"},
+      {[](AudioController& a) { a.SoundPlayerGetHit(); }, "PlayerGetHit"},
+      {[](AudioController& a) { a.SoundPlayerDeath(); }, "PlayerDeath"},
+      {[](AudioController& a) { a.SoundPlayerPlayerGay(); }, "PlayerGay"},
+      {[](AudioController& a) { a.SoundPlayerSkillGay2(); }, "PlayerSkillGay2"},
+      {[](AudioController& a) { a.SoundPlayerPlayerClaw(); }, "PlayerClaw"},
+      {[](AudioController& a) { a.SoundPlayerSkillDao1(); }, "PlayerSkillDao1"},
+      {[](AudioController& a) { a.SoundPlayerSkillDao2(); }, "PlayerSkillDao2"},
+      {[](AudioController& a) { a.SoundPlayerSkillCloud2(); }, "PlayerSkillCloud2"},
+      {[](AudioController& a) { a.SoundPlayerPlayerCross(); }, "PlayerCross"},
+      {[](AudioController& a) { a.SoundPlayerEatItem(); }, "PlayerEatItem"},
+      {[](AudioController& a) { a.SoundBlood(); }, "Blood"},
+      {[](AudioController& a) { a.SoundEnemyDeath(); }, "EnemyDeath"},
+      {[](AudioController& a) { a.SoundBoss123Die(); }, "Boss123Die"},
+      {[](AudioController& a) { a.SoundBoss4Die(); }, "Boss4Die"},
+      {[](AudioController& a) { a.SoundWinner(); }, "Win"},
+      {[](AudioController& a) { a.SoundPlayeLazeBoss3(); }, "PlayLazeBoss3"},
+      {[](AudioController& a) { a.SoundLazeBoss3(); }, "lazeBoss3"},
+      {[](AudioController& a) { a.SoundBoomBoss3(); }, "BoomBoss3"},
+      {[](AudioController& a) { a.SoundPlayerAxe(); }, "PlayerAxe"},
+      {[](AudioController& a) { a.SoundPlayerKich(); }, "PlayerKich"},
   };
   ASSERT_EQ(std::size(cases), ink::kGameClipNames.size());
   for (const Case& c : cases) {
     const size_t before = device.history().size();
-    (controller->*c.op)();
+    c.op(*controller);
     ASSERT_EQ(device.history().size(), before + 1) << c.clip;
     EXPECT_EQ(device.history().back(), c.clip);
     EXPECT_EQ(soundObjects(c.clip), 1u) << c.clip;
