@@ -5,10 +5,10 @@ faces right, matching how the game flips each of them. Event counts matter: boss
 advances once per "attack" of "attack1" (1), "attack2" (3 fireballs) and "attack3" (1) and once per
 "down" of "ulti"; its "up" sits at the very start of "up" because "up" is restarted every frame.
 """
-from enemies import (DOME, GREAT_AXE, GREAT_AXE_HEAD, HORNS, JIAN_GUARD, PLUME, HELMET, gait, stand_up)
-from looks import circle, enemy_slots, limb, poly
+from enemies import DOME, GREAT_AXE, GREAT_AXE_HEAD, HELMET, HORNS, JIAN_GUARD, PLUME, gait
+from looks import circle, limb, poly
 from moves import CROUCH, GUARD, LUNGE, LUNGE_DEEP, NORMAL, SQUASH, STAND, LEAN_BACK, merge
-from players import GL, L, R
+from fighter import GL, L, R
 from rig import Anim
 
 BROADSWORD = poly([(0.1, -0.08), (1.3, -0.1), (1.5, 0.0), (1.3, 0.1), (0.1, 0.08)], "C8D0DC")
@@ -193,5 +193,3 @@ def boss6():
 
 
 BOSSES = {25: boss1, 26: boss2, 27: boss3, 28: boss4, 29: boss5, 30: boss6}
-
-__all__ = ["BOSSES", "stand_up"]

@@ -5,9 +5,9 @@ Every family has its own hat, weapon, build and gait. Attacks carry "attack" whe
 the second attack cuts in at the first one's "chuyen". Enemies walk at the template speed of
 1.5 units per second, so planted feet move back at exactly that speed.
 """
-from looks import INK, PALE, circle, enemy_slots, limb, poly, region
+from looks import circle, enemy_slots, limb, poly, region
 from moves import CROUCH, GUARD, LUNGE, LUNGE_DEEP, NORMAL, SQUASH, STAND, hit_reaction, merge, run_cycle
-from players import GL, L, R, Step
+from fighter import GL, L, R, Step
 from rig import Anim
 
 WALK_SPEED = 1.5
@@ -295,5 +295,3 @@ def enemy(type_id):
     slots, skins = enemy_slots(fam.head_slot, **look)
     return slots, skins, fam.animations(attacks), fam.points, fam.scale
 
-
-__all__ = ["enemy", "TYPES", "FAMILIES", "INK", "PALE"]

@@ -1,7 +1,7 @@
 """Front-end figures and the fairy: the loading-screen runner, the tutorial pointing hand."""
 from looks import INK, circle, limb, player_slots, poly
 from moves import CROUCH, GUARD, NORMAL, SQUASH, merge, run_cycle
-from players import L, R
+from fighter import L, R
 from rig import Anim, bone
 
 

@@ -16,6 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from emit import raw, skeleton, write  # noqa: E402
 from looks import WEAPONS, player_slots  # noqa: E402
 import players  # noqa: E402
+from fighter import common  # noqa: E402
 import enemies  # noqa: E402
 import bosses  # noqa: E402
 import extras  # noqa: E402
@@ -31,7 +32,7 @@ ORDER = ["idle", "hit", "walk", "attack1", "attack2", "attack3", "attack4", "att
 
 def player_file(wid, ghost=False):
     w, specials = players.PLAYERS[wid]()
-    anims = {a.name: a for a in players.common(w) + specials}
+    anims = {a.name: a for a in common(w) + specials}
     wdef = WEAPONS[wid]
     if wdef.get("tip"):
         # Hide the slash smear at the start of every animation that does not show it, so an
