@@ -1,6 +1,7 @@
 #include "engine/anim/SkeletonLoader.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <iterator>
@@ -153,6 +154,30 @@ TEST(SkeletonLoaderTest, DamagedFilesAreReportedNeverACrash) {
     }
   }
   EXPECT_GT(loaded, 0);  // some edits land in harmless places
+}
+
+}  // namespace
+}  // namespace ink::anim
+
+namespace ink::anim {
+namespace {
+
+TEST(SkeletonLoaderTest, TheFormatDocumentsExampleLoadsAndMatchesTheFixture) {
+  std::ifstream doc(std::string(INKBLADE_ASSET_DIR) + "/../docs/skeleton-format.md");
+  std::string text((std::istreambuf_iterator<char>(doc)), std::istreambuf_iterator<char>());
+  size_t section = text.find("## Complete example");
+  ASSERT_NE(section, std::string::npos);
+  size_t start = text.find("```json\n", section);
+  ASSERT_NE(start, std::string::npos);
+  start += 8;
+  size_t end = text.find("```", start);
+  ASSERT_NE(end, std::string::npos);
+  const std::string example = text.substr(start, end - start);
+  SkeletonLoadResult fromDoc = parseSkeleton(example, "skeleton-format.md");
+  ASSERT_TRUE(fromDoc) << fromDoc.error;
+  std::ifstream fixture(testing::fixturePath("mini.json"));
+  std::string fixtureText((std::istreambuf_iterator<char>(fixture)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(nlohmann::json::parse(example), nlohmann::json::parse(fixtureText));
 }
 
 }  // namespace
