@@ -141,6 +141,17 @@ void expectWeaponSprite(const SkeletonData& d, const std::string& slot, const st
   EXPECT_TRUE(std::filesystem::exists(std::string(INKBLADE_ASSET_DIR) + "/sprites/" + a->sprite + ".svg")) << a->sprite;
 }
 
+// Every region attachment in any skin names a sprite that exists.
+void expectRegionSpritesExist(const SkeletonData& d) {
+  for (const auto& skin : d.skins)
+    for (const auto& slot : skin.slots)
+      for (const auto& [name, a] : slot)
+        if (a->type == ink::anim::AttachmentType::Region) {
+          EXPECT_TRUE(std::filesystem::exists(std::string(INKBLADE_ASSET_DIR) + "/sprites/" + a->sprite + ".svg"))
+              << skin.name << " " << name << ": " << a->sprite;
+        }
+}
+
 // Fighter art: every name, blows and combo windows, quiet animations, timing of the chain.
 void checkFighter(const std::string& file, const WeaponRule& rule) {
   SCOPED_TRACE(file);
@@ -179,6 +190,7 @@ void checkFighter(const std::string& file, const WeaponRule& rule) {
   EXPECT_LE(slide, 0.6f);
   for (const auto& p : rule.points) EXPECT_GE(d->findPoint(p), 0) << "point " << p;
   expectWeaponSprite(*d, "weapon", "weapons/player/");
+  expectRegionSpritesExist(*d);
 }
 
 TEST(SkeletonContentTest, FighterWeaponArts) {
@@ -203,6 +215,7 @@ TEST(SkeletonContentTest, RegularEnemies) {
       ASSERT_TRUE(d);
       for (const auto& n : g.names) ASSERT_NE(d->findAnimation(n), nullptr) << n;
       expectEventsInside(*d, file);
+      expectRegionSpritesExist(*d);
       const std::string head = (type >= 12 && type <= 14) ? "en" : "Creep_head";
       EXPECT_GE(d->findSlot(head), 0) << head;
       EXPECT_LT(d->findSlot(head == "en" ? "Creep_head" : "en"), 0) << "both head slot names";
