@@ -198,6 +198,7 @@ def find_att(data, slot, name):
 
 
 def draw(img, data, anim, t, ox, oy, ppu):
+    ppu *= data.get("skeleton", {}).get("scale", 1)  # the file's scale applies to every length
     world = pose(data, anim, t)
     slots = slot_state(data, anim, t)
     bl = {b["name"]: b for b in data["bones"]}
