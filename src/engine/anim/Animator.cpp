@@ -294,14 +294,21 @@ void Animator::applyTrack(Track& t, bool firstTrack) {
     bool ht = colorOf(t.current, slot, to);
     if (hf || ht) s.color = lerpColor(f, to, alpha);
   };
+  // Each coloured slot is blended once, even when both animations key it.
+  slotTouched_.assign(slots.size(), 0);
+  auto blendOnce = [&](int slot) {
+    if (slotTouched_[slot]) return;
+    slotTouched_[slot] = 1;
+    blendSlot(slot);
+  };
   if (t.mixing && t.from.anim)
     for (const SlotTimeline& st : t.from.anim->slots)
-      if (!st.color.empty()) blendSlot(st.slot);
+      if (!st.color.empty()) blendOnce(st.slot);
   if (t.current.anim) {
     const float time = t.current.localTime();
     for (size_t i = 0; i < t.current.anim->slots.size(); ++i) {
       const SlotTimeline& st = t.current.anim->slots[i];
-      if (!st.color.empty()) blendSlot(st.slot);
+      if (!st.color.empty()) blendOnce(st.slot);
       if (st.attachment.empty()) continue;
       int k = std::max(attachmentKeyAt(st.attachment, time), 0);
       if (k == t.current.attachmentKey[i]) continue;

@@ -97,6 +97,7 @@ class Animator {
   unsigned generation_ = 0;  // bumped by every setAnimation/clearTrack
   std::vector<BoneMix> boneMix_;
   std::vector<int> touchedBones_;
+  std::vector<uint8_t> slotTouched_;
 };
 
 }  // namespace ink::anim

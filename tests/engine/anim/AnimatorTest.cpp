@@ -208,3 +208,23 @@ TEST_F(AnimatorTest, ChannelsNoAnimationKeysKeepWhatCodeWrote) {
 
 }  // namespace
 }  // namespace ink::anim
+
+namespace ink::anim {
+namespace {
+
+TEST_F(AnimatorTest, HigherTracksOverrideWhatTheyKeyAndReportTheirOwnEvents) {
+  animator->setAnimation(0, "loop", true);
+  animator->setAnimation(1, "oneshot", false);
+  animator->update(0.25f);
+  EXPECT_EQ(rec.labels, (std::vector<std::string>{"a", "b", "x"}));  // track 0 first, then track 1
+  const Bone& arm = *skeleton->findBone("arm");
+  EXPECT_NEAR(arm.rotation, 180.0f, 1e-3);  // the upper track's key wins
+  EXPECT_NEAR(arm.x, 0.5f, 1e-4);
+  animator->clearTrack(1);
+  animator->update(0.25f);
+  EXPECT_NEAR(arm.rotation, 45.0f, 1e-3);  // back to the lower track alone
+  EXPECT_FALSE(animator->setAnimation(8, "loop", true));  // tracks 0..7
+}
+
+}  // namespace
+}  // namespace ink::anim
