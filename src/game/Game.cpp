@@ -1,9 +1,15 @@
 #include "game/Game.h"
 
+#include <iostream>
+#include <memory>
+
 #include "engine/app/Engine.h"
+#include "engine/script/ScriptRunner.h"
 #include "game/scenes/ArtTemplates.h"
 #include "game/scenes/EffectTemplates.h"
+#include "game/scenes/SplashScene.h"
 #include "game/scenes/TestScene.h"
+#include "game/services/GameServices.h"
 #include "game/tools/Tools.h"
 
 namespace game {
@@ -11,11 +17,19 @@ namespace game {
 ink::GameHooks hooks() {
   ink::GameHooks h;
   h.install = [](ink::Engine& engine) {
+    // The services under the persistent singletons live as long as the engine.
+    auto& services = engine.own(std::make_unique<GameServices>(engine, engine.config().settingsPath));
+    engine.world.setService<GameServices>(&services);
+    RegisterServiceBindings(engine);
     registerArtTemplates(engine.templates);
     registerEffectTemplates(engine.templates);
+    engine.world.registerScene("LoadingSpash", buildSplashScene);
     engine.world.registerScene("TestScene", buildTestScene);
   };
-  h.firstScene = "TestScene";
+  h.firstScene = "LoadingSpash";
+  h.scriptCommands = [](ink::Engine& engine, ink::ScriptRunner& runner) {
+    if (auto* services = engine.world.service<GameServices>()) services->addScriptCommands(runner, std::cout);
+  };
   h.runTool = runTool;
   return h;
 }

@@ -44,6 +44,7 @@ int runApp(int argc, char** argv, const GameHooks& hooks) {
                  : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   cfg.dataDir = options.dataDir;
   cfg.language = options.language;
+  cfg.settingsPath = options.settings;
   cfg.headless = options.headless || tool;
   Engine engine(cfg);
   if (!tool) engine.loadAudio();

@@ -33,7 +33,11 @@ Engine::Engine(EngineConfig config)
   renderSystem.addOverlay([this](Canvas& c, const Camera& cam) { toast.draw(c, cam); });
 }
 
-Engine::~Engine() { world.shutdown(); }
+Engine::~Engine() {
+  world.shutdown();
+  // Game services go before the engine's own, newest first.
+  while (!owned_.empty()) owned_.pop_back();
+}
 
 void Engine::loadAudio() {
   if (audio) return;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/SkeletonLibrary.h"
 #include "engine/audio/AudioSystem.h"
@@ -28,6 +29,7 @@ struct EngineConfig {
   std::string dataDir;          // save file, settings, logs (--data-dir); "" = per-user folder, or a fresh temporary one when headless
   std::string assetDir = INKBLADE_ASSET_DIR;
   std::string language;         // system language code ("en", "vi"); "" = detect
+  std::string settingsPath;     // --settings FILE over the shipped and user settings; "" = none
   bool headless = true;         // no window, no audio device (the application turns it off)
 };
 
@@ -45,6 +47,13 @@ class Engine {
   // tests that need sounds call it).
   void loadAudio();
   bool audioLoaded() const { return audio != nullptr; }
+  // Keeps a game-side object (its services) alive as long as the engine, past every behaviour.
+  template <class T>
+  T& own(std::unique_ptr<T> object) {
+    T& ref = *object;
+    owned_.push_back(std::shared_ptr<void>(std::move(object)));
+    return ref;
+  }
 
   World world;
   PhysicsWorld physics;
@@ -66,6 +75,7 @@ class Engine {
 
  private:
   EngineConfig config_;
+  std::vector<std::shared_ptr<void>> owned_;
 };
 
 }  // namespace ink

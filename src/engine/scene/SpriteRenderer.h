@@ -25,7 +25,9 @@ class SpriteRenderer : public Renderer {
   Color color = Color::white();
   Rect clip{0, 0, 1, 1};
   bool flipX = false;
-  Vec2 size{0, 0};  // world/screen units to draw at; {0,0} = the sprite's natural size
+  // Size to draw at in the object's units; {0,0} = natural size (100 SVG px a world unit, one
+  // SVG px a design pixel in screen space).
+  Vec2 size{0, 0};
 
   // Fraction shown from the left (health bars): sets clip.w.
   void setFillAmount(float f) { clip.w = f < 0 ? 0 : (f > 1 ? 1 : f); }

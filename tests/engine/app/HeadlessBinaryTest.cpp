@@ -1,0 +1,62 @@
+// The application itself, run headless as CI and tools run it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct RunResult {
+  int status;
+  std::string out;
+};
+
+RunResult runInkblade(const std::string& args, const std::string& script = "") {
+  std::string scriptFile;
+  std::string cmd = std::string(INKBLADE_BINARY) + " --headless " + args;
+  if (!script.empty()) {
+    scriptFile = (std::filesystem::temp_directory_path() / ("inkblade-script-" + std::to_string(::getpid()) + ".txt")).string();
+    std::ofstream(scriptFile) << script;
+    cmd += " --script " + scriptFile;
+  }
+  cmd += " 2>&1";
+  RunResult r{-1, ""};
+  FILE* p = ::popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf;
+  size_t n;
+  while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+  int st = ::pclose(p);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  if (!scriptFile.empty()) std::filesystem::remove(scriptFile);
+  return r;
+}
+
+}  // namespace
+
+TEST(HeadlessBinary, ScriptExitStatus) {
+  EXPECT_EQ(runInkblade("--scene TestScene", "expect Scene.active == TestScene\nframes 3\n").status, 0);
+  RunResult failed = runInkblade("--scene TestScene", "expect Time.frameCount == 999\nexpect Scene.active == TestScene\n");
+  EXPECT_EQ(failed.status, 1) << failed.out;
+  EXPECT_NE(failed.out.find("line 1: expectation failed"), std::string::npos) << failed.out;
+  RunResult error = runInkblade("--scene TestScene", "frames 2\nbogus command\n");
+  EXPECT_EQ(error.status, 2) << error.out;
+  EXPECT_NE(error.out.find("line 2"), std::string::npos);
+  EXPECT_EQ(runInkblade("--scene NoSuchScene").status, 2);
+  EXPECT_EQ(runInkblade("--frames").status, 2);  // bad command line
+}
+
+TEST(HeadlessBinary, ScreenshotWithoutDisplay) {
+  std::string png = (std::filesystem::temp_directory_path() / "inkblade-headless-frame.png").string();
+  std::filesystem::remove(png);
+  RunResult r = runInkblade("--scene TestScene --frames 10 --screenshot " + png);
+  ASSERT_EQ(r.status, 0) << r.out;
+  ASSERT_TRUE(std::filesystem::exists(png));
+  EXPECT_GT(std::filesystem::file_size(png), 10000u);  // a real picture, not an empty frame
+  std::filesystem::remove(png);
+}
