@@ -103,3 +103,61 @@ def fairy():
                                     {"time": 0.48, "color": "FFF4A0A0", "curve": "inOutSine"},
                                     {"time": 0.96, "color": "FFF4A060"}]}}}
     return bones, slots, skins, {"animation": anim}
+
+
+def zed_blade():
+    """The zed's fifth-step shot: a violet crescent that stretches as it flies (0.35 s)."""
+    bones = [bone("root"), bone("blade", "root", y=0.9, length=0.8)]
+    crescent = [(-0.35, -0.32), (0.05, -0.22), (0.32, 0.0), (0.05, 0.22), (-0.35, 0.32), (-0.05, 0.12),
+                (0.05, 0.0), (-0.05, -0.12)]
+    core = [(-0.15, -0.2), (0.12, -0.12), (0.26, 0.0), (0.12, 0.12), (-0.15, 0.2), (0.0, 0.0)]
+    slots = [{"name": "glow", "bone": "blade", "color": "8A40F0A0", "attachment": "glow"},
+             {"name": "core", "bone": "blade", "attachment": "core"}]
+    skins = {"default": {"glow": {"glow": poly(crescent, "FFFFFF")}, "core": {"core": poly(core, "E8D8FF")}}}
+    anim = {"duration": 0.35, "bones": {"blade": {"scale": [
+        {"time": 0, "x": 0.5, "y": 0.8, "curve": "outCubic"}, {"time": 0.12, "x": 1.3, "y": 1.1, "curve": "inOutSine"},
+        {"time": 0.35, "x": 1.6, "y": 0.7}]}},
+        "slots": {"glow": {"color": [{"time": 0, "color": "8A40F0A0"}, {"time": 0.2, "color": "8A40F0D0"},
+                                     {"time": 0.35, "color": "8A40F000"}]},
+                  "core": {"color": [{"time": 0.2, "color": "FFFFFFFF"}, {"time": 0.35, "color": "FFFFFF00"}]}}}
+    return bones, slots, skins, {"animation": anim}
+
+
+def zed_star():
+    """The zed's first skill: a spinning shadow star."""
+    bones = [bone("root"), bone("star", "root", y=0.9, length=0.3)]
+    pts = []
+    import math
+    for i in range(8):
+        r = 0.34 if i % 2 == 0 else 0.1
+        a = math.radians(45 * i)
+        pts.append((r * math.cos(a), r * math.sin(a)))
+    slots = [{"name": "halo", "bone": "star", "color": "8A40F060", "attachment": "halo"},
+             {"name": "star", "bone": "star", "attachment": "star"},
+             {"name": "eye", "bone": "star", "attachment": "eye"}]
+    skins = {"default": {"halo": {"halo": circle(0.4, "FFFFFF")}, "star": {"star": poly(pts, "2A1A40")},
+                         "eye": {"eye": circle(0.06, "C9A6FF")}}}
+    anim = {"duration": 0.24, "bones": {"star": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.12, "angle": -180},
+                                                            {"time": 0.24, "angle": -360}]}}}
+    return bones, slots, skins, {"animation": anim}
+
+
+def pike_spike():
+    """The pike's second skill: a spear head bursting out of the ground and sinking back (0.4 s)."""
+    bones = [bone("root"), bone("spike", "root", rotation=90, length=0.9), bone("dust", "root")]
+    slots = [{"name": "dust", "bone": "dust", "color": "C8B89080", "attachment": "dust"},
+             {"name": "spike", "bone": "spike", "attachment": "spike"},
+             {"name": "edge", "bone": "spike", "attachment": "edge"}]
+    skins = {"default": {
+        "dust": {"dust": poly([(-0.45, 0.0), (-0.3, 0.14), (-0.1, 0.08), (0.0, 0.18), (0.12, 0.07), (0.32, 0.13),
+                               (0.45, 0.0)], "FFFFFF")},
+        "spike": {"spike": poly([(-0.05, -0.14), (0.65, -0.1), (1.0, 0.0), (0.65, 0.1), (-0.05, 0.14)], "B8C0CC")},
+        "edge": {"edge": poly([(0.2, -0.02), (0.95, 0.0), (0.2, 0.02)], "FFFFFF")}}}
+    anim = {"duration": 0.4, "bones": {
+        "spike": {"scale": [{"time": 0, "x": 0.05, "y": 1, "curve": "outBack"}, {"time": 0.08, "x": 1.1, "y": 1},
+                            {"time": 0.14, "x": 1.0, "y": 1, "curve": "inQuad"}, {"time": 0.3, "x": 1.0, "y": 1},
+                            {"time": 0.4, "x": 0.05, "y": 1}]},
+        "dust": {"scale": [{"time": 0, "x": 0.4, "y": 0.4, "curve": "outCubic"}, {"time": 0.25, "x": 1.3, "y": 1.2},
+                           {"time": 0.4, "x": 1.5, "y": 1.0}]}},
+        "slots": {"dust": {"color": [{"time": 0, "color": "C8B890C0"}, {"time": 0.4, "color": "C8B89000"}]}}}
+    return bones, slots, skins, {"animation": anim}

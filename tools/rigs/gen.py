@@ -96,6 +96,10 @@ def main():
                                                            comment=NOTE)))
     written.append(write(ROOT, "ui/hand.json", raw("hand", *extras.hand(), comment=NOTE)))
     written.append(write(ROOT, "companion/fairy.json", raw("fairy", *extras.fairy(), comment=NOTE)))
+    # Shots the game spawns as skeletons (they mirror with the fighter): `Effatk5Zed`,
+    # `Effskill1Zed`, `Effskill2Pike`.
+    for name, fn in (("zed_blade", extras.zed_blade), ("zed_star", extras.zed_star), ("pike_spike", extras.pike_spike)):
+        written.append(write(ROOT, "effect/%s.json" % name, raw(name, *fn(), comment=NOTE)))
     if check:
         stale = []
         for p in written:
