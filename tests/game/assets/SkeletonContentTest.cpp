@@ -359,14 +359,16 @@ TEST(SkeletonContentTest, EnemiesLandInOnePieceAsRagdolls) {
   }
 }
 
-TEST(SkeletonContentTest, FrontEndFigures) {
+TEST(SkeletonContentTest, FrontEndFiguresCompanionAndShots) {
   auto loading = load("ui/loading");
   ASSERT_TRUE(loading);
   EXPECT_NE(loading->findAnimation("animation2"), nullptr);
   EXPECT_NE(loading->findAnimation("animation"), nullptr);
-  auto hand = load("ui/hand");
-  ASSERT_TRUE(hand);
-  EXPECT_NE(hand->findAnimation("animation"), nullptr);
+  for (const char* file : {"ui/hand", "companion/fairy", "effect/zed_blade", "effect/zed_star", "effect/pike_spike"}) {
+    auto d = load(file);
+    ASSERT_TRUE(d) << file;
+    EXPECT_NE(d->findAnimation("animation"), nullptr) << file;
+  }
 }
 
 }  // namespace
