@@ -164,8 +164,9 @@ void Animator::dispatch(int trackIndex, double prev, double now, bool inclusiveS
     if (inWindow(d, prev, now, inclusiveStart) && (d > 0.0 || inclusiveStart)) fireComplete(a, trackIndex, gen);
     return;
   }
-  long first = static_cast<long>(std::floor(prev / d));
-  long last = static_cast<long>(std::floor(now / d));
+  // One loop of margin on each side: k * d is rounded, and the window test below decides.
+  long first = std::max(0L, static_cast<long>(std::floor(prev / d)) - 1);
+  long last = static_cast<long>(std::floor(now / d)) + 1;
   if (last - first > kMaxLoopsPerUpdate) first = last - kMaxLoopsPerUpdate;
   for (long k = first; k <= last; ++k) {
     const double base = static_cast<double>(k) * d;

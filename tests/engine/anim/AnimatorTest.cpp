@@ -228,3 +228,38 @@ TEST_F(AnimatorTest, HigherTracksOverrideWhatTheyKeyAndReportTheirOwnEvents) {
 
 }  // namespace
 }  // namespace ink::anim
+
+namespace ink::anim {
+namespace {
+
+TEST(AnimatorRounding, EventsOnLoopBoundariesAreNeverLostToRounding) {
+  // Durations and steps that are not exact in binary: every loop still reports its start,
+  // end and completion exactly once.
+  for (float duration : {0.1f, 1.0f / 3.0f, 0.7f}) {
+    for (float step : {duration, duration / 3.0f, duration * 0.5f, 1.0f / 60.0f}) {
+      SCOPED_TRACE("duration " + std::to_string(duration) + " step " + std::to_string(step));
+      std::string json = R"({"bones":[{"name":"root"}],"animations":{"l":{"duration":)" + std::to_string(duration) +
+                         R"(,"events":[{"name":"start","time":0},{"name":"end","time":)" + std::to_string(duration) +
+                         "}]}}}";
+      auto r = parseSkeleton(json, "rounding.json");
+      ASSERT_TRUE(r) << r.error;
+      Skeleton sk(r.data);
+      Animator a(sk);
+      int starts = 0, ends = 0, completes = 0;
+      a.addEventListener([&](const Animation&, const EventKey& e) { (e.name == "start" ? starts : ends)++; });
+      a.addCompleteListener([&](const Animation&) { ++completes; });
+      a.setAnimation(0, "l", true);
+      const int steps = 3000;
+      for (int i = 0; i < steps; ++i) a.update(step);
+      const double d = r.data->animations[0].duration;
+      const double total = a.trackTime();
+      const long loops = static_cast<long>(std::floor(total / d + 1e-9));
+      EXPECT_NEAR(completes, loops, 1);
+      EXPECT_EQ(ends, completes);
+      EXPECT_EQ(starts, completes + 1);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ink::anim
