@@ -12,7 +12,7 @@
 #include "engine/app/Engine.h"
 #include "engine/app/FrameStats.h"
 #include "engine/core/Log.h"
-#include "engine/input/InputBindings.h"
+#include "engine/input/DeviceMapping.h"
 #include "engine/render/SdlCanvas.h"
 
 namespace ink {
@@ -33,17 +33,6 @@ struct SdlSystem {
   static constexpr Uint32 kFlags = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
   bool ok = SDL_InitSubSystem(kFlags) == 0;
   ~SdlSystem() { SDL_QuitSubSystem(kFlags); }
-};
-
-// Maps key and pad names to actions from the one bindings table.
-struct DeviceMap {
-  std::multimap<std::string, Action> keys, pads;
-  DeviceMap() {
-    for (const KeyBinding& b : defaultBindings()) {
-      for (auto& k : b.keys) keys.insert({k, b.action});
-      for (auto& p : b.buttons) pads.insert({p, b.action});
-    }
-  }
 };
 
 }  // namespace
@@ -79,11 +68,10 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
   std::string scene = options.scene.empty() ? hooks.firstScene : options.scene;
   if (!engine.world.loadSceneNow(scene)) return 2;
 
-  DeviceMap devices;
+  DeviceMapping devices(engine.actions);
   std::map<SDL_JoystickID, std::unique_ptr<SDL_GameController, SdlControllerDeleter>> pads;
   FrameStats stats;
   bool showStats = false, showHelp = false, paused = false, running = true;
-  int stickDir = 0;
 
   auto pixelScale = [&] {
     int ww, wh, dw, dh;
@@ -100,12 +88,6 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
     if (p == paused) return;
     paused = p;
     engine.world.broadcastApplicationPause(p);
-  };
-  auto pressAction = [&](Action a, bool down) {
-    if (down)
-      engine.actions.press(a);
-    else
-      engine.actions.release(a);
   };
 
   using clock = std::chrono::steady_clock;
@@ -142,8 +124,7 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
             break;
           }
           if (e.key.repeat) break;
-          auto range = devices.keys.equal_range(SDL_GetKeyName(k));
-          for (auto it = range.first; it != range.second; ++it) pressAction(it->second, down);
+          devices.key(SDL_GetKeyName(k), down);
           break;
         }
         case SDL_CONTROLLERDEVICEADDED:
@@ -154,23 +135,11 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
           const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button));
-          if (!name) break;
-          auto range = devices.pads.equal_range(name);
-          for (auto it = range.first; it != range.second; ++it)
-            pressAction(it->second, e.type == SDL_CONTROLLERBUTTONDOWN);
+          if (name) devices.padButton(name, e.type == SDL_CONTROLLERBUTTONDOWN);
           break;
         }
         case SDL_CONTROLLERAXISMOTION:
-          if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
-            int dir = e.caxis.value < -16000 ? -1 : (e.caxis.value > 16000 ? 1 : 0);
-            if (dir != stickDir) {
-              if (stickDir < 0) pressAction(Action::WalkLeft, false);
-              if (stickDir > 0) pressAction(Action::WalkRight, false);
-              if (dir < 0) pressAction(Action::WalkLeft, true);
-              if (dir > 0) pressAction(Action::WalkRight, true);
-              stickDir = dir;
-            }
-          }
+          if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) devices.stickX(static_cast<float>(e.caxis.value) / 32767.0f);
           break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

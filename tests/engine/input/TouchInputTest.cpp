@@ -2,6 +2,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/input/Button.h"
+#include "engine/input/DeviceMapping.h"
 #include "engine/input/TouchCollider.h"
 #include "engine/scene/Renderer.h"
 
@@ -95,4 +96,30 @@ TEST(Touch, KeysPressTheBoundOnScreenButton) {
   attack.GetComponent<TouchCollider>()->setEnabled(false);
   EXPECT_FALSE(e.actions.press(Action::Attack));
   EXPECT_FALSE(e.actions.press(Action::Skill1));  // nothing bound
+}
+
+TEST(Touch, GamepadAndKeyNamesComeFromTheOneTable) {
+  Engine e;
+  std::vector<std::string> log;
+  World& w = e.world;
+  GameObject& ui = w.create("ui");
+  ui.AddComponent<ScreenSpace>();
+  button(w, &ui, "BtnLeft", {100, 150}, {120, 120}, Button::Mode::Hold, &log);
+  button(w, &ui, "BtnSkill1", {900, 150}, {120, 120}, Button::Mode::Click, &log);
+  e.actions.bind(Action::WalkLeft, "BtnLeft");
+  e.actions.bind(Action::Skill1, "BtnSkill1");
+  DeviceMapping devices(e.actions);
+  devices.stickX(-0.9f);  // stick left walks
+  devices.stickX(-0.7f);  // still left: nothing new
+  devices.stickX(0.1f);   // back to the middle: stops
+  devices.padButton("x", true);
+  devices.padButton("x", false);
+  devices.key("K", true);
+  devices.key("K", false);
+  devices.key("Left", true);
+  devices.key("Left", false);
+  EXPECT_EQ(log, (std::vector<std::string>{"BtnLeft.down", "BtnLeft.up", "BtnSkill1.down", "BtnSkill1.up",
+                                           "BtnSkill1.click", "BtnSkill1.down", "BtnSkill1.up", "BtnSkill1.click",
+                                           "BtnLeft.down", "BtnLeft.up"}));
+  EXPECT_EQ(devices.actionsForKey("Escape").size(), 2u);  // pause in a stage, back in menus
 }
