@@ -12,9 +12,9 @@ namespace ink::anim {
 
 struct RagdollDef {
   float gravityScale = 1.0f;      // multiplies the world's gravity for every body
-  float totalMass = 20.0f;        // kg, shared by the bodies by their area. For scale: a force
-                                  // of 10000 N held for one 1/60 s step gives the whole figure
-                                  // about 8 m/s.
+  float totalMass = 50.0f;        // kg, shared by the bodies by their area. For scale: the
+                                  // death throw's 12000 N held for one 1/60 s step gives the
+                                  // figure about 4 m/s, a throw of a couple of units.
   float jointFriction = 2.0f;     // N*m of resisting torque in every joint
   float friction = 0.6f;          // against the ground
   float restitution = 0.05f;

@@ -59,7 +59,7 @@ TEST_F(RagdollTest, OneBodyPerBoneJoinedToItsParentFallingOntoTheGround) {
     float mass = 0;
     for (int i = 0; i < 7; ++i)
       if (b2Body* b = r.bodyOf(i)) mass += b->GetMass();
-    EXPECT_NEAR(mass, 20.0f, 1e-2);
+    EXPECT_NEAR(mass, RagdollDef{}.totalMass, 1e-2);
     step(3.0f);
     EXPECT_LT(r.rootPosition().y, 1.0f);  // the hip came down from 1.95...
     for (int i = 1; i < 7; ++i) EXPECT_GT(r.bodyOf(i)->GetPosition().y, -0.1f);  // ...onto the ground
@@ -97,7 +97,7 @@ TEST_F(RagdollTest, RootPushThrowsTheBodyAndGravityScaleApplies) {
   Skeleton sk2(data);
   sk2.position = {0, 0.05f};
   Ragdoll pushed(world2, sk2, RagdollDef{});
-  pushed.applyForceToRoot({-0.7f * 12000, 1.5f * 12000});
+  pushed.applyForceToRoot({-0.7f * 12000, 1.5f * 12000});  // a strong death throw
   for (int i = 0; i < 30; ++i) {
     world.Step(1.0f / 60, 8, 3);
     world2.Step(1.0f / 60, 8, 3);
