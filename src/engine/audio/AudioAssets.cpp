@@ -14,13 +14,21 @@ AudioAssets::AudioAssets(const std::string& assetDir, std::span<const std::strin
   const std::string musicDir = assetDir + "/music";
   for (std::string_view t : tracks) {
     std::string name(t);
-    pending_.emplace(name, std::async(std::launch::async, [musicDir, name] {
-                       return Sequencer::render(loadSong(musicDir, name));
+    pending_.emplace(name, std::async(std::launch::async, [musicDir, name, cancel = cancel_] {
+                       SequencerOptions options;
+                       options.cancel = cancel.get();
+                       return Sequencer::render(loadSong(musicDir, name), options);
                      }));
   }
 }
 
-AudioAssets AudioAssets::game() { return AudioAssets(INKBLADE_ASSET_DIR, kGameClipNames, kMusicTracks); }
+AudioAssets::~AudioAssets() {
+  if (cancel_) cancel_->store(true);
+}
+
+AudioAssets AudioAssets::game(const std::string& assetDir) {
+  return AudioAssets(assetDir, kGameClipNames, kMusicTracks);
+}
 
 void AudioAssets::registerClips(AudioDevice& device) const {
   for (const auto& [name, pcm] : bank_.clips()) device.registerClip(name, pcm);

@@ -14,7 +14,7 @@ AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device, AudioAssets assets
   assets_.registerClips(*device_);
 }
 
-std::unique_ptr<AudioSystem> AudioSystem::create(bool headless) {
+std::unique_ptr<AudioSystem> AudioSystem::create(bool headless, const std::string& assetDir) {
   std::unique_ptr<AudioDevice> device;
   bool silent = headless;
   if (!headless) {
@@ -26,7 +26,7 @@ std::unique_ptr<AudioSystem> AudioSystem::create(bool headless) {
     }
   }
   if (!device) device = std::make_unique<SilentAudioDevice>();
-  auto system = std::make_unique<AudioSystem>(std::move(device), AudioAssets::game());
+  auto system = std::make_unique<AudioSystem>(std::move(device), AudioAssets::game(assetDir));
   system->silent_ = silent;
   return system;
 }

@@ -3,6 +3,7 @@
 // headless or when no output can be opened), the clips registered on it, the music arriving
 // from its worker threads, and a step hook that keeps both going.
 #include <memory>
+#include <string>
 
 #include "engine/audio/AudioAssets.h"
 #include "engine/audio/AudioDevice.h"
@@ -15,7 +16,7 @@ class AudioSystem {
  public:
   // Synthesises the game's clips (tens of ms) and starts the music renders. With `headless`
   // or when SDL cannot open an output, the silent device is used.
-  static std::unique_ptr<AudioSystem> create(bool headless);
+  static std::unique_ptr<AudioSystem> create(bool headless, const std::string& assetDir = INKBLADE_ASSET_DIR);
   AudioSystem(std::unique_ptr<AudioDevice> device, AudioAssets assets);
 
   AudioDevice& device() { return *device_; }

@@ -106,7 +106,9 @@ PcmBuffer Sequencer::render(const Song& song, const SequencerOptions& options) {
   PcmBuffer out;
   out.resizeFrames(loopFrames * passes);
   std::vector<float> send, bus;
+  auto cancelled = [&] { return options.cancel && options.cancel->load(std::memory_order_relaxed); };
   for (const auto& [instName, notes] : plays) {
+    if (cancelled()) return PcmBuffer{};
     const Instrument* inst = &song.instruments.at(instName);
     const bool echoed = inst->echo > 0.0f;
     if (echoed) {
@@ -114,8 +116,9 @@ PcmBuffer Sequencer::render(const Song& song, const SequencerOptions& options) {
       if (send.empty()) send.assign(out.samples.size(), 0.0f);
     }
     std::vector<float>& target = echoed ? bus : out.samples;
-    for (const VoicePlay& play : notes) {
-      for (const VoiceDef& v : inst->voices) Synth::renderVoice(v, play, target, options.wrapTail);
+    for (size_t k = 0; k < notes.size(); ++k) {
+      if (k % 64 == 0 && cancelled()) return PcmBuffer{};
+      for (const VoiceDef& v : inst->voices) Synth::renderVoice(v, notes[k], target, options.wrapTail);
     }
     if (echoed) {
       for (size_t i = 0; i < bus.size(); ++i) {

@@ -2,6 +2,8 @@
 // Our own small sequencer: renders a Song to one loopable stereo buffer. Notes and echoes that
 // ring past the end of the loop are wrapped round onto its start, so the loop point is exactly
 // what a continuous performance would sound like there: no click, no gap.
+#include <atomic>
+
 #include "engine/audio/PcmBuffer.h"
 #include "engine/audio/SongTypes.h"
 
@@ -12,6 +14,7 @@ struct SequencerOptions {
   bool wrapTail = true;      // fold the ringing tail onto the start (a loop) or drop it
   bool level = true;         // bring the result to the song's loudness under the ceiling
   float ceilingDbfs = -1.0f; // peak limit when levelling
+  const std::atomic<bool>* cancel = nullptr;  // when it turns true the render stops, returning nothing
 };
 
 class Sequencer {

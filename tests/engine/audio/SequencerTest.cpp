@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 
@@ -88,6 +89,16 @@ TEST(Sequencer, LoopPointIsSeamless) {
   float diff = 0.0f;
   for (size_t i = 0; i < 2000; ++i) diff = std::max(diff, std::fabs(cutLoop.samples[i] - loop.samples[i]));
   EXPECT_GT(diff, 0.05f);
+}
+
+TEST(Sequencer, StopsWhenCancelled) {
+  const Song song = songFrom(kSpillSong);
+  std::atomic<bool> cancel{true};
+  SequencerOptions options;
+  options.cancel = &cancel;
+  EXPECT_EQ(Sequencer::render(song, options).frames(), 0u);
+  cancel = false;
+  EXPECT_EQ(Sequencer::render(song, options).frames(), static_cast<size_t>(6.0 * kAudioSampleRate));
 }
 
 TEST(SongJson, ErrorsNameTheFieldOfTheSong) {
