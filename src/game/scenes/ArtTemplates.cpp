@@ -19,6 +19,7 @@ struct LayerDef {
   float depth;  // 0 = sky that stays with the camera, 1 = stage ground fixed in the world
   int order;
 };
+constexpr float kWideCover = 1.08f;
 constexpr LayerDef kLayers[] = {{"far", 0.15f, 0}, {"mid", 0.5f, 1}, {"near", 1.0f, 2}};
 
 void buildBackground(GameObject& root, int index) {
@@ -30,6 +31,9 @@ void buildBackground(GameObject& root, int index) {
     sr.orderInLayer = l.order;
     // Centre x = camX + (7 - camX) * depth, y = 0, written as base + camX * factor.
     layer.AddComponent<Parallax>(1.0f - l.depth, Vec2{kBackgroundCentreX * l.depth, 0.0f});
+    // Drawn 8% wider than painted so that no edge shows on 21:9 phones at either end of the
+    // camera's range; the floor line keeps its height.
+    layer.setLocalScale({kWideCover, 1.0f});
   }
 }
 

@@ -21,7 +21,7 @@ TEST(ArtTemplates, BackgroundsCoverTheViewAcrossTheCameraRange) {
     std::vector<SpriteRenderer*> layers;
     root->GetComponentsInChildren(layers);
     ASSERT_EQ(layers.size(), 3u);
-    for (int width : {1280, 1560}) {  // 16:9 and 19.5:9
+    for (int width : {960, 1280, 1680}) {  // 4:3, 16:9 and 21:9
       OffscreenTarget target(width, 720);
       for (float camX : {0.0f, 14.0f}) {
         e.camera.position = {camX, 0};
