@@ -2,6 +2,7 @@
 // 200 particles and the HUD. The figure to watch is the median of BM_RenderFrame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <random>
@@ -152,9 +153,14 @@ void BM_RenderClearOnly(benchmark::State& state) {
   runFrames(state, [](SdlCanvas&, Scene&) {});
 }
 
-BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RenderFiguresAndParticles)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderHud)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderClearOnly)->Unit(benchmark::kMillisecond);
+// The minimum shows the cost on a quiet machine; the median what a busy one gives.
+double minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+#define RENDER_BENCH(fn)                                                                   \
+  BENCHMARK(fn)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true) \
+      ->ComputeStatistics("min", minimum)
+RENDER_BENCH(BM_RenderFrame);
+RENDER_BENCH(BM_RenderFiguresAndParticles);
+RENDER_BENCH(BM_RenderHud);
+RENDER_BENCH(BM_RenderClearOnly);
 
 }  // namespace

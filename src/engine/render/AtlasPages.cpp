@@ -9,7 +9,10 @@ namespace ink {
 struct AtlasPages::Page {
   sdl::Texture texture;
   ShelfPacker packer;
-  Page(SDL_Texture* t, int size) : texture(t), packer(size, size, kPadding) {}
+  std::vector<uint32_t> pixels;
+  int size;
+  Page(SDL_Texture* t, int s)
+      : texture(t), packer(s, s, kPadding), pixels(static_cast<size_t>(s) * s, 0u), size(s) {}
 };
 
 AtlasPages::AtlasPages(SDL_Renderer* renderer, int preferred) : renderer_(renderer) {
@@ -43,20 +46,29 @@ bool AtlasPages::add(SDL_Surface* image, Placement& out) {
     if (!t) return false;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    std::vector<uint32_t> zeros(static_cast<size_t>(pageSize_) * pageSize_, 0u);
-    SDL_UpdateTexture(t, nullptr, zeros.data(), pageSize_ * 4);
     pages_.push_back(std::make_unique<Page>(t, pageSize_));
     page = pages_.back().get();
+    SDL_UpdateTexture(t, nullptr, page->pixels.data(), pageSize_ * 4);
     if (!page->packer.insert(w, h, x, y)) return false;
   }
   x += kPadding / 2;
   y += kPadding / 2;
   SDL_Rect dst{x, y, converted->w, converted->h};
-  if (SDL_UpdateTexture(page->texture.get(), &dst, converted->pixels, converted->pitch) != 0) {
-    return false;
+  for (int row = 0; row < converted->h; ++row) {
+    const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(converted->pixels) +
+                                                        static_cast<size_t>(row) * converted->pitch);
+    std::copy(src, src + converted->w,
+              page->pixels.begin() + static_cast<long>(y + row) * page->size + x);
+  }
+  const uint32_t* first = page->pixels.data() + static_cast<size_t>(y) * page->size + x;
+  if (SDL_UpdateTexture(page->texture.get(), &dst, first, page->size * 4) != 0) return false;
+  for (int row = 0; row < converted->h; ++row) {
+    premultiply(page->pixels.data() + static_cast<size_t>(y + row) * page->size + x,
+                static_cast<size_t>(converted->w));
   }
   float inv = 1.0f / static_cast<float>(pageSize_);
   out.texture = page->texture.get();
+  out.pixels = {page->pixels.data(), page->size, page->size, page->size};
   out.u0 = static_cast<float>(x) * inv;
   out.v0 = static_cast<float>(y) * inv;
   out.u1 = static_cast<float>(x + converted->w) * inv;

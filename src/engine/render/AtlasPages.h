@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/ShelfPacker.h"
+#include "engine/render/SoftwareRasterizer.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -15,6 +16,7 @@ class AtlasPages {
  public:
   struct Placement {
     SDL_Texture* texture = nullptr;
+    PixelImage pixels;  // the whole page on the CPU side, for software targets
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
   };
 

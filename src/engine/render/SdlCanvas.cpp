@@ -1,5 +1,7 @@
 #include "engine/render/SdlCanvas.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "engine/render/SdlHandles.h"
@@ -38,10 +40,11 @@ void SdlCanvas::clear(Color color) {
   SDL_RenderClear(renderer_);
 }
 
-void SdlCanvas::useTexture(SDL_Texture* texture) {
+void SdlCanvas::useTexture(SDL_Texture* texture, const PixelImage& pixels) {
   if (texture != batchTexture_) {
     flush();
     batchTexture_ = texture;
+    batchPixels_ = pixels;
   }
 }
 
@@ -55,13 +58,13 @@ void SdlCanvas::setSoftwareTarget(SDL_Surface* surface) {
 
 void SdlCanvas::flush() {
   if (batch_.empty()) return;
-  if (!batchTexture_ && direct_) {
+  if (direct_ && (!batchTexture_ || batchPixels_)) {
     // Whatever SDL still has queued (clears, textured quads) goes first to keep call order.
     SDL_RenderFlush(renderer_);
     bool locked = SDL_MUSTLOCK(direct_) && SDL_LockSurface(direct_) == 0;
     PixelTarget t{static_cast<uint32_t*>(direct_->pixels), direct_->pitch / 4, direct_->w,
                   direct_->h};
-    rasterizer_.draw(batch_, t);
+    rasterizer_.draw(batch_, t, batchTexture_ ? batchPixels_ : PixelImage{});
     if (locked) SDL_UnlockSurface(direct_);
     ++drawCalls_;
     triangles_ += batch_.triangleCount();
@@ -145,9 +148,9 @@ int clipAgainst(const ClipVertex* in, int n, ClipVertex* out, Inside inside, Cut
 }
 }  // namespace
 
-void SdlCanvas::texturedQuad(SDL_Texture* texture, const Vec2 (&corners)[4],
-                             const Vec2 (&uvs)[4], Color tint) {
-  useTexture(texture);
+void SdlCanvas::texturedQuad(SDL_Texture* texture, const PixelImage& pixels,
+                             const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color tint) {
+  useTexture(texture, pixels);
   Rgba8 c = toRgba8(tint);
   Vec2 size = pixelSize();
   const float x0 = -1.0f, y0 = -1.0f, x1 = size.x + 1.0f, y1 = size.y + 1.0f;
@@ -237,7 +240,7 @@ void SdlCanvas::sprite(SpriteId id, const Affine& model, Color tint, const Rect&
   auto uv = [&](float fx, float fy) { return Vec2{lerpf(r.u0, r.u1, fx), lerpf(r.v1, r.v0, fy)}; };
   const Vec2 corners[4] = {local(fx0, fy0), local(fx1, fy0), local(fx1, fy1), local(fx0, fy1)};
   const Vec2 uvs[4] = {uv(fx0, fy0), uv(fx1, fy0), uv(fx1, fy1), uv(fx0, fy1)};
-  texturedQuad(r.texture, corners, uvs, tint);
+  texturedQuad(r.texture, r.pixels, corners, uvs, tint);
 }
 
 Vec2 SdlCanvas::text(const TextStyle& style, std::string_view utf8, const Affine& model) {
@@ -253,10 +256,23 @@ Vec2 SdlCanvas::text(const TextStyle& style, std::string_view utf8, const Affine
   float up = view_.determinant() < 0.0f ? 1.0f : -1.0f;
   float top = img->baseline * inv, bottom = top - img->height * inv;
   float x1 = x0 + img->width * inv;
-  const Vec2 corners[4] = {m.apply({x0, up * bottom}), m.apply({x1, up * bottom}),
-                           m.apply({x1, up * top}), m.apply({x0, up * top})};
+  Vec2 corners[4] = {m.apply({x0, up * bottom}), m.apply({x1, up * bottom}),
+                     m.apply({x1, up * top}), m.apply({x0, up * top})};
+  if (std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f) {
+    // Unrotated text lands on whole pixels, one texel per pixel: sharp, and a plain blit.
+    Vec2 lo{std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y)};
+    lo = {std::round(lo.x), std::round(lo.y)};
+    Vec2 hi = lo + Vec2{static_cast<float>(img->width), static_cast<float>(img->height)};
+    bool flipX = corners[1].x < corners[0].x, flipY = corners[2].y > corners[0].y;
+    float l = flipX ? hi.x : lo.x, r = flipX ? lo.x : hi.x;
+    float t = flipY ? hi.y : lo.y, b = flipY ? lo.y : hi.y;  // t: pixel row of the image's top
+    corners[0] = {l, b};
+    corners[1] = {r, b};
+    corners[2] = {r, t};
+    corners[3] = {l, t};
+  }
   const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-  texturedQuad(img->texture, corners, uvs, Color::white());
+  texturedQuad(img->texture, img->pixels, corners, uvs, Color::white());
   return {img->boxWidth * inv, img->lineHeight * inv};
 }
 

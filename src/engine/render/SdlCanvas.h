@@ -81,11 +81,11 @@ class SdlCanvas final : public Canvas {
 
   // Appends a textured quad (corners in pixels, counter-clockwise or clockwise, with their
   // texture coordinates) to the batch. Used by sprites and text.
-  void texturedQuad(SDL_Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4],
-                    Color tint);
+  void texturedQuad(SDL_Texture* texture, const PixelImage& pixels, const Vec2 (&corners)[4],
+                    const Vec2 (&uvs)[4], Color tint);
 
  private:
-  void useTexture(SDL_Texture* texture);
+  void useTexture(SDL_Texture* texture, const PixelImage& pixels = {});
   const std::vector<Vec2>& toPixels(std::span<const Vec2> points);
   float pixelWidth(float width) const { return width * view_.uniformScale(); }
 
@@ -96,6 +96,7 @@ class SdlCanvas final : public Canvas {
   Affine view_;
   GeometryBuffer batch_;
   SDL_Texture* batchTexture_ = nullptr;
+  PixelImage batchPixels_;
   ShapeTessellator tessellator_;
   std::vector<Vec2> pixels_;
   std::vector<Rgba8> colors_;

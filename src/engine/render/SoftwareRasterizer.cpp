@@ -47,21 +47,88 @@ Edge makeEdge(int64_t px, int64_t py, int64_t qx, int64_t qy) {
   return e;
 }
 
+// Two-lane lerp of premultiplied texels: red/blue and alpha/green lanes, weight 0..256.
+inline uint32_t lerpTexel(uint32_t x, uint32_t y, uint32_t w) {
+  uint32_t iw = 256u - w;
+  uint32_t rb = (((x & 0x00ff00ffu) * iw + (y & 0x00ff00ffu) * w) >> 8) & 0x00ff00ffu;
+  uint32_t ag = ((((x >> 8) & 0x00ff00ffu) * iw + ((y >> 8) & 0x00ff00ffu) * w) >> 8) & 0x00ff00ffu;
+  return rb | (ag << 8);
+}
+
+// u, v in 16.16 texels; the sample point is the texel centre convention (hence the -0.5).
+inline uint32_t sampleBilinear(const PixelImage& img, int32_t u, int32_t v) {
+  int32_t fu = u - 32768, fv = v - 32768;
+  int x0 = fu >> 16, y0 = fv >> 16;
+  uint32_t wx = (static_cast<uint32_t>(fu) >> 8) & 255u, wy = (static_cast<uint32_t>(fv) >> 8) & 255u;
+  int x1 = std::clamp(x0 + 1, 0, img.width - 1), y1 = std::clamp(y0 + 1, 0, img.height - 1);
+  x0 = std::clamp(x0, 0, img.width - 1);
+  y0 = std::clamp(y0, 0, img.height - 1);
+  const uint32_t* r0 = img.pixels + static_cast<size_t>(y0) * img.pitch;
+  const uint32_t* r1 = img.pixels + static_cast<size_t>(y1) * img.pitch;
+  return lerpTexel(lerpTexel(r0[x0], r0[x1], wx), lerpTexel(r1[x0], r1[x1], wx), wy);
+}
+
+inline uint32_t sampleNearest(const PixelImage& img, int32_t u, int32_t v) {
+  int x = std::clamp(u >> 16, 0, img.width - 1), y = std::clamp(v >> 16, 0, img.height - 1);
+  return img.pixels[static_cast<size_t>(y) * img.pitch + x];
+}
+
+// Premultiplied source over a straight-alpha destination (the result matches SDL's blend).
+inline void blendPremultiplied(uint32_t& dst, uint32_t src) {
+  uint32_t sa = src >> 24;
+  if (sa == 0) return;
+  if (sa == 255) {
+    dst = src;
+    return;
+  }
+  uint32_t inv = 255u - sa, d = dst;
+  uint32_t r = ((src >> 16) & 255u) + div255(((d >> 16) & 255u) * inv);
+  uint32_t g = ((src >> 8) & 255u) + div255(((d >> 8) & 255u) * inv);
+  uint32_t b = (src & 255u) + div255((d & 255u) * inv);
+  uint32_t a = sa + div255((d >> 24) * inv);
+  dst = (std::min(a, 255u) << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
+}
+
+// Premultiplied texel times a straight-alpha tint.
+inline uint32_t tintTexel(uint32_t t, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+  uint32_t ta = t >> 24;
+  if (ta == 0) return 0;
+  uint32_t ra = div255(r * a), ga = div255(g * a), ba = div255(b * a);
+  return (div255(ta * a) << 24) | (div255(((t >> 16) & 255u) * ra) << 16) |
+         (div255(((t >> 8) & 255u) * ga) << 8) | div255((t & 255u) * ba);
+}
+
+inline uint32_t mul255(uint32_t a, uint32_t b) { return div255(a * b); }
+
 }  // namespace
 
-void SoftwareRasterizer::draw(const GeometryBuffer& batch, const PixelTarget& target) const {
+void premultiply(uint32_t* px, size_t n) {
+  for (size_t i = 0; i < n; ++i) {
+    uint32_t c = px[i], a = c >> 24;
+    if (a == 255) continue;
+    px[i] = (a << 24) | (div255(((c >> 16) & 255u) * a) << 16) | (div255(((c >> 8) & 255u) * a) << 8) |
+            div255((c & 255u) * a);
+  }
+}
+
+void SoftwareRasterizer::draw(const GeometryBuffer& batch, const PixelTarget& target,
+                              const PixelImage& texture) const {
   const auto& v = batch.vertices;
   const auto& idx = batch.indices;
   for (size_t i = 0; i + 2 < idx.size(); i += 3) {
     triangle(v[static_cast<size_t>(idx[i])], v[static_cast<size_t>(idx[i + 1])],
-             v[static_cast<size_t>(idx[i + 2])], target);
+             v[static_cast<size_t>(idx[i + 2])], target, texture);
   }
 }
 
 void SoftwareRasterizer::triangle(const RenderVertex& v0, const RenderVertex& v1,
-                                  const RenderVertex& in2, const PixelTarget& t) const {
+                                  const RenderVertex& in2, const PixelTarget& t,
+                                  const PixelImage& tex) const {
   if (v0.color.a == 0 && v1.color.a == 0 && in2.color.a == 0) return;
-  auto fx = [](float f) { return static_cast<int64_t>(std::lround(f * kSub)); };
+  auto fx = [](float f) {
+    float v = f * kSub;
+    return static_cast<int64_t>(v >= 0.0f ? v + 0.5f : v - 0.5f);
+  };
   const RenderVertex* p[3] = {&v0, &v1, &in2};
   int64_t x[3], y[3];
   for (int i = 0; i < 3; ++i) {
@@ -113,25 +180,106 @@ void SoftwareRasterizer::triangle(const RenderVertex& v0, const RenderVertex& v1
   }
   float ox = static_cast<float>(x[0]) / kSub, oy = static_cast<float>(y[0]) / kSub;
 
+  // Texture coordinates in texels as planes too; nearest sampling when one texel is one pixel.
+  float tu0 = 0, tv0 = 0, gux = 0, guy = 0, gvx = 0, gvy = 0;
+  bool nearest = false;
+  if (tex) {
+    float W = static_cast<float>(tex.width), H = static_cast<float>(tex.height);
+    tu0 = p[0]->u * W;
+    tv0 = p[0]->v * H;
+    gradient(p[0]->u * W, p[1]->u * W, p[2]->u * W, gux, guy);
+    gradient(p[0]->v * H, p[1]->v * H, p[2]->v * H, gvx, gvy);
+    nearest = std::fabs(guy) < 1e-3f && std::fabs(gvx) < 1e-3f && std::fabs(std::fabs(gux) - 1) < 1e-2f &&
+              std::fabs(std::fabs(gvy) - 1) < 1e-2f;
+  }
+
+  // Each sloped edge bounds the span on one side. Its boundary column, a ceiling (left) or
+  // floor (right) of a rational N / D, is stepped row by row as quotient and remainder, so
+  // rows cost additions only and stay exact.
+  struct Walker {
+    int64_t q, r, d, dq, dr;
+    void step() {
+      r += dr;
+      int64_t carry = r >= d ? 1 : 0;  // branch-free: the carry is data dependent
+      q += dq + carry;
+      r -= d & -carry;
+    }
+  };
+  Walker lefts[3], rights[3];
+  int nl = 0, nr = 0;
+  int64_t flatK[3], flatStep[3], flatBias[3];
+  int flats = 0;
+  int64_t yc0 = static_cast<int64_t>(row0) * kSub + kHalf;
+  auto split = [](int64_t n, int64_t d, int64_t& q, int64_t& r) {
+    q = static_cast<int64_t>(std::floor(static_cast<double>(n) / static_cast<double>(d)));
+    r = n - q * d;
+    while (r < 0) { --q; r += d; }
+    while (r >= d) { ++q; r -= d; }
+  };
+  for (const Edge& ed : e) {
+    int64_t k = ed.by * yc0 + ed.c, step = ed.by * kSub;
+    if (ed.ax == 0) {
+      flatK[flats] = k;
+      flatStep[flats] = step;
+      flatBias[flats++] = ed.bias;
+      continue;
+    }
+    bool left = ed.ax > 0;
+    Walker& w = left ? lefts[nl++] : rights[nr++];
+    int64_t a = left ? ed.ax : -ed.ax;
+    w.d = a * kSub;
+    // Left: first column with ax*(16c+8) + k >= bias, a ceiling; right: the last, a floor.
+    // Ceilings are kept as floor((n - 1) / d) + 1 so both step the same way.
+    int64_t n = left ? ed.bias - k - kHalf * a - 1 : k - ed.bias - kHalf * a;
+    split(n, w.d, w.q, w.r);
+    if (left) ++w.q;
+    split(left ? -step : step, w.d, w.dq, w.dr);
+  }
+
   for (int row = row0; row <= row1; ++row) {
-    int64_t yc = static_cast<int64_t>(row) * kSub + kHalf;
     int64_t lo = colMin, hi = colMax;
     bool empty = false;
-    for (const Edge& ed : e) {
-      int64_t k = ed.by * yc + ed.c;
-      if (ed.ax > 0) {
-        int64_t xc = ceilDiv(ed.bias - k, ed.ax);
-        lo = std::max(lo, ceilDiv(xc - kHalf, kSub));
-      } else if (ed.ax < 0) {
-        int64_t xc = floorDiv(k - ed.bias, -ed.ax);
-        hi = std::min(hi, floorDiv(xc - kHalf, kSub));
-      } else if (k < ed.bias) {
-        empty = true;
-      }
+    for (int i = 0; i < nl; ++i) {
+      lo = std::max(lo, lefts[i].q);
+      lefts[i].step();
+    }
+    for (int i = 0; i < nr; ++i) {
+      hi = std::min(hi, rights[i].q);
+      rights[i].step();
+    }
+    for (int i = 0; i < flats; ++i) {
+      if (flatK[i] < flatBias[i]) empty = true;
+      flatK[i] += flatStep[i];
     }
     if (empty || lo > hi) continue;
     uint32_t* out = t.pixels + static_cast<size_t>(row) * static_cast<size_t>(t.pitch);
     int a = static_cast<int>(lo), b = static_cast<int>(hi);
+    if (tex) {
+      float px = static_cast<float>(a) + 0.5f - ox, py = static_cast<float>(row) + 0.5f - oy;
+      auto fixed = [](float f) { return static_cast<int32_t>(std::clamp(f, -30000.0f, 30000.0f) * 65536.0f); };
+      int32_t u = fixed(tu0 + gux * px + guy * py), v = fixed(tv0 + gvx * px + gvy * py);
+      int32_t du = fixed(gux), dv = fixed(gvx);
+      bool white = flat && c0.r == 255 && c0.g == 255 && c0.b == 255 && c0.a == 255;
+      if (nearest && white) {
+        for (int col = a; col <= b; ++col, u += du, v += dv) blendPremultiplied(out[col], sampleNearest(tex, u, v));
+        continue;
+      }
+      float cr = ch0[0] + gx[0] * px + gy[0] * py, cg = ch0[1] + gx[1] * px + gy[1] * py;
+      float cb = ch0[2] + gx[2] * px + gy[2] * py, ca = ch0[3] + gx[3] * px + gy[3] * py;
+      auto q = [](float f) { return static_cast<uint32_t>(std::clamp(static_cast<int>(f + 0.5f), 0, 255)); };
+      for (int col = a; col <= b; ++col, u += du, v += dv) {
+        uint32_t texel = nearest ? sampleNearest(tex, u, v) : sampleBilinear(tex, u, v);
+        if (!white) texel = tintTexel(texel, q(cr), q(cg), q(cb), q(ca));
+        blendPremultiplied(out[col], texel);
+        if (!flat) {
+          cr += gx[0];
+          cg += gx[1];
+          cb += gx[2];
+          ca += gx[3];
+        }
+      }
+      continue;
+    }
     if (flat) {
       if (c0.a == 255) {
         uint32_t v = 0xff000000u | (uint32_t{c0.r} << 16) | (uint32_t{c0.g} << 8) | c0.b;

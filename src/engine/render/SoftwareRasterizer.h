@@ -18,11 +18,26 @@ struct PixelTarget {
   int width = 0, height = 0;
 };
 
+// A texture's pixels kept on the CPU side for software targets: ARGB, premultiplied alpha
+// (so filtering needs no division); see premultiply().
+struct PixelImage {
+  const uint32_t* pixels = nullptr;
+  int pitch = 0;  // in pixels
+  int width = 0, height = 0;
+  explicit operator bool() const { return pixels != nullptr; }
+};
+
+// Converts straight-alpha ARGB texels to the premultiplied form PixelImage holds.
+void premultiply(uint32_t* pixels, size_t count);
+
 class SoftwareRasterizer {
  public:
-  void draw(const GeometryBuffer& batch, const PixelTarget& target) const;
+  // With a texture, vertex colours tint it; texels are sampled bilinearly, or nearest when
+  // the image maps one texel to one pixel (text), which keeps it sharp.
+  void draw(const GeometryBuffer& batch, const PixelTarget& target,
+            const PixelImage& texture = {}) const;
   void triangle(const RenderVertex& v0, const RenderVertex& v1, const RenderVertex& v2,
-                const PixelTarget& target) const;
+                const PixelTarget& target, const PixelImage& texture = {}) const;
 };
 
 }  // namespace ink

@@ -87,7 +87,7 @@ bool SpriteLibrary::region(SpriteId id, float pixelsPerUnit, Region& out) {
   if (rw) SDL_RWclose(rw);
   AtlasPages::Placement p;
   if (img && atlas_->add(img.get(), p)) {
-    r = {p.texture, p.u0, p.v0, p.u1, p.v1};
+    r = {p.texture, p.pixels, p.u0, p.v0, p.u1, p.v1};
     ++rasterCount_;
   } else {
     SDL_Log("sprite %s could not be rasterised: %s", e.info.name.c_str(), SDL_GetError());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/Canvas.h"
+#include "engine/render/SoftwareRasterizer.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -22,6 +23,7 @@ class SpriteLibrary {
  public:
   struct Region {
     SDL_Texture* texture = nullptr;
+    PixelImage pixels;                     // CPU copy of the texture, for software targets
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // v0 is the top edge of the image
   };
 

@@ -96,16 +96,19 @@ const TextRenderer::Image* TextRenderer::get(const TextStyle& style, std::string
     return &it->second.image;
   }
   Image img;
-  if (!rasterise(scratch_, img)) return nullptr;
+  std::vector<uint32_t> pixels;
+  if (!rasterise(scratch_, img, pixels)) return nullptr;
   ++renders_;
   lru_.push_front(scratch_);
   Entry e;
   e.image = img;
-  e.bytes = static_cast<size_t>(img.width) * static_cast<size_t>(img.height) * 4u;
+  e.pixels = std::move(pixels);
+  e.image.pixels = {e.pixels.data(), img.width, img.width, img.height};  // vector storage moves with the entry
+  e.bytes = static_cast<size_t>(img.width) * static_cast<size_t>(img.height) * 8u;  // GPU + CPU copy
   e.lastFrame = frame_;
   e.lru = lru_.begin();
   bytes_ += e.bytes;
-  auto [it, inserted] = entries_.emplace(scratch_, e);
+  auto [it, inserted] = entries_.emplace(scratch_, std::move(e));
   // Over budget: drop what was not used this frame, least recently used first.
   while (bytes_ > budget_ && !lru_.empty()) {
     auto victim = entries_.find(lru_.back());
@@ -133,7 +136,7 @@ void TextRenderer::endFrame() {
   ++frame_;
 }
 
-bool TextRenderer::rasterise(const Key& key, Image& out) {
+bool TextRenderer::rasterise(const Key& key, Image& out, std::vector<uint32_t>& pixels) {
   TTF_Font* font = fonts_->font(key.face, key.pixelSize);
   if (!font || key.text.empty()) return false;
   const char* s = key.text.c_str();
@@ -175,6 +178,13 @@ bool TextRenderer::rasterise(const Key& key, Image& out) {
     SDL_SetSurfaceBlendMode(fill.get(), layer);
     SDL_BlitSurface(fill.get(), nullptr, composite.get(), nullptr);
   }
+  pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+  for (int row = 0; row < h; ++row) {
+    const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(composite->pixels) +
+                                                        static_cast<size_t>(row) * composite->pitch);
+    std::copy(src, src + w, pixels.begin() + static_cast<long>(row) * w);
+  }
+  premultiply(pixels.data(), pixels.size());
   SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, composite.get());
   if (!tex) return false;
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);

@@ -12,6 +12,7 @@
 
 #include "engine/math/Vec2.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/SoftwareRasterizer.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -24,6 +25,7 @@ class TextRenderer {
  public:
   struct Image {
     SDL_Texture* texture = nullptr;
+    PixelImage pixels;          // CPU copy, for software targets
     int width = 0, height = 0;  // texture size, pixels
     float boxWidth = 0;         // advance width plus outline, pixels (alignment box)
     float baseline = 0;         // baseline from the top of the texture, pixels
@@ -59,12 +61,13 @@ class TextRenderer {
   };
   struct Entry {
     Image image;
+    std::vector<uint32_t> pixels;
     size_t bytes = 0;
     uint64_t lastFrame = 0;
     std::list<Key>::iterator lru;
   };
   Key makeKey(const TextStyle& style, std::string_view utf8, float pixelsPerUnit) const;
-  bool rasterise(const Key& key, Image& out);
+  bool rasterise(const Key& key, Image& out, std::vector<uint32_t>& pixels);
   void evict(const Key& key);
 
   SDL_Renderer* renderer_;

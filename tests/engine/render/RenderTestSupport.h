@@ -16,10 +16,11 @@ inline float colorDistance(Color a, Color b) {
          std::fabs(a.a - b.a);
 }
 
-// Output directory for images the tests write (inside the build tree's working directory).
+// Images the tests write, to look at: under the system temp folder, never the source tree.
 inline std::string renderOutput(const std::string& file) {
-  std::filesystem::create_directories("render_out");
-  return (std::filesystem::path("render_out") / file).string();
+  auto dir = std::filesystem::temp_directory_path() / "inkblade" / "render";
+  std::filesystem::create_directories(dir);
+  return (dir / file).string();
 }
 
 }  // namespace ink::test

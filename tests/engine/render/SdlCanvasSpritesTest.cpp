@@ -8,11 +8,13 @@ namespace {
 
 using test::colorDistance;
 
-class SdlCanvasSprites : public ::testing::Test {
+// Runs with our software fill and with SDL's.
+class SdlCanvasSprites : public ::testing::TestWithParam<bool> {
  protected:
   static SdlCanvasConfig config() {
     SdlCanvasConfig c;
     c.spriteRoot = test::renderFixtures() + "/sprites";
+    c.ownRasterizer = GetParam();
     return c;
   }
   OffscreenTarget target{200, 200, config()};
@@ -29,7 +31,7 @@ class SdlCanvasSprites : public ::testing::Test {
   }
 };
 
-TEST_F(SdlCanvasSprites, NamesComeFromRelativePathsAndSizesFromTheSvg) {
+TEST_P(SdlCanvasSprites, NamesComeFromRelativePathsAndSizesFromTheSvg) {
   EXPECT_EQ(canvas.spriteCount(), 3);
   struct Case {
     const char* name;
@@ -50,20 +52,20 @@ TEST_F(SdlCanvasSprites, NamesComeFromRelativePathsAndSizesFromTheSvg) {
   canvas.sprite(kNoSprite, Affine::identity());  // draws nothing, does not crash
 }
 
-TEST_F(SdlCanvasSprites, TintMultipliesTheImageAroundItsPivot) {
+TEST_P(SdlCanvasSprites, TintMultipliesTheImageAroundItsPivot) {
   SpriteId sq = canvas.findSprite("square");
   // Centred pivot at (2, 2) units -> pixels 75..125 on both axes.
   canvas.sprite(sq, Affine::translate({2, 2}), Color{0, 1, 0, 1});
   canvas.sprite(sq, Affine::translate({0.5f, 0.5f}), Color{1, 0, 0, 0.5f});
   canvas.endFrame();
-  target.savePng(test::renderOutput("sprites_tint.png"));
+  target.savePng(test::renderOutput(GetParam() ? "sprites_tint_own.png" : "sprites_tint_sdl.png"));
   EXPECT_TRUE(near(100, 100, {0, 1, 0, 1}));
   EXPECT_TRUE(near(77, 77, {0, 1, 0, 1}));
   EXPECT_TRUE(near(72, 100, Color::black()));
   EXPECT_TRUE(near(25, 175, {0.5f, 0, 0, 1}));
 }
 
-TEST_F(SdlCanvasSprites, ClipShowsOnlyItsFractionOfQuadAndImage) {
+TEST_P(SdlCanvasSprites, ClipShowsOnlyItsFractionOfQuadAndImage) {
   // Two-tone bar, 2 x 0.5 units: red left half, blue right half; 100 x 25 px.
   SpriteId bar = canvas.findSprite("ui/bars/two_tone");
   struct Case {
@@ -86,7 +88,7 @@ TEST_F(SdlCanvasSprites, ClipShowsOnlyItsFractionOfQuadAndImage) {
   canvas.sprite(canvas.findSprite("square"), Affine::translate({3, 1}), Color::white(),
                 {0, 0, 1, 0.4f});
   canvas.endFrame();
-  target.savePng(test::renderOutput("sprites_clip.png"));
+  target.savePng(test::renderOutput(GetParam() ? "sprites_clip_own.png" : "sprites_clip_sdl.png"));
   for (const Case& c : cases) {
     EXPECT_TRUE(near(10, c.y, c.at10)) << c.y;
     EXPECT_TRUE(near(40, c.y, c.at40)) << c.y;
@@ -97,7 +99,7 @@ TEST_F(SdlCanvasSprites, ClipShowsOnlyItsFractionOfQuadAndImage) {
   EXPECT_TRUE(near(150, 150, Color::black()));
 }
 
-TEST_F(SdlCanvasSprites, UiSpaceWithYDownStillDrawsUpright) {
+TEST_P(SdlCanvasSprites, UiSpaceWithYDownStillDrawsUpright) {
   // Same bar in a y-down pixel view: red must stay on the left, and the vertical clip keeps
   // the bottom of the image.
   canvas.setView(Affine::identity());
@@ -111,7 +113,7 @@ TEST_F(SdlCanvasSprites, UiSpaceWithYDownStillDrawsUpright) {
   EXPECT_TRUE(near(100, 150, Color::black()));
 }
 
-TEST_F(SdlCanvasSprites, RasterisedOncePerDensityStep) {
+TEST_P(SdlCanvasSprites, RasterisedOncePerDensityStep) {
   SpriteId sq = canvas.findSprite("square");
   for (int i = 0; i < 5; ++i) canvas.sprite(sq, Affine::translate({float(i) * 0.2f, 1}));
   canvas.sprite(sq, Affine::trs({2, 2}, 0.3f, {1.05f, 1.05f}));  // same step (within sqrt 2)
@@ -122,6 +124,9 @@ TEST_F(SdlCanvasSprites, RasterisedOncePerDensityStep) {
   EXPECT_TRUE(near(100, 100, Color::white()));
   EXPECT_EQ(canvas.spriteRasterCount(), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rasterizers, SdlCanvasSprites, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Own" : "Sdl"; });
 
 }  // namespace
 }  // namespace ink

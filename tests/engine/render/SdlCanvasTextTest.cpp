@@ -14,9 +14,15 @@ int litPixels(OffscreenTarget& t, int x0, int y0, int x1, int y1) {
   return n;
 }
 
-class SdlCanvasText : public ::testing::Test {
+// Runs with our software fill and with SDL's.
+class SdlCanvasText : public ::testing::TestWithParam<bool> {
  protected:
-  OffscreenTarget target{400, 200};
+  static SdlCanvasConfig config() {
+    SdlCanvasConfig c;
+    c.ownRasterizer = GetParam();
+    return c;
+  }
+  OffscreenTarget target{400, 200, config()};
   SdlCanvas& canvas = target.canvas();
   TextStyle style;
   void SetUp() override {
@@ -31,12 +37,12 @@ class SdlCanvasText : public ::testing::Test {
   }
 };
 
-TEST_F(SdlCanvasText, VietnameseRendersWithTheBodyFace) {
+TEST_P(SdlCanvasText, VietnameseRendersWithTheBodyFace) {
   EXPECT_TRUE(canvas.fontCovers("body", "Không đủ tiền"));
   EXPECT_TRUE(canvas.fontCovers("display", "0123456789 VICTORY"));
   Vec2 size = canvas.text(style, "Không đủ tiền", Affine::translate({20, 100}));
   canvas.endFrame();
-  target.savePng(test::renderOutput("text_vietnamese.png"));
+  target.savePng(test::renderOutput(GetParam() ? "text_vietnamese_own.png" : "text_vietnamese_sdl.png"));
   EXPECT_GT(size.x, 100.0f);
   EXPECT_GT(size.y, 30.0f);
   // Baseline at y = 100 px from the top: glyphs above it, nothing far below it.
@@ -47,7 +53,7 @@ TEST_F(SdlCanvasText, VietnameseRendersWithTheBodyFace) {
   EXPECT_NEAR(measured.x, size.x, 1.0f);
 }
 
-TEST_F(SdlCanvasText, AlignmentPlacesTheBoxAroundTheOrigin) {
+TEST_P(SdlCanvasText, AlignmentPlacesTheBoxAroundTheOrigin) {
   struct Case {
     TextAlign align;
     int emptyFrom, emptyTo;  // columns that must stay dark
@@ -68,7 +74,7 @@ TEST_F(SdlCanvasText, AlignmentPlacesTheBoxAroundTheOrigin) {
   EXPECT_NEAR(float(left) / float(right), 1.0f, 0.15f);
 }
 
-TEST_F(SdlCanvasText, CacheRendersOnlyWhenSomethingChanges) {
+TEST_P(SdlCanvasText, CacheRendersOnlyWhenSomethingChanges) {
   int base = canvas.textRenders();
   for (int frame = 0; frame < 3; ++frame) {
     canvas.beginFrame();
@@ -104,8 +110,8 @@ TEST_F(SdlCanvasText, CacheRendersOnlyWhenSomethingChanges) {
   canvas.endFrame();
 }
 
-TEST_F(SdlCanvasText, OverBudgetEvictsLeastRecentlyUsedButKeepsThisFrame) {
-  SdlCanvasConfig tiny;
+TEST_P(SdlCanvasText, OverBudgetEvictsLeastRecentlyUsedButKeepsThisFrame) {
+  SdlCanvasConfig tiny = config();
   tiny.textCacheBytes = 1;  // everything not used in the current frame goes
   OffscreenTarget small(100, 100, tiny);
   SdlCanvas& c = small.canvas();
@@ -125,7 +131,7 @@ TEST_F(SdlCanvasText, OverBudgetEvictsLeastRecentlyUsedButKeepsThisFrame) {
   EXPECT_EQ(c.textRenders(), 4);
 }
 
-TEST_F(SdlCanvasText, OutlineAndShadowSurroundTheFill) {
+TEST_P(SdlCanvasText, OutlineAndShadowSurroundTheFill) {
   style.font = "display";
   style.size = 60;
   style.color = Color{1, 1, 1, 1};
@@ -134,7 +140,7 @@ TEST_F(SdlCanvasText, OutlineAndShadowSurroundTheFill) {
   style.shadow = Color{0, 1, 0, 1};
   canvas.text(style, "I", Affine::translate({100, 40}));
   canvas.endFrame();
-  target.savePng(test::renderOutput("text_outline_shadow.png"));
+  target.savePng(test::renderOutput(GetParam() ? "text_outline_own.png" : "text_outline_sdl.png"));
   // Scan the middle row of the "I" from left to right: outline blue, white fill, outline blue,
   // then the green shadow to the lower right.
   int row = 200 - 40 - 20;
@@ -149,6 +155,9 @@ TEST_F(SdlCanvasText, OutlineAndShadowSurroundTheFill) {
   EXPECT_TRUE(sawWhite);
   EXPECT_TRUE(sawGreen);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rasterizers, SdlCanvasText, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Own" : "Sdl"; });
 
 }  // namespace
 }  // namespace ink
