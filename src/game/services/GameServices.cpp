@@ -7,6 +7,7 @@
 #include "engine/script/ScriptRunner.h"
 #include "engine/services/SettingsLoader.h"
 #include "game/services/AdsVideoController.h"
+#include "game/services/AdvertOverlay.h"
 #include "game/services/RemoteSettingsManager.h"
 #include "game/state/SaveGameController.h"
 
@@ -44,7 +45,9 @@ GameServices::GameServices(ink::Engine& engine, const std::string& settingsPath)
 
 void CreateServiceSingletons(ink::World& world) {
   world.create("SaveGameController").AddComponent<SaveGameController>();
-  world.create("AdsVideoController").AddComponent<AdsVideoController>();
+  ink::GameObject& ads = world.create("AdsVideoController");
+  ads.AddComponent<AdsVideoController>();
+  ads.AddComponent<AdvertOverlay>();  // the demo advert's screen, kept across scene loads with it
   world.create("RemoteSettingsManager").AddComponent<RemoteSettingsManager>();
 }
 

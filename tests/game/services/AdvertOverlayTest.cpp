@@ -1,0 +1,270 @@
+#include "game/services/AdvertOverlay.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "engine/app/Engine.h"
+#include "engine/input/Button.h"
+#include "engine/input/TouchCollider.h"
+#include "engine/scene/Renderer.h"
+#include "engine/scene/TextMesh.h"
+#include "engine/script/ScriptRunner.h"
+#include "game/services/AdsVideoController.h"
+#include "game/services/GameServices.h"
+#include "game/state/GameManager.h"
+
+namespace game {
+namespace {
+
+using Kind = ink::AdvertOverlayState::Kind;
+
+// A screen-wide HUD button under the advert, pressed by a finger or by the Attack key.
+void BuildHud(ink::World& w) {
+  ink::GameObject& hud = w.create("Hud");
+  hud.AddComponent<ink::ScreenSpace>();
+  ink::GameObject& b = w.create("BtnUnder", &hud);
+  b.setLocalPosition({640, 360});
+  b.AddComponent<ink::TouchCollider>(ink::Vec2{1280, 720});
+  b.AddComponent<ink::Button>();
+}
+
+// The game as it starts: shipped settings (loads take 1 s, an interstitial can be closed after
+// 5 s, a rewarded video pays after 15 s), the persistent singletons of the first scene and a
+// HUD that every scene builds.
+struct AdvertGame {
+  AdvertGame() {
+    GameManager::ResetToInitialValues();
+    services = std::make_unique<GameServices>(engine, "");
+    RegisterServiceBindings(engine);
+    engine.world.registerScene("First", [](ink::World& w) {
+      CreateServiceSingletons(w);
+      BuildHud(w);
+    });
+    engine.world.registerScene("Second", BuildHud);
+    engine.world.loadSceneNow("First");
+    bindAttack();
+    under()->GetComponent<ink::Button>()->onClick = [this] { ++underClicks; };
+    subs = ads().events().rewarded.subscribe([this](const std::string&) { ++rewards; });
+    seconds(1.1f);  // the first interstitial has loaded
+  }
+  ~AdvertGame() {
+    ads().events().rewarded.unsubscribe(subs);
+    engine.world.shutdown();
+    GameManager::ResetToInitialValues();
+  }
+  void bindAttack() { engine.actions.bind(ink::Action::Attack, "BtnUnder"); }
+  void seconds(float s) {
+    for (int n = static_cast<int>(std::lround(s / ink::GameTime::kFixedStep)); n > 0; --n) engine.step();
+  }
+  ink::DemoAdvertService& ads() { return *services->adverts; }
+  AdsVideoController& controller() { return *AdsVideoController::singleton; }
+  AdvertOverlay& overlay() {
+    return *engine.world.find("AdsVideoController")->GetComponent<AdvertOverlay>();
+  }
+  ink::GameObject* under() { return engine.world.find("BtnUnder"); }
+  // A real finger on the centre of an object, held for one step.
+  ink::GameObject* tap(const std::string& name) {
+    ink::GameObject* obj = engine.world.find(name);
+    if (!obj) return nullptr;
+    ink::Vec2 px;
+    engine.touch.centerPixel(*obj, px);
+    ink::GameObject* hit = engine.touch.pick(px);
+    engine.touch.fingerDown(0, px);
+    engine.step();
+    engine.touch.fingerUp(0, px);
+    engine.world.flushPending();
+    engine.step();
+    return hit;
+  }
+
+  ink::Engine engine;
+  std::unique_ptr<GameServices> services;
+  int underClicks = 0;
+  int rewards = 0;
+  ink::SubscriptionId subs{};
+};
+
+// Adverts run on real time: the same flows at a standing, a normal and a fast game.
+class AdvertOverlayTimeScale : public ::testing::TestWithParam<float> {};
+INSTANTIATE_TEST_SUITE_P(Scales, AdvertOverlayTimeScale, ::testing::Values(0.0f, 1.0f, 1.3f));
+
+TEST_P(AdvertOverlayTimeScale, InterstitialCountsDownAndClosesOnlyOnceAllowed) {
+  AdvertGame g;
+  g.engine.world.time().timeScale = GetParam();
+  int completions = 0;
+  g.controller().ShowAdFull("INT_shop", [&](bool ok) { completions += ok ? 1 : 100; });
+  g.engine.step();
+  ASSERT_EQ(g.overlay().shownKind(), Kind::Interstitial);
+  EXPECT_TRUE(g.engine.world.find("AdInterstitial"));
+  EXPECT_FALSE(g.engine.world.find("AdRewarded"));
+  EXPECT_EQ(g.overlay().countdownText(), "Ad closes in 5");
+  EXPECT_FALSE(g.overlay().closeEnabled());
+
+  g.seconds(2.0f);
+  EXPECT_EQ(g.overlay().countdownText(), "Ad closes in 3");
+  g.tap(AdvertOverlay::kCloseName);  // still locked: the finger lands on the blocker
+  EXPECT_EQ(g.ads().overlay().kind, Kind::Interstitial);
+
+  g.seconds(3.0f);
+  EXPECT_EQ(g.overlay().countdownText(), "");
+  EXPECT_TRUE(g.overlay().closeEnabled());
+  EXPECT_EQ(g.tap(AdvertOverlay::kCloseName), g.engine.world.find(AdvertOverlay::kCloseName));
+  g.engine.step();
+  EXPECT_EQ(g.ads().overlay().kind, Kind::None);
+  EXPECT_FALSE(g.overlay().showing());
+  EXPECT_FALSE(g.engine.world.find(AdvertOverlay::kRootName));
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_P(AdvertOverlayTimeScale, RewardedWatchedToTheEndPaysOnce) {
+  AdvertGame g;
+  g.engine.world.time().timeScale = GetParam();
+  int granted = 0, refused = 0;
+  g.controller().ShowRewardedVideo("unlock_health", [&](bool ok) { (ok ? granted : refused)++; });
+  g.engine.step();
+  ASSERT_EQ(g.overlay().shownKind(), Kind::Rewarded);
+  EXPECT_TRUE(g.overlay().closeEnabled());  // a video may be left at any time, unpaid
+  auto* seconds = g.engine.world.find("AdSecondsLeft")->GetComponent<ink::TextMesh>();
+  EXPECT_EQ(seconds->text, "Reward in 15 s");
+
+  g.seconds(6.0f);
+  EXPECT_EQ(seconds->text, "Reward in 9 s");
+  EXPECT_NEAR(g.overlay().progress(), 0.4f, 0.01f);
+  EXPECT_EQ(g.rewards, 0);
+
+  g.seconds(9.5f);
+  EXPECT_FALSE(g.overlay().showing());
+  g.seconds(2.0f);
+  EXPECT_EQ(g.rewards, 1);
+  EXPECT_EQ(granted, 1);
+  EXPECT_EQ(refused, 0);
+}
+
+TEST(AdvertOverlay, ClosingAVideoEarlyAsksAndPaysNothing) {
+  AdvertGame g;
+  int completions = 0;
+  g.controller().ShowRewardedVideo("unlock_weapon", [&](bool) { ++completions; });
+  g.seconds(5.0f);
+
+  g.tap(AdvertOverlay::kCloseName);
+  ASSERT_TRUE(g.overlay().confirmOpen());
+  EXPECT_FALSE(g.overlay().closeEnabled());  // under the dialog
+  g.tap(AdvertOverlay::kKeepWatchingName);
+  EXPECT_FALSE(g.overlay().confirmOpen());
+  EXPECT_EQ(g.ads().overlay().kind, Kind::Rewarded);
+
+  g.tap(AdvertOverlay::kCloseName);
+  g.tap(AdvertOverlay::kConfirmCloseName);
+  EXPECT_EQ(g.ads().overlay().kind, Kind::None);
+  EXPECT_FALSE(g.overlay().showing());
+  g.seconds(20.0f);
+  EXPECT_EQ(g.rewards, 0);
+  EXPECT_EQ(completions, 0);
+}
+
+TEST(AdvertOverlay, NothingUnderneathCanBePressedWhileItShows) {
+  AdvertGame g;
+  ink::GameObject* touched = nullptr;
+  g.engine.touch.touchDown.subscribe([&](ink::GameObject* o) { touched = o; });
+  EXPECT_EQ(g.tap("BtnUnder"), g.under());
+  EXPECT_EQ(g.underClicks, 1);
+
+  AdsVideoController::ShowRewardedVideo("shop_gold");
+  g.engine.step();
+  ASSERT_TRUE(g.overlay().showing());
+  ink::GameObject* blocker = g.engine.world.find(AdvertOverlay::kRootName);
+  EXPECT_EQ(g.tap("BtnUnder"), blocker);
+  EXPECT_EQ(touched, blocker);
+  EXPECT_FALSE(g.engine.actions.press(ink::Action::Attack));
+  EXPECT_EQ(g.underClicks, 1);
+
+  // A scene loaded under the advert is blocked too and gets its own bindings back afterwards.
+  g.engine.world.loadScene("Second");
+  g.engine.step();
+  g.under()->GetComponent<ink::Button>()->onClick = [&] { ++g.underClicks; };
+  g.bindAttack();
+  g.engine.step();
+  ASSERT_TRUE(g.overlay().showing());
+  EXPECT_EQ(g.tap("BtnUnder"), blocker);
+  EXPECT_FALSE(g.engine.actions.press(ink::Action::Attack));
+  EXPECT_EQ(g.underClicks, 1);
+
+  g.ads().finish();
+  g.engine.step();
+  EXPECT_FALSE(g.overlay().showing());
+  EXPECT_EQ(g.engine.actions.target(ink::Action::Attack), "BtnUnder");
+  EXPECT_TRUE(g.engine.actions.press(ink::Action::Attack));
+  g.engine.actions.release(ink::Action::Attack);
+  EXPECT_EQ(g.underClicks, 2);
+  EXPECT_EQ(g.tap("BtnUnder"), g.under());
+  EXPECT_EQ(g.underClicks, 3);
+}
+
+TEST(AdvertOverlay, BackKeyClosesAnInterstitialOnceAllowed) {
+  AdvertGame g;
+  g.controller().ShowAdFull("INT_stage", nullptr);
+  g.engine.step();
+  EXPECT_FALSE(g.engine.actions.press(ink::Action::Back));
+  g.seconds(5.0f);
+  EXPECT_TRUE(g.engine.actions.press(ink::Action::Back));
+  g.engine.actions.release(ink::Action::Back);
+  g.engine.step();
+  EXPECT_FALSE(g.overlay().showing());
+  EXPECT_EQ(g.engine.actions.target(ink::Action::Back), "");
+}
+
+TEST(AdvertOverlay, ScriptsDriveItByNameAndByAdvertCommands) {
+  AdvertGame g;
+  std::ostringstream out;
+  ink::ScriptRunner::Context ctx{g.engine.world, g.engine.registry, &g.engine.touch, [&] { g.engine.step(); }, {}};
+  ink::ScriptRunner runner(ctx, out);
+  g.services->addScriptCommands(runner, out);
+  int status = runner.runText(
+      "call AdsVideoController.ShowRewardedVideoWithCallback reborn\n"
+      "frames 1\n"
+      "tap AdClose\n"
+      "tap AdCloseConfirm\n"
+      "frames 2\n"
+      "ad state\n"
+      "call AdsVideoController.ShowRewardedVideoWithCallback reborn\n"
+      "frames 1\n"
+      "ad finish\n"
+      "frames 2\n"
+      "expect AdsVideoController.lastCompletion == 1\n"
+      "call AdsVideoController.ShowAdFull INT_finish_stage\n"
+      "frames 1\n"
+      "tap AdClose\n"
+      "ad close\n"
+      "frames 1\n"
+      "ad state\n");
+  EXPECT_EQ(status, ink::ScriptRunner::Ok) << out.str();
+  EXPECT_EQ(g.rewards, 1);
+  EXPECT_FALSE(g.overlay().showing());
+  EXPECT_NE(out.str().find("tap AdClose: not tapped"), std::string::npos) << out.str();  // locked countdown
+  EXPECT_EQ(out.str().find("finger lands on"), std::string::npos) << out.str();
+}
+
+TEST(AdvertOverlay, StaysOnTopAcrossASceneLoadAndAboveTheHud) {
+  AdvertGame g;
+  g.controller().ShowAdFull("INT_finish_stage", nullptr);
+  g.engine.world.loadScene("Second");  // interstitial callers leave the scene at once
+  g.engine.step();
+  g.engine.step();
+  ASSERT_TRUE(g.overlay().showing());
+  EXPECT_EQ(g.engine.world.findObjectsOfType<AdvertOverlay>().size(), 1u);
+  auto items = g.engine.renderSystem.collect();
+  ASSERT_FALSE(items.empty());
+  EXPECT_TRUE(isInScreenSpace(items.back().renderer->gameObject()));
+  bool overlayReached = false;
+  for (const auto& it : items) {
+    bool ours = it.renderer->sortingLayer == AdvertOverlay::kSortingLayer && it.order >= AdvertOverlay::kOrder;
+    EXPECT_TRUE(ours || !overlayReached) << "drawn over the advert: " << it.renderer->gameObject().name();
+    overlayReached = overlayReached || ours;
+  }
+  EXPECT_TRUE(overlayReached);
+}
+
+}  // namespace
+}  // namespace game
