@@ -2,46 +2,19 @@
 // The speaker device over SDL2_mixer: clips as mixer chunks on kDefaultChannels channels, the
 // music through Mix_HookMusic fed from our own looping PCM, so a one-shot can never take the
 // music's place. The device is opened as 44.1 kHz stereo int16 and SDL converts to the card.
-#include <atomic>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/ChannelTable.h"
+#include "engine/audio/SdlMusic.h"
 
 struct Mix_Chunk;
 
 namespace ink {
-
-class SdlAudioDevice;
-
-class SdlMusic final : public MusicSource {
- public:
-  void play(std::string_view track) override;
-  void stop() override;
-  void setMuted(bool muted) override { muted_.store(muted); }
-  bool isMuted() const override { return muted_.load(); }
-  bool isPlaying() const override;
-  std::string track() const override;
-  double position() const override;
-
- private:
-  friend class SdlAudioDevice;
-  void mix(int16_t* out, int frames);  // audio thread
-  void trackArrived(const std::string& name, std::shared_ptr<const Pcm16Buffer> pcm);
-
-  mutable std::mutex mutex_;  // guards everything below except muted_
-  std::map<std::string, std::shared_ptr<const Pcm16Buffer>, std::less<>> tracks_;
-  std::string track_;
-  std::shared_ptr<const Pcm16Buffer> current_;
-  size_t frame_ = 0;
-  float gain_ = 1.0f;  // follows the mute switch over a few milliseconds, so muting never clicks
-  std::atomic<bool> muted_{false};
-};
 
 class SdlAudioDevice final : public AudioDevice {
  public:
