@@ -22,7 +22,9 @@ struct ColliderShape {
 };
 
 // Base of the 2D colliders. On an object with a Rigidbody2D the collider moves with that
-// body; without one it is static and follows its object's transform. A trigger reports
+// body; without one it is static and follows its object's transform. A collider joins only
+// its own object's body: put it on the object that carries the Rigidbody2D (one on a child
+// object is a separate static collider that follows the child and reports to the child). A trigger reports
 // OnTriggerEnter2D / Exit and never pushes; a solid one collides and reports
 // OnCollisionEnter2D / Exit. Disabling the component (or deactivating its object) removes
 // its contacts, with exit reports.

@@ -8,7 +8,8 @@ namespace ink {
 
 // Named physics layers and which pairs of them collide. A GameObject's layer() is an index
 // here; a body's fixtures get category bit 1 << layer and the mask of that layer's row.
-// Box2D's filter has 16 category bits, so there are 16 layers (0..15). "Default" is 0.
+// Box2D's filter has 16 category bits, so there are 16 layers (0..15); an object whose
+// layer is outside that range collides as "Default", which is 0.
 class PhysicsLayers {
  public:
   static constexpr int kCount = 16;
