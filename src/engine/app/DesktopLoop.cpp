@@ -14,16 +14,11 @@
 #include "engine/core/Log.h"
 #include "engine/input/DeviceMapping.h"
 #include "engine/render/SdlCanvas.h"
+#include "engine/render/SdlHandles.h"
 
 namespace ink {
 namespace {
 
-struct SdlWindowDeleter {
-  void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
-};
-struct SdlRendererDeleter {
-  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-};
 struct SdlControllerDeleter {
   void operator()(SDL_GameController* c) const { SDL_GameControllerClose(c); }
 };
@@ -47,14 +42,14 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
     return 1;
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  std::unique_ptr<SDL_Window, SdlWindowDeleter> window(SDL_CreateWindow(
+  sdl::Window window(SDL_CreateWindow(
       "Inkblade", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, flags));
   if (!window) {
     std::fprintf(stderr, "inkblade: cannot open a window (%s)\n", SDL_GetError());
     return 1;
   }
   SDL_SetWindowMinimumSize(window.get(), 480, 270);
-  std::unique_ptr<SDL_Renderer, SdlRendererDeleter> renderer(
+  sdl::Renderer renderer(
       SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer) {

@@ -122,6 +122,21 @@ bool splitIndexed(const std::string& n, std::string& base, int& index) {
 }
 }  // namespace
 
+ScriptRegistry::ClassInfo* ScriptRegistry::resolveClass(const std::string& name, const char* what, Target& t,
+                                                        std::string& error) {
+  if (!parseTarget(name, t, error)) return nullptr;
+  ClassInfo* info = classInfo(t.cls);
+  if (!info) error = std::string("unknown ") + what + " '" + name + "'";
+  return info;
+}
+
+std::vector<Component*> ScriptRegistry::targetsOf(World& w, ClassInfo& info, const Target& t) {
+  std::vector<Component*> inst = info.instances(w);
+  if (t.index < 0) return inst;
+  if (static_cast<size_t>(t.index) < inst.size()) return {inst[static_cast<size_t>(t.index)]};
+  return {};
+}
+
 bool ScriptRegistry::get(World& w, const std::string& name, std::string& value, std::string& error) {
   if (auto it = globals_.find(name); it != globals_.end()) {
     value = it->second.get();
@@ -147,12 +162,8 @@ bool ScriptRegistry::get(World& w, const std::string& name, std::string& value, 
     return true;
   }
   Target t;
-  if (!parseTarget(name, t, error)) return false;
-  ClassInfo* info = classInfo(t.cls);
-  if (!info) {
-    error = "unknown name '" + name + "'";
-    return false;
-  }
+  ClassInfo* info = resolveClass(name, "name", t, error);
+  if (!info) return false;
   auto g = info->getters.find(t.member);
   if (g == info->getters.end()) {
     error = "unknown field '" + t.member + "' of " + t.cls;
@@ -198,24 +209,15 @@ bool ScriptRegistry::set(World& w, const std::string& name, const std::string& v
     }
   }
   Target t;
-  if (!parseTarget(name, t, error)) return false;
-  ClassInfo* info = classInfo(t.cls);
-  if (!info) {
-    error = "unknown name '" + name + "'";
-    return false;
-  }
+  ClassInfo* info = resolveClass(name, "name", t, error);
+  if (!info) return false;
   auto s = info->setters.find(t.member);
   if (s == info->setters.end()) {
     error = info->getters.count(t.member) ? t.cls + "." + t.member + " is read-only"
                                           : "unknown field '" + t.member + "' of " + t.cls;
     return false;
   }
-  auto inst = info->instances(w);
-  std::vector<Component*> targets;
-  if (t.index < 0)
-    targets = inst;
-  else if (static_cast<size_t>(t.index) < inst.size())
-    targets.push_back(inst[static_cast<size_t>(t.index)]);
+  std::vector<Component*> targets = targetsOf(w, *info, t);
   if (targets.empty()) {
     error = "no live " + t.cls;
     return false;
@@ -235,24 +237,15 @@ bool ScriptRegistry::call(World& w, const std::string& name, const ScriptArgs& a
       return true;
     }
     Target t;
-    if (!parseTarget(name, t, error)) return false;
-    ClassInfo* info = classInfo(t.cls);
-    if (!info) {
-      error = "unknown operation '" + name + "'";
-      return false;
-    }
+    ClassInfo* info = resolveClass(name, "operation", t, error);
+    if (!info) return false;
     auto op = info->ops.find(t.member);
     if (op == info->ops.end()) {
       error = "unknown operation '" + t.member + "' of " + t.cls;
       return false;
     }
-    auto inst = info->instances(w);
     std::vector<ObjectId> ids;
-    std::vector<Component*> targets;
-    if (t.index < 0)
-      targets = inst;
-    else if (static_cast<size_t>(t.index) < inst.size())
-      targets.push_back(inst[static_cast<size_t>(t.index)]);
+    std::vector<Component*> targets = targetsOf(w, *info, t);
     if (targets.empty() && t.index >= 0) {
       error = "no live " + t.cls;
       return false;

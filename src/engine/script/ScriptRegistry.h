@@ -127,6 +127,10 @@ class ScriptRegistry {
     int index = 0;  // instance index; -1 = all
   };
   static bool parseTarget(const std::string& name, Target& t, std::string& error);
+  // The class a qualified name targets, or nullptr with the error ("unknown <what> 'name'").
+  ClassInfo* resolveClass(const std::string& name, const char* what, Target& t, std::string& error);
+  // The instances a target names: one by index, or every one for [*].
+  static std::vector<Component*> targetsOf(World& w, ClassInfo& info, const Target& t);
 
   std::map<std::string, GlobalField> globals_;
   std::map<std::string, std::function<std::vector<int>&()>> arrays_;

@@ -37,57 +37,46 @@ void buildBackground(GameObject& root, int index) {
   }
 }
 
-ParticleDef rain() {
-  ParticleDef d;
-  d.shape = ParticleDef::Shape::Streak;
-  d.maxParticles = 220;
-  d.ratePerSecond = 150;
-  d.lifetime = {0.9f, 1.2f};
-  d.speed = {13.0f, 15.0f};
-  d.angle = {-104.0f, -100.0f};
-  d.size = {0.025f, 0.04f};
-  d.streakLength = 0.9f;
-  d.spawnBox = {22.0f, 0.5f};
-  d.colorStart = Color(0.82f, 0.88f, 1.0f, 0.55f);
-  d.colorEnd = Color(0.82f, 0.88f, 1.0f, 0.35f);
-  d.followCamera = true;
-  return d;
-}
+// The three weathers differ only in these numbers; all fall from a band above the view that
+// follows the camera.
+struct WeatherLook {
+  ParticleDef::Shape shape;
+  const char* sprite;
+  int maxParticles;
+  float rate;           // per second
+  Vec2 lifetime, speed, angle, size, spin;
+  float wobble, streakLength;
+  Color start, end;
+};
 
-ParticleDef snow() {
-  ParticleDef d;
-  d.shape = ParticleDef::Shape::Sprite;
-  d.sprite = "fx/snowflake";
-  d.maxParticles = 160;
-  d.ratePerSecond = 28;
-  d.lifetime = {5.0f, 6.5f};
-  d.speed = {1.2f, 1.9f};
-  d.angle = {-95.0f, -85.0f};
-  d.size = {0.07f, 0.16f};
-  d.spin = {-60.0f, 60.0f};
-  d.wobble = 0.5f;
-  d.spawnBox = {22.0f, 0.5f};
-  d.colorStart = Color(1, 1, 1, 0.9f);
-  d.colorEnd = Color(1, 1, 1, 0.5f);
-  d.followCamera = true;
-  return d;
-}
+constexpr WeatherLook kWeathers[] = {
+    // rain: long thin streaks, slanted, fast
+    {ParticleDef::Shape::Streak, "", 220, 150, {0.9f, 1.2f}, {13.0f, 15.0f}, {-104.0f, -100.0f}, {0.025f, 0.04f},
+     {0, 0}, 0.0f, 0.9f, Color(0.82f, 0.88f, 1.0f, 0.55f), Color(0.82f, 0.88f, 1.0f, 0.35f)},
+    // snow: slow flakes that sway and turn
+    {ParticleDef::Shape::Sprite, "fx/snowflake", 160, 28, {5.0f, 6.5f}, {1.2f, 1.9f}, {-95.0f, -85.0f},
+     {0.07f, 0.16f}, {-60.0f, 60.0f}, 0.5f, 0.0f, Color(1, 1, 1, 0.9f), Color(1, 1, 1, 0.5f)},
+    // leaves: few, large, tumbling on the wind
+    {ParticleDef::Shape::Sprite, "fx/leaf", 40, 5, {5.0f, 7.0f}, {1.0f, 1.6f}, {-120.0f, -100.0f}, {0.18f, 0.28f},
+     {-120.0f, 120.0f}, 0.9f, 0.0f, Color(1, 1, 1, 0.95f), Color(1, 1, 1, 0.6f)},
+};
 
-ParticleDef leaves() {
+ParticleDef weatherDef(const WeatherLook& w) {
   ParticleDef d;
-  d.shape = ParticleDef::Shape::Sprite;
-  d.sprite = "fx/leaf";
-  d.maxParticles = 40;
-  d.ratePerSecond = 5;
-  d.lifetime = {5.0f, 7.0f};
-  d.speed = {1.0f, 1.6f};
-  d.angle = {-120.0f, -100.0f};
-  d.size = {0.18f, 0.28f};
-  d.spin = {-120.0f, 120.0f};
-  d.wobble = 0.9f;
+  d.shape = w.shape;
+  d.sprite = w.sprite;
+  d.maxParticles = w.maxParticles;
+  d.ratePerSecond = w.rate;
+  d.lifetime = w.lifetime;
+  d.speed = w.speed;
+  d.angle = w.angle;
+  d.size = w.size;
+  d.spin = w.spin;
+  d.wobble = w.wobble;
+  d.streakLength = w.streakLength;
   d.spawnBox = {22.0f, 0.5f};
-  d.colorStart = Color(1, 1, 1, 0.95f);
-  d.colorEnd = Color(1, 1, 1, 0.6f);
+  d.colorStart = w.start;
+  d.colorEnd = w.end;
   d.followCamera = true;
   return d;
 }
@@ -105,9 +94,8 @@ void buildWeather(GameObject& root, ParticleDef def) {
 void registerArtTemplates(Templates& templates) {
   for (int i = 0; i < 6; ++i)
     templates.add("BG/" + std::to_string(i), [i](GameObject& root) { buildBackground(root, i); });
-  templates.add("Weather/0", [](GameObject& root) { buildWeather(root, rain()); });
-  templates.add("Weather/1", [](GameObject& root) { buildWeather(root, snow()); });
-  templates.add("Weather/2", [](GameObject& root) { buildWeather(root, leaves()); });
+  for (int i = 0; i < static_cast<int>(std::size(kWeathers)); ++i)
+    templates.add("Weather/" + std::to_string(i), [i](GameObject& root) { buildWeather(root, weatherDef(kWeathers[i])); });
 }
 
 }  // namespace game
