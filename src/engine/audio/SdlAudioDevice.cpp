@@ -13,13 +13,16 @@ namespace ink {
 void SdlAudioDevice::ChunkDeleter::operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
 
 SdlAudioDevice::SdlAudioDevice(int channels) : table_(channels) {
+  if (open_.exchange(true)) throw std::runtime_error("audio: the output is already open");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    open_ = false;
     throw std::runtime_error(std::string("audio: SDL audio init failed: ") + SDL_GetError());
   }
   // No allowed changes: SDL converts our 44.1 kHz stereo int16 to whatever the card wants.
   if (Mix_OpenAudioDevice(kAudioSampleRate, AUDIO_S16SYS, kAudioChannels, 1024, nullptr, 0) != 0) {
     const std::string err = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    open_ = false;
     throw std::runtime_error("audio: cannot open the output: " + err);
   }
   Mix_AllocateChannels(table_.size());
@@ -32,6 +35,7 @@ SdlAudioDevice::~SdlAudioDevice() {
   clips_.clear();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  open_ = false;
 }
 
 void SdlAudioDevice::hook(void* self, uint8_t* stream, int len) {

@@ -2,6 +2,7 @@
 // The speaker device over SDL2_mixer: clips as mixer chunks on kDefaultChannels channels, the
 // music through Mix_HookMusic fed from our own looping PCM, so a one-shot can never take the
 // music's place. The device is opened as 44.1 kHz stereo int16 and SDL converts to the card.
+#include <atomic>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -18,8 +19,9 @@ namespace ink {
 
 class SdlAudioDevice final : public AudioDevice {
  public:
-  // Opens the default output; throws std::runtime_error when there is none (fall back to the
-  // silent device then).
+  // Opens the default output; throws std::runtime_error when there is none or when another
+  // SdlAudioDevice holds it (SDL_mixer has one output per process): fall back to the silent
+  // device then.
   explicit SdlAudioDevice(int channels = kDefaultChannels);
   ~SdlAudioDevice() override;
   SdlAudioDevice(const SdlAudioDevice&) = delete;
@@ -51,6 +53,7 @@ class SdlAudioDevice final : public AudioDevice {
   std::map<std::string, Clip, std::less<>> clips_;
   ChannelTable table_;
   SdlMusic music_;
+  static inline std::atomic<bool> open_{false};  // the mixer's one output is taken
 };
 
 }  // namespace ink

@@ -65,6 +65,12 @@ class SdlDevice : public ::testing::Test {
   std::unique_ptr<SdlAudioDevice> device_;
 };
 
+TEST_F(SdlDevice, OnlyOneDeviceHoldsTheOutput) {
+  EXPECT_THROW(SdlAudioDevice second, std::runtime_error);
+  device_.reset();
+  EXPECT_NO_THROW(SdlAudioDevice again);
+}
+
 TEST_F(SdlDevice, PlaysClipsOnChannelsAndDropsTheOldest) {
   device_->registerClip("beep", tone(2.0, 0.5f));
   EXPECT_NEAR(device_->clipLength("beep"), 2.0, 1e-6);
