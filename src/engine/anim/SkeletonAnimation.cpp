@@ -1,5 +1,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 
+#include <algorithm>
+
 #include <box2d/box2d.h>
 
 #include "engine/anim/SkeletonRenderer.h"
@@ -37,6 +39,7 @@ std::optional<Vec2> SkeletonAnimation::pointWorldPosition(const std::string& nam
 
 void SkeletonAnimation::advance(float dt) {
   const float step = dt * timeScale;
+  if (flashLeft_ > 0) flashLeft_ = std::max(0.0f, flashLeft_ - dt);
   animator_.update(step);
   if (ragdoll_) ragdoll_->sync(gameObject().worldMatrix());
   trail_.update(step, skeleton_, gameObject().worldMatrix());
@@ -79,7 +82,7 @@ void SkeletonAnimation::draw(Canvas& canvas, const Affine& model) {
   else skeleton_.updateWorldTransform();
   // Trail snapshots are in world space: undo the object's own transform for them.
   trail_.draw(canvas, skeleton_, model * objectWorld.inverse());
-  drawSkeleton(canvas, skeleton_, model);
+  drawSkeleton(canvas, skeleton_, model, Color::white(), flashColor_.withAlpha(0.85f * flashStrength()));
 }
 
 }  // namespace ink::anim

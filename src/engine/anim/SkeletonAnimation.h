@@ -42,6 +42,14 @@ class SkeletonAnimation : public Renderer {
   // Shows sprite `spriteName` in `slot`, at its full size times the skeleton data's scale.
   bool setRegion(const std::string& slot, const std::string& spriteName);
 
+  // A short flash towards `color` on a hit, fading out over `seconds` of game time. It only
+  // changes how the figure is drawn.
+  void flash(Color color = Color::white(), float seconds = 0.12f) {
+    flashColor_ = color;
+    flashSeconds_ = flashLeft_ = seconds > 0 ? seconds : 0.0f;
+  }
+  float flashStrength() const { return flashSeconds_ > 0 ? flashLeft_ / flashSeconds_ : 0.0f; }
+
   void setTrailEnabled(bool on) { trail_.setEnabled(on); }
   bool trailEnabled() const { return trail_.enabled(); }
   AfterimageTrail& trail() { return trail_; }
@@ -76,6 +84,8 @@ class SkeletonAnimation : public Renderer {
   AfterimageTrail trail_;
   std::unique_ptr<Ragdoll> ragdoll_;
   std::string startAnimation_;
+  Color flashColor_ = Color::white();
+  float flashSeconds_ = 0.0f, flashLeft_ = 0.0f;
 };
 
 }  // namespace ink::anim

@@ -9,9 +9,11 @@ namespace ink::anim {
 
 Color slotColor(const Skeleton& skeleton, const Slot& slot) { return skeleton.color * slot.color * slot.tint; }
 
-void drawAttachment(Canvas& canvas, const Attachment& a, const Affine& w, Color color) {
-  const Color c = color * a.color;
+void drawAttachment(Canvas& canvas, const Attachment& a, const Affine& w, Color color, Color flash) {
+  Color c = color * a.color;
   if (c.a <= 0.0f) return;
+  // A hit flash pulls shapes towards its colour (sprites can only be darkened by a tint).
+  if (flash.a > 0.0f && a.type != AttachmentType::Region) c = lerpColor(c, flash.withAlpha(c.a), flash.a);
   switch (a.type) {
     case AttachmentType::Limb: {
       const float r = a.rotation * kDegToRad;
@@ -53,11 +55,12 @@ void drawAttachment(Canvas& canvas, const Attachment& a, const Affine& w, Color 
   }
 }
 
-void drawSkeleton(Canvas& canvas, const Skeleton& skeleton, const Affine& model, Color multiply) {
+void drawSkeleton(Canvas& canvas, const Skeleton& skeleton, const Affine& model, Color multiply, Color flash) {
   const auto& bones = skeleton.bones();
   for (const Slot& slot : skeleton.slots()) {
     if (!slot.attachment) continue;
-    drawAttachment(canvas, *slot.attachment, model * bones[slot.bone].world, slotColor(skeleton, slot) * multiply);
+    drawAttachment(canvas, *slot.attachment, model * bones[slot.bone].world, slotColor(skeleton, slot) * multiply,
+                   flash);
   }
 }
 
