@@ -148,19 +148,30 @@ void AdvertOverlay::buildTopBar(GameObject& root) {
 
 void AdvertOverlay::buildInterstitial(GameObject& root) {
   interstitial_ = &child(root, "AdInterstitial");
+  // The same painting, darkened, fills the whole screen behind the card at any width.
+  ambience_ = &sprite(child(*interstitial_, "Ambience"), "ui/menu_bg", {1280, 720}, 1);
+  ambience_->color = Color(0.17f, 0.15f, 0.18f);
   card_ = &child(*interstitial_, "AdCard");
   GameObject& card = *card_;
   // The card: the menu's painting of a fighter on a rock under a red sun, framed in gold.
   shape(child(card, "Shadow", {0, -10}), ShapeRenderer::Kind::Rect, {kCardWidth + 24, kCardHeight + 24},
-        Color(0, 0, 0, 0.45f), 1);
-  sprite(child(card, "Art"), "ui/menu_bg", {kCardWidth, kCardHeight}, 2);
+        Color(0, 0, 0, 0.5f), 2);
+  sprite(child(card, "Art"), "ui/menu_bg", {kCardWidth, kCardHeight}, 3);
   auto& frame = shape(child(card, "Frame"), ShapeRenderer::Kind::Rect, {kCardWidth + 8, kCardHeight + 8},
-                      Color::clear(), 3);
+                      Color::clear(), 4);
   frame.outline = kGold;
   frame.outlineWidth = 8;
-  // A parchment wash down the left half keeps the words legible over the painting.
-  shape(child(card, "Wash", {-kCardWidth * 0.25f, 0}), ShapeRenderer::Kind::Rect, {kCardWidth * 0.5f, kCardHeight},
-        kParchment.withAlpha(0.55f), 3);
+  // A parchment wash down the left half keeps the words legible over the painting; it fades
+  // out towards the fighter in a few steps.
+  const float washEnd = kCardWidth * 0.56f;
+  const int steps = 10;
+  const float stepWidth = 14.0f;
+  for (int i = 0; i <= steps; ++i) {
+    float right = washEnd - stepWidth * (steps - i), width = i == 0 ? right : stepWidth;
+    float x = -kCardWidth * 0.5f + right - width * 0.5f;
+    shape(child(card, "Wash", {x, 0}), ShapeRenderer::Kind::Rect, {width, kCardHeight},
+          kParchment.withAlpha(0.6f * (1.0f - static_cast<float>(i) / (steps + 1))), 4);
+  }
 
   const float left = -kCardWidth * 0.25f;
   GameObject& logo = child(card, "Logo", {left, 150});
@@ -171,9 +182,10 @@ void AdvertOverlay::buildInterstitial(GameObject& root) {
   text(child(card, "Features", {left, -82}), "10 weapons \xC2\xB7 6 bosses \xC2\xB7 endless mode", "body", 24,
        Color::hex(0x3A2E2A), 4);
   for (int i = 0; i < 5; ++i) sprite(child(card, "Star", {left - 96 + 48.0f * i, -138}), "ui/star", {42, 42}, 4);
-  GameObject& play = child(card, "Free", {left, -218});
-  sprite(play, "ui/button_green", {300, 92}, 4);
-  auto& t = text(child(play, "Word", {0, -6}), "PLAY FREE", "display", 36, Color::white(), 5);
+  // A ribbon, not a button: the card itself cannot be pressed.
+  GameObject& ribbon = child(card, "Ribbon", {left, -214});
+  sprite(ribbon, "ui/panel_header", {420, 90}, 4);
+  auto& t = text(child(ribbon, "Word", {0, -10}), "FREE TO PLAY", "display", 34, Color::white(), 5);
   t.style.outline = kInk;
   t.style.outlineWidth = 3;
 }
@@ -188,15 +200,15 @@ void AdvertOverlay::buildRewarded(GameObject& root) {
       auto skeleton = lib->get(data);
       if (!skeleton) return static_cast<anim::SkeletonAnimation*>(nullptr);
       GameObject& o = child(*video_, name, at);
-      o.setLocalScale({150, 150});
+      o.setLocalScale({125, 125});
       auto& sk = o.AddComponent<anim::SkeletonAnimation>(skeleton, start, false);
       sk.sortingLayer = kSortingLayer;
       sk.orderInLayer = kOrder + 3;
       sk.setFlipX(faceLeft);
       return &sk;
     };
-    hero_ = figure("Hero", "player/4", "attack1", {-150, -250}, false);
-    foe_ = figure("Foe", "enemy/0", "Cr_Walk", {150, -250}, true);
+    hero_ = figure("Hero", "player/4", "attack1", {-130, -215}, false);
+    foe_ = figure("Foe", "enemy/0", "Cr_Walk", {130, -215}, true);
   }
   if (hero_) {
     hero_->animator().addCompleteListener([this](const anim::Animation&) {
@@ -214,6 +226,10 @@ void AdvertOverlay::buildRewarded(GameObject& root) {
     });
   }
 
+  // Shades at the top and bottom of the footage, as video players have under their controls.
+  shape(child(*video_, "TopShade", {0, 300}), ShapeRenderer::Kind::Rect, {1280, 120}, Color(0, 0, 0, 0.35f), 10);
+  shape(child(*video_, "BottomShade", {0, -295}), ShapeRenderer::Kind::Rect, {1280, 130}, Color(0, 0, 0, 0.45f), 10);
+
   hint_ = &child(*rewarded_, "AdHint");
   auto& hint = text(*hint_, "Watch to the end to get your reward", "body", 26, Color::white(), 51);
   hint.style.shadow = Color(0, 0, 0, 0.8f);
@@ -224,6 +240,8 @@ void AdvertOverlay::buildRewarded(GameObject& root) {
   barTrack_->outlineWidth = 2;
   barFillObject_ = &child(*bottom_, "Fill");
   barFill_ = &shape(*barFillObject_, ShapeRenderer::Kind::RoundedRect, {0, kBarHeight - 4}, kGold, 51);
+  playIcon_ = &child(*bottom_, "Playing");
+  sprite(*playIcon_, "ui/icon_play", {34, 34}, 51);
   secondsLeft_ = &text(child(*bottom_, "AdSecondsLeft", {0, 20}), "", "display", 28, Color::white(), 51,
                        TextAlign::Right);
   secondsLeft_->style.outline = kInk;
@@ -322,12 +340,15 @@ void AdvertOverlay::layout() {
   float fit = std::min((screen.y - 150.0f) / kCardHeight, (screen.x - 2 * side) / kCardWidth);
   card_->setLocalScale({fit * pop, fit * pop});
   card_->setLocalPosition({0, -24});
+  float cover = std::max(screen.x / 1280.0f, screen.y / 720.0f);
+  ambience_->size = {1280 * cover, 720 * cover};
   // The video fills the height; wider screens get black bars at the sides.
   float videoWidth = std::min(screen.x, screen.y * 16.0f / 9.0f);
   video_->setLocalScale({videoWidth / 1280.0f, videoWidth / 1280.0f});
   hint_->setLocalPosition({0, hh - kMargin - 30});
-  float barWidth = videoWidth - 2 * (side + 40);
-  bottom_->setLocalPosition({0, -hh + 52});
+  float barWidth = videoWidth - 2 * (side + 40) - 50;
+  bottom_->setLocalPosition({25, -hh + 52});
+  playIcon_->setLocalPosition({-barWidth * 0.5f - 36, 0});
   barTrack_->size = {barWidth, kBarHeight};
   float fill = std::max(kBarHeight - 4, (barWidth - 4) * progress_);
   barFill_->size = {fill, kBarHeight - 4};

@@ -83,6 +83,8 @@ class AdvertOverlay : public ink::Behaviour {
   ink::GameObject* interstitial_ = nullptr;
   ink::GameObject* rewarded_ = nullptr;
   ink::GameObject* card_ = nullptr;
+  ink::SpriteRenderer* ambience_ = nullptr;
+  ink::GameObject* playIcon_ = nullptr;
   ink::GameObject* video_ = nullptr;
   ink::GameObject* confirm_ = nullptr;
   ink::GameObject* topLeft_ = nullptr;
