@@ -56,6 +56,11 @@ void SdlCanvas::setSoftwareTarget(SDL_Surface* surface) {
   if (f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888) direct_ = surface;
 }
 
+void SdlCanvas::setSoftwareTargetSource(std::function<SDL_Surface*()> source) {
+  directSource_ = std::move(source);
+  setSoftwareTarget(directSource_ ? directSource_() : nullptr);
+}
+
 void SdlCanvas::flush() {
   if (batch_.empty()) return;
   if (direct_ && (!batchTexture_ || batchPixels_)) {
@@ -289,6 +294,7 @@ bool SdlCanvas::fontCovers(std::string_view face, std::string_view utf8) {
 }
 
 void SdlCanvas::beginFrame() {
+  if (directSource_) setSoftwareTarget(directSource_());
   drawCalls_ = 0;
   triangles_ = 0;
 }

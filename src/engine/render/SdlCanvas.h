@@ -2,6 +2,7 @@
 // Canvas over an SDL_Renderer (window or software surface). Shapes are tessellated with a
 // feathered edge and appended to one vertex batch; the batch goes to SDL_RenderGeometry only
 // when the texture changes or the frame ends, so draw order is call order and draw calls stay few.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,6 +79,9 @@ class SdlCanvas final : public Canvas {
   // into it (if the config allows and the format is 32-bit xRGB). Null switches that off.
   void setSoftwareTarget(SDL_Surface* surface);
   bool usesOwnRasterizer() const { return direct_ != nullptr; }
+  // For targets whose surface can change (a software window after a resize): asked for the
+  // surface at every beginFrame.
+  void setSoftwareTargetSource(std::function<SDL_Surface*()> source);
 
   // Appends a textured quad (corners in pixels, counter-clockwise or clockwise, with their
   // texture coordinates) to the batch. Used by sprites and text.
@@ -92,6 +96,7 @@ class SdlCanvas final : public Canvas {
   SDL_Renderer* renderer_;
   bool allowOwnRasterizer_;
   SDL_Surface* direct_ = nullptr;
+  std::function<SDL_Surface*()> directSource_;
   SoftwareRasterizer rasterizer_;
   Affine view_;
   GeometryBuffer batch_;

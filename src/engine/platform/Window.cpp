@@ -1,0 +1,128 @@
+#include "engine/platform/Window.h"
+
+#include <SDL_image.h>
+
+#include "engine/render/SdlHandles.h"
+
+namespace ink {
+
+struct Window::Impl {
+  bool video = false;  // this window started the video subsystem (reference counted by SDL)
+  sdl::Window window;
+  sdl::Renderer renderer;
+  std::unique_ptr<SdlCanvas> canvas;
+  bool software = false;
+  std::string error;
+
+  ~Impl() {
+    canvas.reset();  // textures before their renderer, the renderer before its window
+    renderer.reset();
+    window.reset();
+    if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+};
+
+Window::Window(const WindowConfig& config, const SdlCanvasConfig& canvasConfig)
+    : impl_(std::make_unique<Impl>()) {
+  Impl& m = *impl_;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    m.error = std::string("video: ") + SDL_GetError();
+    return;
+  }
+  m.video = true;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  Uint32 flags = SDL_WINDOW_SHOWN;
+  if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (config.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+  if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  m.window.reset(SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, config.width, config.height, flags));
+  if (!m.window) {
+    m.error = std::string("window: ") + SDL_GetError();
+    return;
+  }
+  SDL_SetWindowMinimumSize(m.window.get(), 480, 270);
+  Uint32 vsync = config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  if (!config.software) {
+    m.renderer.reset(SDL_CreateRenderer(m.window.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
+  }
+  if (!m.renderer) {
+    m.renderer.reset(SDL_CreateRenderer(m.window.get(), -1, SDL_RENDERER_SOFTWARE));
+  }
+  if (!m.renderer) {
+    m.error = std::string("renderer: ") + SDL_GetError();
+    return;
+  }
+  SDL_RendererInfo info;
+  m.software = SDL_GetRendererInfo(m.renderer.get(), &info) == 0 &&
+               (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  m.canvas = std::make_unique<SdlCanvas>(m.renderer.get(), canvasConfig);
+  if (m.software) {
+    // The window surface is replaced on resize, so it is looked up again every frame.
+    SDL_Window* w = m.window.get();
+    m.canvas->setSoftwareTargetSource([w] { return SDL_GetWindowSurface(w); });
+  }
+}
+
+Window::~Window() = default;
+
+bool Window::valid() const { return impl_->canvas != nullptr; }
+const std::string& Window::error() const { return impl_->error; }
+SdlCanvas& Window::canvas() { return *impl_->canvas; }
+uint32_t Window::id() const { return impl_->window ? SDL_GetWindowID(impl_->window.get()) : 0; }
+bool Window::softwareRenderer() const { return impl_->software; }
+
+Vec2 Window::drawableSize() const {
+  if (!impl_->renderer) return {0, 0};
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(impl_->renderer.get(), &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Vec2 Window::windowSize() const {
+  if (!impl_->window) return {0, 0};
+  int w = 0, h = 0;
+  SDL_GetWindowSize(impl_->window.get(), &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+float Window::pixelDensity() const {
+  Vec2 win = windowSize();
+  return win.y > 0 ? drawableSize().y / win.y : 1.0f;
+}
+
+void Window::setFullscreen(bool on) {
+  if (impl_->window) SDL_SetWindowFullscreen(impl_->window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool Window::fullscreen() const {
+  return impl_->window &&
+         (SDL_GetWindowFlags(impl_->window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void Window::setTitle(const std::string& title) {
+  if (impl_->window) SDL_SetWindowTitle(impl_->window.get(), title.c_str());
+}
+
+void Window::present() {
+  if (!valid()) return;
+  impl_->canvas->flush();
+  SDL_RenderPresent(impl_->renderer.get());
+}
+
+bool Window::saveScreenshot(const std::string& path) {
+  if (!valid()) return false;
+  impl_->canvas->flush();
+  SDL_RenderFlush(impl_->renderer.get());
+  Vec2 size = drawableSize();
+  int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+  sdl::Surface shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!shot) return false;
+  if (SDL_RenderReadPixels(impl_->renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                           shot->pitch) != 0) {
+    return false;
+  }
+  return IMG_SavePNG(shot.get(), path.c_str()) == 0;
+}
+
+}  // namespace ink
