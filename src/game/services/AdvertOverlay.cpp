@@ -273,6 +273,7 @@ void AdvertOverlay::buildConfirm(GameObject& root) {
 void AdvertOverlay::setConfirm(bool open) {
   confirmOpen_ = open;
   if (confirm_) confirm_->SetActive(open);
+  if (actionsBlocked_) blockActions();
 }
 
 bool AdvertOverlay::closeEnabled() const { return closeCollider_ && closeCollider_->enabled() && showing(); }
@@ -413,10 +414,12 @@ void AdvertOverlay::blockActions() {
   bool first = !actionsBlocked_;
   for (size_t i = 0; i < savedBindings_.size(); ++i) {
     auto a = static_cast<Action>(i);
-    std::string blocked = a == Action::Back ? kCloseName : "";
+    // Back asks to close, and inside the confirm dialog goes back to the video.
+    std::string blocked = a != Action::Back ? "" : confirmOpen_ ? kKeepWatchingName : kCloseName;
     std::string now = router->target(a);
+    bool ours = now == kCloseName || now == kKeepWatchingName;
     // A scene loaded under the advert binds its own objects: those are the ones to restore.
-    if (first || now != blocked) savedBindings_[i] = now;
+    if (first || (now != blocked && !ours)) savedBindings_[i] = now;
     if (now != blocked) router->bind(a, blocked);
   }
   actionsBlocked_ = true;

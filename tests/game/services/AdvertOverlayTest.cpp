@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/app/Engine.h"
 #include "engine/input/Button.h"
 #include "engine/input/TouchCollider.h"
@@ -128,8 +129,14 @@ TEST_P(AdvertOverlayTimeScale, RewardedWatchedToTheEndPaysOnce) {
   EXPECT_TRUE(g.overlay().closeEnabled());  // a video may be left at any time, unpaid
   auto* seconds = g.engine.world.find("AdSecondsLeft")->GetComponent<ink::TextMesh>();
   EXPECT_EQ(seconds->text, "Reward in 15 s");
+  // The footage plays at real speed whatever the game's pace.
+  auto* hero = g.engine.world.find("Hero")->GetComponent<ink::anim::SkeletonAnimation>();
+  g.engine.step();
+  float before = hero->animator().trackTime();
+  g.engine.step();
+  EXPECT_NEAR(hero->animator().trackTime() - before, ink::GameTime::kFixedStep, 1e-4f);
 
-  g.seconds(6.0f);
+  g.seconds(6.0f - 2 * ink::GameTime::kFixedStep);
   EXPECT_EQ(seconds->text, "Reward in 9 s");
   EXPECT_NEAR(g.overlay().progress(), 0.4f, 0.01f);
   EXPECT_EQ(g.rewards, 0);
@@ -202,8 +209,24 @@ TEST(AdvertOverlay, NothingUnderneathCanBePressedWhileItShows) {
   EXPECT_EQ(g.underClicks, 3);
 }
 
-TEST(AdvertOverlay, BackKeyClosesAnInterstitialOnceAllowed) {
+TEST(AdvertOverlay, BackKeyClosesAnInterstitialOnceAllowedAndAsksBeforeLeavingAVideo) {
   AdvertGame g;
+  g.controller().ShowRewardedVideo("unlock_weapon", nullptr);
+  g.engine.step();
+  auto back = [&] {
+    bool pressed = g.engine.actions.press(ink::Action::Back);
+    g.engine.actions.release(ink::Action::Back);
+    g.engine.step();
+    return pressed;
+  };
+  EXPECT_TRUE(back());
+  EXPECT_TRUE(g.overlay().confirmOpen());
+  EXPECT_TRUE(back());  // back to the video
+  EXPECT_FALSE(g.overlay().confirmOpen());
+  EXPECT_EQ(g.ads().overlay().kind, Kind::Rewarded);
+  g.ads().close();
+  g.engine.step();
+
   g.controller().ShowAdFull("INT_stage", nullptr);
   g.engine.step();
   EXPECT_FALSE(g.engine.actions.press(ink::Action::Back));
