@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/Loudness.h"
+#include "engine/audio/Reverb.h"
 #include "engine/audio/Synth.h"
 
 namespace ink {
@@ -105,15 +106,16 @@ PcmBuffer Sequencer::render(const Song& song, const SequencerOptions& options) {
 
   PcmBuffer out;
   out.resizeFrames(loopFrames * passes);
-  std::vector<float> send, bus;
+  std::vector<float> send, roomSend, bus;
   auto cancelled = [&] { return options.cancel && options.cancel->load(std::memory_order_relaxed); };
   for (const auto& [instName, notes] : plays) {
     if (cancelled()) return PcmBuffer{};
     const Instrument* inst = &song.instruments.at(instName);
-    const bool echoed = inst->echo > 0.0f;
+    const bool echoed = inst->echo > 0.0f || inst->reverb > 0.0f;  // needs its own bus
     if (echoed) {
       bus.assign(out.samples.size(), 0.0f);
-      if (send.empty()) send.assign(out.samples.size(), 0.0f);
+      if (inst->echo > 0.0f && send.empty()) send.assign(out.samples.size(), 0.0f);
+      if (inst->reverb > 0.0f && roomSend.empty()) roomSend.assign(out.samples.size(), 0.0f);
     }
     std::vector<float>& target = echoed ? bus : out.samples;
     for (size_t k = 0; k < notes.size(); ++k) {
@@ -121,13 +123,30 @@ PcmBuffer Sequencer::render(const Song& song, const SequencerOptions& options) {
       for (const VoiceDef& v : inst->voices) Synth::renderVoice(v, notes[k], target, options.wrapTail);
     }
     if (echoed) {
-      for (size_t i = 0; i < bus.size(); ++i) {
-        out.samples[i] += bus[i];
-        send[i] += bus[i] * inst->echo;
-      }
+      for (size_t i = 0; i < bus.size(); ++i) out.samples[i] += bus[i];
+      if (inst->echo > 0.0f)
+        for (size_t i = 0; i < bus.size(); ++i) send[i] += bus[i] * inst->echo;
+      if (inst->reverb > 0.0f)
+        for (size_t i = 0; i < bus.size(); ++i) roomSend[i] += bus[i] * inst->reverb;
     }
   }
-  if (!send.empty()) applyEcho(song, send, out.samples, options.wrapTail);
+  if (!send.empty()) {
+    // The echoes go into the room too, as they would in a real one.
+    if (!roomSend.empty()) {
+      std::vector<float> echoes(out.samples.size(), 0.0f);
+      applyEcho(song, send, echoes, options.wrapTail);
+      for (size_t i = 0; i < echoes.size(); ++i) {
+        out.samples[i] += echoes[i];
+        roomSend[i] += echoes[i] * 0.5f;
+      }
+    } else {
+      applyEcho(song, send, out.samples, options.wrapTail);
+    }
+  }
+  if (!roomSend.empty()) {
+    if (cancelled()) return PcmBuffer{};
+    Reverb(song.reverb.size, song.reverb.damp).process(roomSend, out.samples, song.reverb.level, options.wrapTail);
+  }
   if (options.level) levelTo(out, song.loudness, options.ceilingDbfs);
   return out;
 }

@@ -83,7 +83,7 @@ std::vector<SongNote> parseNotes(const std::string& text, int res, float velocit
 
 Instrument parseInstrument(const json& j, const std::string& path, const AudioJsonReader& r) {
   r.object(j, path);
-  r.onlyKeys(j, path, {"voices", "fixedPitch", "gain", "gainDb", "gate", "echo"});
+  r.onlyKeys(j, path, {"voices", "fixedPitch", "gain", "gainDb", "gate", "echo", "reverb"});
   Instrument inst;
   r.boolean(j, "fixedPitch", path, inst.fixedPitch);
   r.number(j, "gain", path, inst.gain, 0.0f, 10.0f);
@@ -94,6 +94,7 @@ Instrument parseInstrument(const json& j, const std::string& path, const AudioJs
   }
   r.number(j, "gate", path, inst.gate, 0.01f, 4.0f);
   r.number(j, "echo", path, inst.echo, 0.0f, 1.0f);
+  r.number(j, "reverb", path, inst.reverb, 0.0f, 1.0f);
   const std::string vp = AudioJsonReader::join(path, "voices");
   if (!j.contains("voices")) r.fail(vp, "missing");
   const json& voices = r.array(j["voices"], vp);
@@ -106,8 +107,8 @@ Instrument parseInstrument(const json& j, const std::string& path, const AudioJs
 
 Song parseSong(const json& j, std::string name, const AudioJsonReader& r) {
   r.object(j, "");
-  r.onlyKeys(j, "", {"description", "tempo", "stepsPerBeat", "swing", "loudness", "echo", "instruments",
-                     "patterns", "order"});
+  r.onlyKeys(j, "", {"description", "tempo", "stepsPerBeat", "swing", "loudness", "echo", "reverb",
+                     "instruments", "patterns", "order"});
   Song song;
   song.name = std::move(name);
   r.number(j, "tempo", "", song.tempo, 30.0f, 300.0f);
@@ -121,6 +122,13 @@ Song parseSong(const json& j, std::string name, const AudioJsonReader& r) {
     r.number(e, "feedback", "echo", song.echo.feedback, 0.0f, 0.9f);
     r.number(e, "lowpass", "echo", song.echo.lowpass, 100.0f, 20000.0f);
     r.number(e, "level", "echo", song.echo.level, 0.0f, 2.0f);
+  }
+  if (j.contains("reverb")) {
+    const json& e = r.object(j["reverb"], "reverb");
+    r.onlyKeys(e, "reverb", {"size", "damp", "level"});
+    r.number(e, "size", "reverb", song.reverb.size, 0.0f, 0.98f);
+    r.number(e, "damp", "reverb", song.reverb.damp, 0.0f, 1.0f);
+    r.number(e, "level", "reverb", song.reverb.level, 0.0f, 4.0f);
   }
   for (const char* key : {"instruments", "patterns", "order"}) {
     if (!j.contains(key)) r.fail(key, "missing");

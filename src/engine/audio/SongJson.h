@@ -2,7 +2,8 @@
 // Reading music tracks from JSON:
 //   { "tempo": 150, "stepsPerBeat": 4, "swing": 0, "loudness": -18,
 //     "echo": { "beats": 0.75, "feedback": 0.35, "lowpass": 3500, "level": 0.6 },
-//     "instruments": { "bass": { "gain": 1, "gate": 0.9, "echo": 0, "fixedPitch": false,
+//     "reverb": { "size": 0.8, "damp": 0.35, "level": 0.6 },
+//     "instruments": { "bass": { "gain": 1, "gate": 0.9, "echo": 0, "reverb": 0, "fixedPitch": false,
 //                                "voices": [ <synth voice> ] } },
 //     "patterns": { "verse": { "steps": 64, "tracks": [ { "instrument": "bass", "res": 1,
 //                   "velocity": 0.8, "notes": "A1 . A2 - | ..." } ] } },

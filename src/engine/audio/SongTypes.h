@@ -15,6 +15,7 @@ struct Instrument {
   float gain = 1.0f;             // linear, multiplies note velocity
   float gate = 0.9f;             // fraction of the note length the gate stays open
   float echo = 0.0f;             // send level into the song's echo, 0..1
+  float reverb = 0.0f;           // send level into the song's reverb, 0..1
 };
 
 struct SongNote {
@@ -47,6 +48,12 @@ struct EchoDef {
   float level = 0.6f;      // return gain into the mix
 };
 
+struct ReverbDef {
+  float size = 0.8f;   // comb feedback 0..0.98: room size and tail length
+  float damp = 0.35f;  // 0..1: how fast the tail darkens
+  float level = 0.6f;  // return gain into the mix
+};
+
 struct Song {
   std::string name;
   float tempo = 140.0f;    // beats per minute
@@ -54,6 +61,7 @@ struct Song {
   float swing = 0.0f;      // 0..0.5: delay of every second step, as a fraction of a step
   float loudness = -18.0f; // target loudness of the rendered loop (LUFS-like)
   EchoDef echo;
+  ReverbDef reverb;
   std::map<std::string, Instrument> instruments;
   std::map<std::string, Pattern> patterns;
   std::vector<SongSection> order;

@@ -19,14 +19,15 @@ const std::string kMusicDir = std::string(INKBLADE_ASSET_DIR) + "/music";
 
 Song songFrom(const char* text) { return parseSong(json::parse(text), "t", AudioJsonReader("t.json")); }
 
-// A long ringing note over the loop end, an echoed pluck and noise hits: everything that can
-// spill over a loop point.
+// A long ringing note over the loop end, an echoed pluck through the room and noise hits:
+// everything that can spill over a loop point.
 const char* kSpillSong = R"({
   "tempo": 120, "stepsPerBeat": 4, "swing": 0.2,
   "echo": { "beats": 0.5, "feedback": 0.5 },
+  "reverb": { "size": 0.85, "damp": 0.2, "level": 1.0 },
   "instruments": {
-    "pad": { "gate": 1, "voices": [ { "wave": "saw", "env": { "attack": 0.05, "sustain": 0.8, "release": 0.6 } } ] },
-    "pluck": { "echo": 0.6, "voices": [ { "wave": "triangle", "env": { "decay": 0.3 } } ] },
+    "pad": { "gate": 1, "reverb": 0.8, "voices": [ { "wave": "saw", "env": { "attack": 0.05, "sustain": 0.8, "release": 0.6 } } ] },
+    "pluck": { "echo": 0.6, "reverb": 0.5, "voices": [ { "wave": "triangle", "env": { "decay": 0.3 } } ] },
     "hat": { "fixedPitch": true, "voices": [ { "wave": "noise", "env": { "decay": 0.05 } } ] }
   },
   "patterns": {
@@ -120,6 +121,8 @@ TEST(SongJson, ErrorsNameTheFieldOfTheSong) {
       {R"({"instruments": {"i": {"voices": [{}]}}, "patterns": {"p": {"steps": 3, "tracks": []}, "q": {"steps": 4, "tracks": []}}, "order": [{"patterns": ["q", "p"]}]})",
        "order[0].patterns[1]", "does not divide"},
       {R"({"tempo": 1000, "instruments": {}, "patterns": {}, "order": []})", "tempo", "outside"},
+      {R"({"reverb": {"size": 1.5}, "instruments": {}, "patterns": {}, "order": []})", "reverb.size", "outside"},
+      {R"({"instruments": {"i": {"reverb": "lots", "voices": [{}]}}, "patterns": {}, "order": []})", "instruments.i.reverb", "expected a number"},
       {R"({"instruments": {}, "patterns": {}})", "order", "missing"},
       {R"({"instruments": {"i": {"voices": [{}]}}, "patterns": {"p": {"steps": 1, "tracks": [{"instrument": "i", "notes": "A4:2"}]}}, "order": [{"patterns": ["p"]}]})",
        "patterns.p.tracks[0].notes", "bad velocity"},
