@@ -48,6 +48,7 @@ class Canvas {
   virtual void polyline(std::span<const Vec2> points, float width, Color color, bool closed = false) = 0;
   virtual void line(Vec2 a, Vec2 b, float width, Color color) = 0;
   virtual void circle(Vec2 center, float radius, Color color) = 0;
+  // Band of the given width centred on the circle of the given radius.
   virtual void ring(Vec2 center, float radius, float width, Color color) = 0;
   // Simple polygon (convex or concave, no self-intersection), one colour or one per vertex.
   virtual void polygon(std::span<const Vec2> points, Color color) = 0;
@@ -58,15 +59,19 @@ class Canvas {
   virtual const SpriteInfo* spriteInfo(SpriteId id) const = 0;
   // Draws the sprite's natural-size quad around its pivot, transformed by model. clip01 is the
   // visible fraction of the sprite in its own 0..1 space (x from the left, y from the bottom).
+  // Sprites are authored y up; in a y-down current space (a view that does not flip y) they
+  // are flipped back so they still appear upright. Tint multiplies the image.
   virtual void sprite(SpriteId id, const Affine& model, Color tint = Color::white(),
                       const Rect& clip01 = {0, 0, 1, 1}) = 0;
 
-  // UTF-8 text anchored at model's origin (baseline-centred box by align). Returns its size
-  // in current-space units.
+  // UTF-8 text anchored at model's origin: the origin is on the baseline, and the box starts
+  // there (Left), is centred on it (Center) or ends there (Right). Returns the box size
+  // (advance width, line height; outline included) in current-space units before model.
   virtual Vec2 text(const TextStyle& style, std::string_view utf8, const Affine& model) = 0;
   virtual Vec2 measureText(const TextStyle& style, std::string_view utf8) = 0;
 
-  // Statistics of the frame being drawn, reset by beginFrame.
+  // Statistics of the frame being drawn, reset by beginFrame. endFrame submits what is still
+  // batched; drawCalls counts batches sent to the renderer.
   virtual void beginFrame() = 0;
   virtual void endFrame() = 0;
   virtual int drawCalls() const = 0;

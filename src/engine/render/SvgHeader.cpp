@@ -50,11 +50,21 @@ std::optional<float> length(std::string_view v) {
 }  // namespace
 
 std::optional<Vec2> svgPixelSize(std::string_view doc) {
-  size_t start = doc.find("<svg");
-  while (start != std::string_view::npos && start + 4 < doc.size() && doc[start + 4] != ' ' &&
-         doc[start + 4] != '\n' && doc[start + 4] != '\t' && doc[start + 4] != '\r' &&
-         doc[start + 4] != '>') {
-    start = doc.find("<svg", start + 4);
+  // The first <svg element outside comments.
+  size_t start = std::string_view::npos;
+  for (size_t pos = doc.find('<'); pos != std::string_view::npos; pos = doc.find('<', pos + 1)) {
+    if (doc.substr(pos, 4) == "<!--") {
+      pos = doc.find("-->", pos + 4);
+      if (pos == std::string_view::npos) return std::nullopt;
+      continue;
+    }
+    if (doc.substr(pos, 4) == "<svg" && pos + 4 < doc.size()) {
+      char c = doc[pos + 4];
+      if (c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '>') {
+        start = pos;
+        break;
+      }
+    }
   }
   if (start == std::string_view::npos) return std::nullopt;
   size_t end = doc.find('>', start);
