@@ -5,6 +5,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/script/ScriptRunner.h"
+#include "game/audio/AudioBindings.h"
 #include "game/scenes/ArtTemplates.h"
 #include "game/scenes/EffectTemplates.h"
 #include "game/scenes/SplashScene.h"
@@ -21,6 +22,7 @@ ink::GameHooks hooks() {
     auto& services = engine.own(std::make_unique<GameServices>(engine, engine.config().settingsPath));
     engine.world.setService<GameServices>(&services);
     RegisterServiceBindings(engine);
+    RegisterAudioBindings(engine.registry);
     registerArtTemplates(engine.templates);
     registerEffectTemplates(engine.templates);
     engine.world.registerScene("LoadingSpash", buildSplashScene);

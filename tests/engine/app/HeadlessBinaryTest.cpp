@@ -60,3 +60,27 @@ TEST(HeadlessBinary, ScreenshotWithoutDisplay) {
   EXPECT_GT(std::filesystem::file_size(png), 10000u);  // a real picture, not an empty frame
   std::filesystem::remove(png);
 }
+
+TEST(HeadlessBinary, FirstSceneCarriesThePersistentSingletonsOnce) {
+  const std::string script =
+      "expect Scene.active == LoadingSpash\n"
+      "expect count:SaveGameController == 1\n"
+      "expect count:AudioController == 1\n"
+      "expect count:AdsVideoController == 1\n"
+      "expect count:RemoteSettingsManager == 1\n"
+      "scene TestScene\n"
+      "expect count:SaveGameController == 1\n"
+      "expect count:AudioController == 1\n"
+      "scene LoadingSpash\n"  // met again: the new copies remove themselves
+      "frames 2\n"
+      "expect count:SaveGameController == 1\n"
+      "expect count:AudioController == 1\n"
+      "expect count:AdsVideoController == 1\n"
+      "expect count:RemoteSettingsManager == 1\n"
+      "get GameManager.TotalCoin\n";
+  RunResult a = runInkblade("--seed 5", script);
+  EXPECT_EQ(a.status, 0) << a.out;
+  EXPECT_NE(a.out.find("GameManager.TotalCoin = 12000"), std::string::npos) << a.out;
+  RunResult b = runInkblade("--seed 5", script);
+  EXPECT_EQ(a.out, b.out);
+}
