@@ -23,35 +23,45 @@ Reverb::Reverb(float size, float damp) : feedback_(std::clamp(size, 0.0f, 0.98f)
   }
 }
 
-float Reverb::run(int channel, float x) {
-  float sum = 0.0f;
-  for (Comb& comb : combs_[channel]) {
-    const float y = comb.buf[comb.pos];
-    comb.store = y * (1.0f - damp_) + comb.store * damp_;
-    comb.buf[comb.pos] = x + comb.store * feedback_;
-    if (++comb.pos == comb.buf.size()) comb.pos = 0;
-    sum += y;
-  }
-  for (Allpass& ap : allpasses_[channel]) {
-    const float b = ap.buf[ap.pos];
-    ap.buf[ap.pos] = sum + b * 0.5f;
-    sum = b - sum;
-    if (++ap.pos == ap.buf.size()) ap.pos = 0;
-  }
-  return sum;
-}
-
 void Reverb::process(const std::vector<float>& in, std::vector<float>& out, float level, bool circular) {
   const size_t n = in.size() / kAudioChannels;
+  std::vector<float> x(n), wet(n);
+  for (size_t i = 0; i < n; ++i) x[i] = (in[i * 2] + in[i * 2 + 1]) * kInputGain;
   const int laps = circular ? 2 : 1;
+  // Stage by stage over whole laps (the combs side by side, then the allpasses); each stage
+  // keeps its state from lap to lap, so this equals running sample by sample.
   for (int lap = 0; lap < laps; ++lap) {
-    const bool keep = lap == laps - 1;
-    for (size_t i = 0; i < n; ++i) {
-      const float x = (in[i * 2] + in[i * 2 + 1]) * kInputGain;
-      const float l = run(0, x), r = run(1, x);
-      if (keep) {
-        out[i * 2] += l * level;
-        out[i * 2 + 1] += r * level;
+    for (int c = 0; c < kAudioChannels; ++c) {
+      std::fill(wet.begin(), wet.end(), 0.0f);
+      for (Comb& comb : combs_[c]) {
+        float* buf = comb.buf.data();
+        const size_t len = comb.buf.size();
+        size_t pos = comb.pos;
+        float store = comb.store;
+        for (size_t i = 0; i < n; ++i) {
+          const float y = buf[pos];
+          store = y * (1.0f - damp_) + store * damp_;
+          buf[pos] = x[i] + store * feedback_;
+          if (++pos == len) pos = 0;
+          wet[i] += y;
+        }
+        comb.pos = pos;
+        comb.store = store;
+      }
+      for (Allpass& ap : allpasses_[c]) {
+        float* buf = ap.buf.data();
+        const size_t len = ap.buf.size();
+        size_t pos = ap.pos;
+        for (size_t i = 0; i < n; ++i) {
+          const float b = buf[pos];
+          buf[pos] = wet[i] + b * 0.5f;
+          wet[i] = b - wet[i];
+          if (++pos == len) pos = 0;
+        }
+        ap.pos = pos;
+      }
+      if (lap == laps - 1) {
+        for (size_t i = 0; i < n; ++i) out[i * kAudioChannels + c] += wet[i] * level;
       }
     }
   }

@@ -25,8 +25,6 @@ class Reverb {
     std::vector<float> buf;
     size_t pos = 0;
   };
-  float run(int channel, float x);
-
   std::array<std::array<Comb, 4>, 2> combs_;
   std::array<std::array<Allpass, 2>, 2> allpasses_;
   float feedback_;

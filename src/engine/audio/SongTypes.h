@@ -48,12 +48,6 @@ struct EchoDef {
   float level = 0.6f;      // return gain into the mix
 };
 
-struct ReverbDef {
-  float size = 0.8f;   // comb feedback 0..0.98: room size and tail length
-  float damp = 0.35f;  // 0..1: how fast the tail darkens
-  float level = 0.6f;  // return gain into the mix
-};
-
 struct Song {
   std::string name;
   float tempo = 140.0f;    // beats per minute

@@ -5,12 +5,14 @@
 #include <numbers>
 
 #include "engine/audio/Loudness.h"
+#include "engine/audio/Reverb.h"
 #include "engine/audio/SynthFilter.h"
 
 namespace ink {
 namespace {
 
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
+constexpr double kRoomTailSeconds = 1.2;  // longest reverb tail a clip may grow by (60 dB at size 0.85)
 
 // Band-limited step correction, so saw and square stay clean at high pitches.
 inline float polyBlep(float t, float dt) {
@@ -196,6 +198,22 @@ PcmBuffer Synth::renderRaw(const SoundRecipe& recipe) {
   PcmBuffer buf;
   buf.resizeFrames(static_cast<size_t>(std::ceil(recipeSeconds(recipe) * kAudioSampleRate)) + 1);
   for (const VoiceDef& v : recipe.voices) renderVoice(v, VoicePlay{}, buf.samples, false);
+  if (recipe.room && recipe.room->level > 0.0f) {
+    // Room for the tail, then cut where it has died away 60 dB under the peak.
+    const std::vector<float> dry = [&] {
+      std::vector<float> d = buf.samples;
+      d.resize(d.size() + static_cast<size_t>(kRoomTailSeconds * kAudioSampleRate) * kAudioChannels, 0.0f);
+      return d;
+    }();
+    buf.samples = dry;
+    Reverb(recipe.room->size, recipe.room->damp).process(dry, buf.samples, recipe.room->level, false);
+    float peak = 0.0f;
+    for (float s : buf.samples) peak = std::max(peak, std::fabs(s));
+    const float floor = peak * 0.001f;
+    size_t last = buf.frames();
+    while (last > 1 && std::fabs(buf.frame(last - 1)[0]) < floor && std::fabs(buf.frame(last - 1)[1]) < floor) --last;
+    buf.samples.resize(last * kAudioChannels);
+  }
   // Gentle DC blocker: noise through drive and narrow pulses leave an offset that would thump.
   const float r = std::exp(-kTwoPi * 12.0f / kAudioSampleRate);
   for (int c = 0; c < kAudioChannels; ++c) {

@@ -24,6 +24,7 @@ class Synth {
  public:
   // Seconds from the voice's start (including its offset and repeats) to the end of its release.
   static double voiceSeconds(const VoiceDef& voice, float gate = -1.0f);
+  // Length of the voices; a recipe with a room grows by its tail when rendered.
   static double recipeSeconds(const SoundRecipe& recipe);
 
   // Adds the voice into interleaved stereo `out`. Frames past the end wrap round to the start

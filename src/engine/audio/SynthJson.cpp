@@ -93,10 +93,19 @@ VoiceDef parseVoice(const json& j, const std::string& path, const AudioJsonReade
 
 SoundRecipe parseRecipe(const json& j, std::string name, const AudioJsonReader& r) {
   r.object(j, "");
-  r.onlyKeys(j, "", {"description", "loudness", "voices"});
+  r.onlyKeys(j, "", {"description", "loudness", "room", "voices"});
   SoundRecipe recipe;
   recipe.name = std::move(name);
   r.number(j, "loudness", "", recipe.loudness, -40.0f, -6.0f);
+  if (j.contains("room")) {
+    const json& e = r.object(j["room"], "room");
+    r.onlyKeys(e, "room", {"size", "damp", "level"});
+    ReverbDef room;
+    r.number(e, "size", "room", room.size, 0.0f, 0.98f);
+    r.number(e, "damp", "room", room.damp, 0.0f, 1.0f);
+    r.number(e, "level", "room", room.level, 0.0f, 4.0f);
+    recipe.room = room;
+  }
   if (!j.contains("voices")) r.fail("voices", "missing");
   const json& voices = r.array(j["voices"], "voices");
   if (voices.empty()) r.fail("voices", "needs at least one voice");

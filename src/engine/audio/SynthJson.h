@@ -1,8 +1,10 @@
 #pragma once
 // Reading synth definitions from JSON. A sound recipe file looks like
-//   { "description": "...", "loudness": -16, "voices": [ { "wave": "saw", "freq": 220, ... } ] }
+//   { "description": "...", "loudness": -16, "room": { "size": 0.8, "damp": 0.35, "level": 0.6 },
+//     "voices": [ { "wave": "saw", "freq": 220, ... } ] }
 // with every voice field optional (see VoiceDef for names, units and defaults); "env" and
-// "filter" are nested objects, "gainDb" may stand in for "gain".
+// "filter" are nested objects, "gainDb" may stand in for "gain"; "room" (optional) puts the
+// whole sound in a reverberant space and lengthens the clip by its tail.
 #include <string>
 
 #include <nlohmann/json.hpp>

@@ -2,6 +2,7 @@
 // Plain definitions of synthesised sounds: a recipe is a set of voices layered with offsets,
 // each voice an oscillator through an envelope, a filter and a distortion stage.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,10 +52,17 @@ struct VoiceDef {
   FilterDef filter;
 };
 
+struct ReverbDef {
+  float size = 0.8f;   // comb feedback 0..0.98: room size and tail length
+  float damp = 0.35f;  // 0..1: how fast the tail darkens
+  float level = 0.6f;  // return gain into the mix
+};
+
 struct SoundRecipe {
   std::string name;
   float loudness = -16.0f;  // target loudness (K-weighted, gated, LUFS-like) after levelling
   std::vector<VoiceDef> voices;
+  std::optional<ReverbDef> room;  // a space around the whole sound; none by default
 };
 
 }  // namespace ink

@@ -12,7 +12,7 @@ namespace {
 using nlohmann::json;
 
 TEST(SynthJson, ReadsEveryVoiceField) {
-  const json j = json::parse(R"({"loudness": -15, "voices": [{"wave": "square", "freq": 300, "freqEnd": 100,
+  const json j = json::parse(R"({"loudness": -15, "room": {"size": 0.7}, "voices": [{"wave": "square", "freq": 300, "freqEnd": 100,
       "duty": 0.25, "start": 0.2, "duration": 0.3, "gainDb": -6, "pan": 0.5, "drive": 2, "repeat": 3,
       "env": {"attack": 0.01, "decay": 0.2, "sustain": 0.4, "release": 0.3},
       "filter": {"type": "bandpass", "cutoff": 900, "cutoffEnd": 1800, "q": 3}}]})");
@@ -20,6 +20,9 @@ TEST(SynthJson, ReadsEveryVoiceField) {
   ASSERT_EQ(r.voices.size(), 1u);
   const VoiceDef& v = r.voices[0];
   EXPECT_EQ(r.loudness, -15.0f);
+  ASSERT_TRUE(r.room.has_value());
+  EXPECT_EQ(r.room->size, 0.7f);
+  EXPECT_EQ(r.room->level, ReverbDef{}.level);
   EXPECT_EQ(v.wave, Waveform::Square);
   EXPECT_EQ(v.freqEnd, 100.0f);
   EXPECT_NEAR(v.gain, 0.501f, 0.001f);
@@ -39,6 +42,7 @@ TEST(SynthJson, ErrorsNameTheFileAndField) {
       {R"({"voices": [{"env": {"sustain": 2}}]})", "voices[0].env.sustain", "outside"},
       {R"({"voices": [{"repeat": 1.5}]})", "voices[0].repeat", "expected an integer"},
       {R"({"voices": []})", "voices", "at least one"},
+      {R"({"room": {"size": 2}, "voices": [{}]})", "room.size", "outside"},
       {R"({"loudness": -16})", "voices", "missing"},
       {R"({"voices": {}})", "voices", "expected an array"},
       {R"([1, 2])", "(root)", "expected an object"},

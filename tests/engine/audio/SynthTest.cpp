@@ -33,7 +33,7 @@ VoiceDef held(Waveform w, float freq, float seconds) {
   return v;
 }
 
-SoundRecipe single(const VoiceDef& v) { return SoundRecipe{"t", -16.0f, {v}}; }
+SoundRecipe single(const VoiceDef& v) { return SoundRecipe{"t", -16.0f, {v}, std::nullopt}; }
 
 TEST(Synth, OscillatorsPlayTheirPitch) {
   for (Waveform w : {Waveform::Sine, Waveform::Square, Waveform::Saw, Waveform::Triangle}) {
@@ -133,6 +133,23 @@ TEST(Synth, VoicePastTheEndWrapsToTheStart) {
   std::fill(loop.begin(), loop.end(), 0.0f);
   Synth::renderVoice(v, play, loop, false);
   for (size_t i = 0; i < 2000; ++i) ASSERT_EQ(loop[i * 2], 0.0f);
+}
+
+TEST(Synth, RoomAddsADecayingTailAndTrimsIt) {
+  VoiceDef v;
+  v.wave = Waveform::Noise;
+  v.env = {0.001f, 0.05f, 0.0f, 0.01f, 2.0f};
+  SoundRecipe r = single(v);
+  const PcmBuffer dry = Synth::renderRaw(r);
+  r.room = ReverbDef{0.85f, 0.3f, 0.8f};
+  const PcmBuffer wet = Synth::renderRaw(r);
+  EXPECT_GT(wet.seconds(), dry.seconds() + 0.3);
+  EXPECT_LT(wet.seconds(), dry.seconds() + 1.25);
+  // After the dry sound has ended, the room still rings, quieter and quieter.
+  const double end = dry.seconds();
+  const float early = rmsLeft(wet, end, end + 0.1), late = rmsLeft(wet, wet.seconds() - 0.1, wet.seconds());
+  EXPECT_GT(early, 0.01f);
+  EXPECT_LT(late, early * 0.1f);
 }
 
 TEST(Loudness, FullScaleSineInOneChannelMeasuresMinusThree) {
