@@ -98,7 +98,6 @@ inline uint32_t tintTexel(uint32_t t, uint32_t r, uint32_t g, uint32_t b, uint32
          (div255(((t >> 8) & 255u) * ga) << 8) | div255((t & 255u) * ba);
 }
 
-inline uint32_t mul255(uint32_t a, uint32_t b) { return div255(a * b); }
 
 }  // namespace
 
