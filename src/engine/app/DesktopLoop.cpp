@@ -14,7 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/DeviceMapping.h"
 #include "engine/render/SdlCanvas.h"
-#include "engine/render/SdlHandles.h"
+#include "engine/platform/Window.h"
 
 namespace ink {
 namespace {
@@ -23,9 +23,9 @@ struct SdlControllerDeleter {
   void operator()(SDL_GameController* c) const { SDL_GameControllerClose(c); }
 };
 
-// Only the subsystems of the window: the audio device keeps its own until the engine ends.
+// Devices and events; the window brings up video and the audio device its own subsystem.
 struct SdlSystem {
-  static constexpr Uint32 kFlags = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
+  static constexpr Uint32 kFlags = SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
   bool ok = SDL_InitSubSystem(kFlags) == 0;
   ~SdlSystem() { SDL_QuitSubSystem(kFlags); }
 };
@@ -41,23 +41,16 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
     std::fprintf(stderr, "inkblade: cannot start the display (%s); try --headless\n", SDL_GetError());
     return 1;
   }
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  sdl::Window window(SDL_CreateWindow(
-      "Inkblade", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, flags));
-  if (!window) {
-    std::fprintf(stderr, "inkblade: cannot open a window (%s)\n", SDL_GetError());
+  WindowConfig wc;
+  wc.width = options.width;
+  wc.height = options.height;
+  wc.fullscreen = options.fullscreen;
+  Window window(wc);
+  if (!window.valid()) {
+    std::fprintf(stderr, "inkblade: cannot open a window (%s); try --headless\n", window.error().c_str());
     return 1;
   }
-  SDL_SetWindowMinimumSize(window.get(), 480, 270);
-  sdl::Renderer renderer(
-      SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-  if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
-  if (!renderer) {
-    std::fprintf(stderr, "inkblade: cannot create a renderer (%s)\n", SDL_GetError());
-    return 1;
-  }
-  SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
-  SdlCanvas canvas(renderer.get());
+  SdlCanvas& canvas = window.canvas();
   engine.platform.keepScreenAwake(true);
 
   std::string scene = options.scene.empty() ? hooks.firstScene : options.scene;
@@ -69,16 +62,10 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
   bool showStats = false, showHelp = false, paused = false, running = true;
 
   auto pixelScale = [&] {
-    int ww, wh, dw, dh;
-    SDL_GetWindowSize(window.get(), &ww, &wh);
-    SDL_GetRendererOutputSize(renderer.get(), &dw, &dh);
-    return Vec2{ww > 0 ? static_cast<float>(dw) / ww : 1.0f, wh > 0 ? static_cast<float>(dh) / wh : 1.0f};
+    Vec2 w = window.windowSize(), d = window.drawableSize();
+    return Vec2{w.x > 0 ? d.x / w.x : 1.0f, w.y > 0 ? d.y / w.y : 1.0f};
   };
-  auto drawable = [&] {
-    int dw, dh;
-    SDL_GetRendererOutputSize(renderer.get(), &dw, &dh);
-    return Vec2{static_cast<float>(dw), static_cast<float>(dh)};
-  };
+  auto drawable = [&] { return window.drawableSize(); };
   auto setPaused = [&](bool p) {
     if (p == paused) return;
     paused = p;
@@ -106,8 +93,7 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
           bool down = e.type == SDL_KEYDOWN;
           SDL_Keycode k = e.key.keysym.sym;
           if (down && (k == SDLK_F11 || (k == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
-            bool full = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-            SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            window.toggleFullscreen();
             break;
           }
           if (down && k == SDLK_F3) {
@@ -193,8 +179,9 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
       if (showHelp) drawHelpOverlay(canvas, engine.camera);
       canvas.endFrame();
     }
-    SDL_RenderPresent(renderer.get());
+    canvas.flush();
     double renderMs = std::chrono::duration<double, std::milli>(clock::now() - renderStart).count();
+    window.present();  // waits for the display: not drawing time
     stats.add(frame, logicMs, renderMs, canvas.drawCalls());
   }
   engine.world.broadcastApplicationQuit();

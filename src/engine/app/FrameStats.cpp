@@ -2,9 +2,12 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/input/InputBindings.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/FrameTimePanel.h"
 #include "engine/scene/Camera.h"
 
 namespace ink {
@@ -38,28 +41,39 @@ double FrameStats::logicMs() const { return mean(logic, count); }
 double FrameStats::renderMs() const { return mean(render, count); }
 
 void drawFrameStats(Canvas& canvas, const Camera& camera, const FrameStats& s, int objects) {
-  Vec2 screen = camera.screenSize();
-  char lines[5][64];
-  std::snprintf(lines[0], sizeof lines[0], "%.0f fps", s.fps());
-  std::snprintf(lines[1], sizeof lines[1], "logic %.2f ms", s.logicMs());
-  std::snprintf(lines[2], sizeof lines[2], "render %.2f ms", s.renderMs());
-  std::snprintf(lines[3], sizeof lines[3], "%d objects", objects);
-  std::snprintf(lines[4], sizeof lines[4], "%d draw calls", s.drawCalls);
-  float x = 16, top = screen.y - 16;
-  panel(canvas, x - 8, top - 5 * 26 - 8, 230, 5 * 26 + 16);
-  TextStyle st;
-  st.font = "body";
-  st.size = 20;
-  st.align = TextAlign::Left;
-  st.color = Color::hex(0x9CFF9C);
-  for (int i = 0; i < 5; ++i) canvas.text(st, lines[i], Affine::translate({x, top - 20 - i * 26.0f}));
+  std::vector<float> recent;
+  recent.reserve(static_cast<size_t>(s.count));
+  // Oldest first: the ring starts at `next` once it is full.
+  int first = s.count < FrameStats::kWindow ? 0 : s.next;
+  for (int i = 0; i < s.count; ++i)
+    recent.push_back(static_cast<float>(s.frame[static_cast<size_t>((first + i) % FrameStats::kWindow)] * 1000.0));
+  FrameTimeFigures f;
+  f.fps = static_cast<float>(s.fps());
+  f.logicMs = static_cast<float>(s.logicMs());
+  f.renderMs = static_cast<float>(s.renderMs());
+  f.objects = objects;
+  f.drawCalls = s.drawCalls;
+  f.recentFrameMs = recent;
+  drawFrameTimePanel(canvas, f, {16.0f, camera.screenSize().y - 16.0f});
 }
+
+namespace {
+// What the player sees printed on a pad for SDL's button names.
+std::string padLabel(const std::string& sdlName) {
+  static const std::pair<const char*, const char*> kLabels[] = {
+      {"a", "A"}, {"b", "B"}, {"x", "X"}, {"y", "Y"}, {"dpleft", "D-pad left"}, {"dpright", "D-pad right"},
+      {"leftshoulder", "LB"}, {"rightshoulder", "RB"}, {"start", "Start"}, {"back", "Back"}};
+  for (auto& [name, label] : kLabels)
+    if (sdlName == name) return label;
+  return sdlName;
+}
+}  // namespace
 
 void drawHelpOverlay(Canvas& canvas, const Camera& camera) {
   Vec2 screen = camera.screenSize();
   const auto& table = defaultBindings();
   float h = 60 + 32.0f * static_cast<float>(table.size());
-  float w = 560, x = screen.x * 0.5f - w * 0.5f, y = screen.y * 0.5f - h * 0.5f;
+  float w = 640, x = screen.x * 0.5f - w * 0.5f, y = screen.y * 0.5f - h * 0.5f;
   panel(canvas, x, y, w, h);
   TextStyle title;
   title.size = 30;
@@ -74,11 +88,12 @@ void drawHelpOverlay(Canvas& canvas, const Camera& camera) {
     std::string keys;
     for (auto& k : b.keys) keys += (keys.empty() ? "" : " / ") + k;
     std::string pads;
-    for (auto& p : b.buttons) pads += (pads.empty() ? "" : " / ") + p;
+    for (auto& p : b.buttons) pads += (pads.empty() ? "" : " / ") + padLabel(p);
+    if (b.action == Action::WalkLeft || b.action == Action::WalkRight) pads += " / stick";
     canvas.text(st, keys, Affine::translate({x + 24, row}));
     canvas.text(st, b.help, Affine::translate({x + 220, row}));
     st.color = Color(0.7f, 0.7f, 0.7f, 1);
-    canvas.text(st, "pad " + pads, Affine::translate({x + 380, row}));
+    canvas.text(st, pads, Affine::translate({x + 380, row}));
     st.color = Color::white();
     row -= 32;
   }

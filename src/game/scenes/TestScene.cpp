@@ -77,9 +77,9 @@ GameObject& stickFigure(World& w, Vec2 at, Color accent) {
 }  // namespace
 
 void buildTestScene(World& w) {
-  if (Camera* cam = w.service<Camera>()) cam->position = {0, 0};
+  if (Camera* cam = w.service<Camera>()) cam->position = {7, 0};
   if (Templates* t = w.service<Templates>()) {
-    t->instantiate("BG/0");
+    t->instantiate("BG/1");
     t->instantiate("Weather/1");
   }
   stickFigure(w, {4.0f, kFloorY}, Color::hex(0xE63946));
