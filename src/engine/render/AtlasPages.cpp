@@ -15,7 +15,8 @@ struct AtlasPages::Page {
       : texture(t), packer(s, s, kPadding), pixels(static_cast<size_t>(s) * s, 0u), size(s) {}
 };
 
-AtlasPages::AtlasPages(SDL_Renderer* renderer, int preferred) : renderer_(renderer) {
+AtlasPages::AtlasPages(SDL_Renderer* renderer, int preferred, int maxPages)
+    : renderer_(renderer), maxPages_(maxPages) {
   SDL_RendererInfo info;
   int limit = preferred;
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0) {
@@ -34,12 +35,15 @@ bool AtlasPages::add(SDL_Surface* image, Placement& out) {
   int w = converted->w + kPadding, h = converted->h + kPadding;
   int x = 0, y = 0;
   Page* page = nullptr;
+  int index = 0;
   for (auto& p : pages_) {
     if (p->packer.insert(w, h, x, y)) {
       page = p.get();
       break;
     }
+    ++index;
   }
+  if (!page && static_cast<int>(pages_.size()) >= maxPages_) return false;
   if (!page) {
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                        SDL_TEXTUREACCESS_STATIC, pageSize_, pageSize_);
@@ -68,12 +72,21 @@ bool AtlasPages::add(SDL_Surface* image, Placement& out) {
   }
   float inv = 1.0f / static_cast<float>(pageSize_);
   out.texture = page->texture.get();
+  out.page = index;
   out.pixels = {page->pixels.data(), page->size, page->size, page->size};
   out.u0 = static_cast<float>(x) * inv;
   out.v0 = static_cast<float>(y) * inv;
   out.u1 = static_cast<float>(x + converted->w) * inv;
   out.v1 = static_cast<float>(y + converted->h) * inv;
   return true;
+}
+
+void AtlasPages::resetPage(int index) {
+  if (index < 0 || index >= pageCount()) return;
+  Page& p = *pages_[static_cast<size_t>(index)];
+  p.packer.reset();
+  std::fill(p.pixels.begin(), p.pixels.end(), 0u);
+  SDL_UpdateTexture(p.texture.get(), nullptr, p.pixels.data(), p.size * 4);
 }
 
 }  // namespace ink

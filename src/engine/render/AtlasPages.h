@@ -16,11 +16,13 @@ class AtlasPages {
  public:
   struct Placement {
     SDL_Texture* texture = nullptr;
+    int page = -1;
     PixelImage pixels;  // the whole page on the CPU side, for software targets
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
   };
 
-  explicit AtlasPages(SDL_Renderer* renderer, int preferredPageSize = 2048);
+  // At most maxPages pages are made; then add() fails until a page is reset.
+  explicit AtlasPages(SDL_Renderer* renderer, int preferredPageSize = 2048, int maxPages = 1 << 20);
   ~AtlasPages();
   AtlasPages(const AtlasPages&) = delete;
   AtlasPages& operator=(const AtlasPages&) = delete;
@@ -30,6 +32,10 @@ class AtlasPages {
   // Copies the image (any pixel format) into a page; false if it is too big or upload fails.
   bool add(SDL_Surface* image, Placement& out);
   int pageCount() const { return static_cast<int>(pages_.size()); }
+  int pageSize() const { return pageSize_; }
+  bool full() const { return pageCount() >= maxPages_; }
+  // Empties a page for new images (whatever was drawn from it must have been flushed).
+  void resetPage(int page);
 
   static constexpr int kPadding = 2;
 
@@ -37,6 +43,7 @@ class AtlasPages {
   struct Page;
   SDL_Renderer* renderer_;
   int pageSize_;
+  int maxPages_;
   std::vector<std::unique_ptr<Page>> pages_;
 };
 

@@ -21,6 +21,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const SdlCanvasConfig& config)
       sprites_(std::make_unique<SpriteLibrary>(renderer, config.spriteRoot)),
       text_(std::make_unique<TextRenderer>(renderer, config.fontRoot, config.textCacheBytes)) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  text_->setBeforePageReuse([this] { flush(); });
   batch_.vertices.reserve(16384);
   batch_.indices.reserve(32768);
 }
@@ -276,7 +277,7 @@ Vec2 SdlCanvas::text(const TextStyle& style, std::string_view utf8, const Affine
     corners[2] = {r, t};
     corners[3] = {l, t};
   }
-  const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  const Vec2 uvs[4] = {{img->u0, img->v1}, {img->u1, img->v1}, {img->u1, img->v0}, {img->u0, img->v0}};
   texturedQuad(img->texture, img->pixels, corners, uvs, Color::white());
   return {img->boxWidth * inv, img->lineHeight * inv};
 }
@@ -288,6 +289,8 @@ Vec2 SdlCanvas::measureText(const TextStyle& style, std::string_view utf8) {
 }
 
 int SdlCanvas::textRenders() const { return text_->renders(); }
+
+int SdlCanvas::textAtlasPageCount() const { return text_->atlasPageCount(); }
 
 bool SdlCanvas::fontCovers(std::string_view face, std::string_view utf8) {
   return text_->covers(face, utf8);

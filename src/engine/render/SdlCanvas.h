@@ -24,7 +24,7 @@ class TextRenderer;
 struct SdlCanvasConfig {
   std::string spriteRoot = INKBLADE_ASSET_DIR "/sprites";  // scanned recursively for *.svg
   std::string fontRoot = INKBLADE_ASSET_DIR "/fonts";      // holds the display and body faces
-  size_t textCacheBytes = 16u << 20;                        // cached text textures, bytes
+  size_t textCacheBytes = 32u << 20;  // cached text images (atlas pages and own textures), bytes
   // On software targets, fill untextured batches with our own span rasteriser instead of
   // SDL's software geometry (same vertices and result, several times faster).
   bool ownRasterizer = true;
@@ -69,6 +69,7 @@ class SdlCanvas final : public Canvas {
   int triangles() const { return triangles_; }
   // Number of times any text was rasterised since the canvas was made (cache misses).
   int textRenders() const;
+  int textAtlasPageCount() const;
   // True when the face has a glyph for every character of the text.
   bool fontCovers(std::string_view face, std::string_view utf8);
   int spriteCount() const;

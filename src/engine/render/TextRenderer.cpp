@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/AtlasPages.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/GeometryBuffer.h"
 #include "engine/render/SdlHandles.h"
@@ -20,6 +21,8 @@ SDL_Color unpack(uint32_t v) {
           static_cast<Uint8>(v)};
 }
 constexpr int kMaxPixelSize = 512;
+constexpr int kPageSize = 1024;
+constexpr size_t kPageBytes = size_t{kPageSize} * kPageSize * 8u;  // GPU texture and CPU copy
 
 }  // namespace
 
@@ -34,11 +37,22 @@ size_t TextRenderer::KeyHash::operator()(const Key& k) const {
 }
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer, const std::string& fontRoot, size_t budget)
-    : renderer_(renderer), fonts_(std::make_unique<FontLibrary>(fontRoot)), budget_(budget) {}
+    : renderer_(renderer), fonts_(std::make_unique<FontLibrary>(fontRoot)), budget_(budget) {
+  // Half the budget may go to atlas pages, the rest to texts too big for them.
+  int pages = static_cast<int>(std::min<size_t>(8, budget / 2 / kPageBytes));
+  if (pages > 0) {
+    atlas_ = std::make_unique<AtlasPages>(renderer, kPageSize, pages);
+    budget_ = budget - static_cast<size_t>(pages) * kPageBytes;
+  }
+}
 
 TextRenderer::~TextRenderer() {
-  for (auto& [key, e] : entries_) SDL_DestroyTexture(e.image.texture);
+  for (auto& [key, e] : entries_) {
+    if (e.page < 0) SDL_DestroyTexture(e.image.texture);
+  }
 }
+
+int TextRenderer::atlasPageCount() const { return atlas_ ? atlas_->pageCount() : 0; }
 
 bool TextRenderer::hasFont(std::string_view face) const { return fonts_->has(face); }
 
@@ -97,46 +111,81 @@ const TextRenderer::Image* TextRenderer::get(const TextStyle& style, std::string
   }
   Image img;
   std::vector<uint32_t> pixels;
-  if (!rasterise(scratch_, img, pixels)) return nullptr;
+  int page = -1;
+  if (!rasterise(scratch_, img, pixels, page)) return nullptr;
   ++renders_;
   lru_.push_front(scratch_);
   Entry e;
   e.image = img;
-  e.pixels = std::move(pixels);
-  e.image.pixels = {e.pixels.data(), img.width, img.width, img.height};  // vector storage moves with the entry
-  e.bytes = static_cast<size_t>(img.width) * static_cast<size_t>(img.height) * 8u;  // GPU + CPU copy
+  e.page = page;
+  if (page < 0) {
+    e.pixels = std::move(pixels);
+    e.image.pixels = {e.pixels.data(), img.width, img.width, img.height};  // storage moves with the entry
+    e.bytes = static_cast<size_t>(img.width) * static_cast<size_t>(img.height) * 8u;  // GPU + CPU
+  }
   e.lastFrame = frame_;
   e.lru = lru_.begin();
   bytes_ += e.bytes;
   auto [it, inserted] = entries_.emplace(scratch_, std::move(e));
-  // Over budget: drop what was not used this frame, least recently used first.
-  while (bytes_ > budget_ && !lru_.empty()) {
-    auto victim = entries_.find(lru_.back());
-    if (victim == entries_.end() || victim->second.lastFrame >= frame_) break;
-    evict(lru_.back());
-  }
+  evictOverBudget();
   return &it->second.image;
 }
 
 void TextRenderer::evict(const Key& key) {
   auto it = entries_.find(key);
   if (it == entries_.end()) return;
-  SDL_DestroyTexture(it->second.image.texture);
+  if (it->second.page < 0) SDL_DestroyTexture(it->second.image.texture);
   bytes_ -= it->second.bytes;
   lru_.erase(it->second.lru);
   entries_.erase(it);
 }
 
-void TextRenderer::endFrame() {
-  while (bytes_ > budget_ && !lru_.empty()) {
-    auto victim = entries_.find(lru_.back());
-    if (victim == entries_.end() || victim->second.lastFrame >= frame_) break;
-    evict(lru_.back());
+// Own textures over the budget go, least recently used first, but none used this frame.
+void TextRenderer::evictOverBudget() {
+  auto k = lru_.end();
+  while (bytes_ > budget_ && k != lru_.begin()) {
+    --k;
+    auto e = entries_.find(*k);
+    if (e == entries_.end()) continue;
+    if (e->second.lastFrame >= frame_) break;
+    if (e->second.page >= 0) continue;  // atlas texts are freed a page at a time
+    auto next = std::next(k);
+    evict(*k);
+    k = next;
   }
+}
+
+int TextRenderer::stalestPage() const {
+  std::vector<uint64_t> newest(static_cast<size_t>(atlasPageCount()), 0);
+  for (const auto& [key, e] : entries_) {
+    if (e.page >= 0) newest[static_cast<size_t>(e.page)] = std::max(newest[static_cast<size_t>(e.page)], e.lastFrame);
+  }
+  int best = -1;
+  for (size_t p = 0; p < newest.size(); ++p) {
+    if (newest[p] < frame_ && (best < 0 || newest[p] < newest[static_cast<size_t>(best)])) {
+      best = static_cast<int>(p);
+    }
+  }
+  return best;
+}
+
+void TextRenderer::emptyPage(int page) {
+  if (beforeReuse_) beforeReuse_();
+  std::vector<Key> victims;
+  for (const auto& [key, e] : entries_) {
+    if (e.page == page) victims.push_back(key);
+  }
+  for (const Key& k : victims) evict(k);
+  atlas_->resetPage(page);
+}
+
+void TextRenderer::endFrame() {
+  evictOverBudget();
   ++frame_;
 }
 
-bool TextRenderer::rasterise(const Key& key, Image& out, std::vector<uint32_t>& pixels) {
+bool TextRenderer::rasterise(const Key& key, Image& out, std::vector<uint32_t>& pixels,
+                             int& page) {
   TTF_Font* font = fonts_->font(key.face, key.pixelSize);
   if (!font || key.text.empty()) return false;
   const char* s = key.text.c_str();
@@ -178,6 +227,33 @@ bool TextRenderer::rasterise(const Key& key, Image& out, std::vector<uint32_t>& 
     SDL_SetSurfaceBlendMode(fill.get(), layer);
     SDL_BlitSurface(fill.get(), nullptr, composite.get(), nullptr);
   }
+  out.width = w;
+  out.height = h;
+  out.boxWidth = static_cast<float>(base->w);
+  out.baseline = static_cast<float>(o + TTF_FontAscent(font));
+  out.lineHeight = static_cast<float>(TTF_FontHeight(font) + 2 * o);
+  if (atlas_) {
+    AtlasPages::Placement p;
+    bool placed = atlas_->add(composite.get(), p);
+    if (!placed && atlas_->full() && w <= atlas_->maxImageSize() && h <= atlas_->maxImageSize()) {
+      int victim = stalestPage();
+      if (victim >= 0) {
+        emptyPage(victim);
+        placed = atlas_->add(composite.get(), p);
+      }
+    }
+    if (placed) {
+      page = p.page;
+      out.texture = p.texture;
+      out.pixels = p.pixels;
+      out.u0 = p.u0;
+      out.v0 = p.v0;
+      out.u1 = p.u1;
+      out.v1 = p.v1;
+      return true;
+    }
+  }
+  page = -1;
   pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
   for (int row = 0; row < h; ++row) {
     const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(composite->pixels) +
@@ -190,11 +266,6 @@ bool TextRenderer::rasterise(const Key& key, Image& out, std::vector<uint32_t>& 
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
   out.texture = tex;
-  out.width = w;
-  out.height = h;
-  out.boxWidth = static_cast<float>(base->w);
-  out.baseline = static_cast<float>(o + TTF_FontAscent(font));
-  out.lineHeight = static_cast<float>(TTF_FontHeight(font) + 2 * o);
   return true;
 }
 

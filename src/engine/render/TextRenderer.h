@@ -1,8 +1,11 @@
 #pragma once
 // Text through SDL_ttf. Each distinct (face, pixel size, string, colours, outline, shadow) is
-// rasterised once into a texture and reused; textures unused for a while are evicted
-// least-recently-used first once the cache is over its byte budget.
+// rasterised once and reused. Images go into shared atlas pages, so many texts make one draw
+// call; when the pages are full, the page used least recently is emptied (never one used in
+// the current frame). Texts too big for a page get their own texture, evicted least recently
+// used first once over the byte budget.
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -19,6 +22,7 @@ struct SDL_Texture;
 
 namespace ink {
 
+class AtlasPages;
 class FontLibrary;
 
 class TextRenderer {
@@ -30,6 +34,7 @@ class TextRenderer {
     float boxWidth = 0;         // advance width plus outline, pixels (alignment box)
     float baseline = 0;         // baseline from the top of the texture, pixels
     float lineHeight = 0;       // font line height plus outline, pixels
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // where the image sits in its texture
   };
 
   TextRenderer(SDL_Renderer* renderer, const std::string& fontRoot, size_t budgetBytes);
@@ -43,6 +48,9 @@ class TextRenderer {
   Vec2 measure(const TextStyle& style, std::string_view utf8, float pixelsPerUnit);
 
   void endFrame();
+  // Called before an atlas page is emptied, so that pending drawing from it goes out first.
+  void setBeforePageReuse(std::function<void()> flush) { beforeReuse_ = std::move(flush); }
+  int atlasPageCount() const;
   int renders() const { return renders_; }
   size_t cachedBytes() const { return bytes_; }
   int cachedCount() const { return static_cast<int>(entries_.size()); }
@@ -64,14 +72,20 @@ class TextRenderer {
     std::vector<uint32_t> pixels;
     size_t bytes = 0;
     uint64_t lastFrame = 0;
+    int page = -1;  // atlas page, or -1 for an own texture
     std::list<Key>::iterator lru;
   };
   Key makeKey(const TextStyle& style, std::string_view utf8, float pixelsPerUnit) const;
-  bool rasterise(const Key& key, Image& out, std::vector<uint32_t>& pixels);
+  bool rasterise(const Key& key, Image& out, std::vector<uint32_t>& pixels, int& page);
   void evict(const Key& key);
+  void evictOverBudget();
+  int stalestPage() const;
+  void emptyPage(int page);
 
   SDL_Renderer* renderer_;
   std::unique_ptr<FontLibrary> fonts_;
+  std::unique_ptr<AtlasPages> atlas_;  // null when the budget is below one page
+  std::function<void()> beforeReuse_;
   size_t budget_;
   size_t bytes_ = 0;
   int renders_ = 0;

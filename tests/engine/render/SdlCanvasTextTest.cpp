@@ -131,6 +131,47 @@ TEST_P(SdlCanvasText, OverBudgetEvictsLeastRecentlyUsedButKeepsThisFrame) {
   EXPECT_EQ(c.textRenders(), 4);
 }
 
+TEST_P(SdlCanvasText, TextsShareAtlasPagesAndAFullPageIsReusedWhenStale) {
+  // Many labels in one batch.
+  for (int i = 0; i < 20; ++i) {
+    canvas.text(style, "Label " + std::to_string(i), Affine::translate({10, 10.0f + i * 9}));
+  }
+  canvas.endFrame();
+  EXPECT_EQ(canvas.drawCalls(), 1);
+
+  // A budget of exactly one page (plus as much for big texts): big texts fill it in a few frames.
+  SdlCanvasConfig onePage = config();
+  onePage.textCacheBytes = size_t{1024} * 1024 * 8 * 2;
+  OffscreenTarget t(400, 200, onePage);
+  SdlCanvas& c = t.canvas();
+  c.setView(Affine{1, 0, 0, -1, 0, 200});
+  TextStyle big = style;
+  big.size = 120;
+  auto frame = [&](int first, int count) {
+    c.beginFrame();
+    c.clear(Color::black());
+    for (int i = first; i < first + count; ++i) {
+      c.text(big, "W" + std::to_string(i) + "WWW", Affine::translate({0, 150}));
+    }
+    c.endFrame();
+  };
+  // More than a page holds: the page is never emptied under texts of the frame being drawn,
+  // the overflow gets own textures.
+  frame(0, 20);
+  int afterFirst = c.textRenders();
+  EXPECT_EQ(afterFirst, 20);
+  EXPECT_EQ(c.textAtlasPageCount(), 1);
+  frame(0, 20);  // all cached
+  EXPECT_EQ(c.textRenders(), afterFirst);
+  frame(100, 1);  // the full page is stale now: emptied and reused
+  EXPECT_EQ(c.textRenders(), afterFirst + 1);
+  EXPECT_GT(litPixels(t, 0, 0, 400, 200), 500);  // and the new text is really drawn
+  frame(0, 1);  // went with its page: rendered again
+  EXPECT_EQ(c.textRenders(), afterFirst + 2);
+  frame(19, 1);  // had its own texture: still cached
+  EXPECT_EQ(c.textRenders(), afterFirst + 2);
+}
+
 TEST_P(SdlCanvasText, OutlineAndShadowSurroundTheFill) {
   style.font = "display";
   style.size = 60;
