@@ -11,12 +11,21 @@ struct AtlasPages::Page {
   ShelfPacker packer;
   std::vector<uint32_t> pixels;
   int size;
-  Page(SDL_Texture* t, int s)
-      : texture(t), packer(s, s, kPadding), pixels(static_cast<size_t>(s) * s, 0u), size(s) {}
+  Page(SDL_Texture* t, int s, bool keep)
+      : texture(t), packer(s, s, kPadding), pixels(keep ? static_cast<size_t>(s) * s : 0u, 0u), size(s) {}
+  void clear() {
+    if (pixels.empty()) {
+      std::vector<uint32_t> zeros(static_cast<size_t>(size) * size, 0u);
+      SDL_UpdateTexture(texture.get(), nullptr, zeros.data(), size * 4);
+    } else {
+      std::fill(pixels.begin(), pixels.end(), 0u);
+      SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), size * 4);
+    }
+  }
 };
 
-AtlasPages::AtlasPages(SDL_Renderer* renderer, int preferred, int maxPages)
-    : renderer_(renderer), maxPages_(maxPages) {
+AtlasPages::AtlasPages(SDL_Renderer* renderer, int preferred, int maxPages, bool keepPixels)
+    : renderer_(renderer), maxPages_(maxPages), keepPixels_(keepPixels) {
   SDL_RendererInfo info;
   int limit = preferred;
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0) {
@@ -50,14 +59,25 @@ bool AtlasPages::add(SDL_Surface* image, Placement& out) {
     if (!t) return false;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    pages_.push_back(std::make_unique<Page>(t, pageSize_));
+    pages_.push_back(std::make_unique<Page>(t, pageSize_, keepPixels_));
     page = pages_.back().get();
-    SDL_UpdateTexture(t, nullptr, page->pixels.data(), pageSize_ * 4);
+    page->clear();
     if (!page->packer.insert(w, h, x, y)) return false;
   }
   x += kPadding / 2;
   y += kPadding / 2;
   SDL_Rect dst{x, y, converted->w, converted->h};
+  float inv = 1.0f / static_cast<float>(pageSize_);
+  out.texture = page->texture.get();
+  out.page = index;
+  out.u0 = static_cast<float>(x) * inv;
+  out.v0 = static_cast<float>(y) * inv;
+  out.u1 = static_cast<float>(x + converted->w) * inv;
+  out.v1 = static_cast<float>(y + converted->h) * inv;
+  if (!keepPixels_) {
+    out.pixels = {};
+    return SDL_UpdateTexture(page->texture.get(), &dst, converted->pixels, converted->pitch) == 0;
+  }
   for (int row = 0; row < converted->h; ++row) {
     const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(converted->pixels) +
                                                         static_cast<size_t>(row) * converted->pitch);
@@ -70,14 +90,7 @@ bool AtlasPages::add(SDL_Surface* image, Placement& out) {
     premultiply(page->pixels.data() + static_cast<size_t>(y + row) * page->size + x,
                 static_cast<size_t>(converted->w));
   }
-  float inv = 1.0f / static_cast<float>(pageSize_);
-  out.texture = page->texture.get();
-  out.page = index;
   out.pixels = {page->pixels.data(), page->size, page->size, page->size};
-  out.u0 = static_cast<float>(x) * inv;
-  out.v0 = static_cast<float>(y) * inv;
-  out.u1 = static_cast<float>(x + converted->w) * inv;
-  out.v1 = static_cast<float>(y + converted->h) * inv;
   return true;
 }
 
@@ -85,8 +98,7 @@ void AtlasPages::resetPage(int index) {
   if (index < 0 || index >= pageCount()) return;
   Page& p = *pages_[static_cast<size_t>(index)];
   p.packer.reset();
-  std::fill(p.pixels.begin(), p.pixels.end(), 0u);
-  SDL_UpdateTexture(p.texture.get(), nullptr, p.pixels.data(), p.size * 4);
+  p.clear();
 }
 
 }  // namespace ink

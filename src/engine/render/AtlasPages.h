@@ -21,8 +21,10 @@ class AtlasPages {
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
   };
 
-  // At most maxPages pages are made; then add() fails until a page is reset.
-  explicit AtlasPages(SDL_Renderer* renderer, int preferredPageSize = 2048, int maxPages = 1 << 20);
+  // At most maxPages pages are made; then add() fails until a page is reset. keepPixels keeps
+  // a premultiplied CPU copy of each page (software targets draw from it).
+  explicit AtlasPages(SDL_Renderer* renderer, int preferredPageSize = 2048, int maxPages = 1 << 20,
+                      bool keepPixels = true);
   ~AtlasPages();
   AtlasPages(const AtlasPages&) = delete;
   AtlasPages& operator=(const AtlasPages&) = delete;
@@ -44,6 +46,7 @@ class AtlasPages {
   SDL_Renderer* renderer_;
   int pageSize_;
   int maxPages_;
+  bool keepPixels_;
   std::vector<std::unique_ptr<Page>> pages_;
 };
 

@@ -15,11 +15,24 @@ static_assert(offsetof(RenderVertex, color) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(RenderVertex, u) == offsetof(SDL_Vertex, tex_coord));
 static_assert(sizeof(RenderVertex) == sizeof(SDL_Vertex));
 
+namespace {
+
+// CPU copies of images are only needed where our rasteriser fills: software renderers.
+bool wantsPixels(SDL_Renderer* renderer, const SdlCanvasConfig& config) {
+  SDL_RendererInfo info;
+  return config.ownRasterizer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+         (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+}  // namespace
+
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const SdlCanvasConfig& config)
     : renderer_(renderer),
       allowOwnRasterizer_(config.ownRasterizer),
-      sprites_(std::make_unique<SpriteLibrary>(renderer, config.spriteRoot)),
-      text_(std::make_unique<TextRenderer>(renderer, config.fontRoot, config.textCacheBytes)) {
+      sprites_(std::make_unique<SpriteLibrary>(renderer, config.spriteRoot,
+                                               wantsPixels(renderer, config))),
+      text_(std::make_unique<TextRenderer>(renderer, config.fontRoot, config.textCacheBytes,
+                                           wantsPixels(renderer, config))) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   text_->setBeforePageReuse([this] { flush(); });
   batch_.vertices.reserve(16384);

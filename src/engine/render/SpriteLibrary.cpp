@@ -24,8 +24,8 @@ bool isSvg(const std::filesystem::path& p) {
 
 }  // namespace
 
-SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, const std::string& root)
-    : renderer_(renderer), atlas_(std::make_unique<AtlasPages>(renderer)) {
+SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, const std::string& root, bool keepPixels)
+    : renderer_(renderer), atlas_(std::make_unique<AtlasPages>(renderer, 2048, 1 << 20, keepPixels)) {
   namespace fs = std::filesystem;
   std::error_code ec;
   if (!fs::is_directory(root, ec)) return;

@@ -27,7 +27,8 @@ class SpriteLibrary {
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // v0 is the top edge of the image
   };
 
-  SpriteLibrary(SDL_Renderer* renderer, const std::string& root);
+  // keepPixels: also keep CPU copies of the images, for software targets.
+  SpriteLibrary(SDL_Renderer* renderer, const std::string& root, bool keepPixels = true);
   ~SpriteLibrary();
   SpriteLibrary(const SpriteLibrary&) = delete;
   SpriteLibrary& operator=(const SpriteLibrary&) = delete;

@@ -36,12 +36,16 @@ size_t TextRenderer::KeyHash::operator()(const Key& k) const {
   return h;
 }
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer, const std::string& fontRoot, size_t budget)
-    : renderer_(renderer), fonts_(std::make_unique<FontLibrary>(fontRoot)), budget_(budget) {
+TextRenderer::TextRenderer(SDL_Renderer* renderer, const std::string& fontRoot, size_t budget,
+                           bool keepPixels)
+    : renderer_(renderer),
+      fonts_(std::make_unique<FontLibrary>(fontRoot)),
+      budget_(budget),
+      keepPixels_(keepPixels) {
   // Half the budget may go to atlas pages, the rest to texts too big for them.
   int pages = static_cast<int>(std::min<size_t>(8, budget / 2 / kPageBytes));
   if (pages > 0) {
-    atlas_ = std::make_unique<AtlasPages>(renderer, kPageSize, pages);
+    atlas_ = std::make_unique<AtlasPages>(renderer, kPageSize, pages, keepPixels);
     budget_ = budget - static_cast<size_t>(pages) * kPageBytes;
   }
 }
@@ -120,7 +124,7 @@ const TextRenderer::Image* TextRenderer::get(const TextStyle& style, std::string
   e.page = page;
   if (page < 0) {
     e.pixels = std::move(pixels);
-    e.image.pixels = {e.pixels.data(), img.width, img.width, img.height};  // storage moves with the entry
+    if (!e.pixels.empty()) e.image.pixels = {e.pixels.data(), img.width, img.width, img.height};
     e.bytes = static_cast<size_t>(img.width) * static_cast<size_t>(img.height) * 8u;  // GPU + CPU
   }
   e.lastFrame = frame_;
@@ -254,13 +258,15 @@ bool TextRenderer::rasterise(const Key& key, Image& out, std::vector<uint32_t>& 
     }
   }
   page = -1;
-  pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-  for (int row = 0; row < h; ++row) {
-    const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(composite->pixels) +
-                                                        static_cast<size_t>(row) * composite->pitch);
-    std::copy(src, src + w, pixels.begin() + static_cast<long>(row) * w);
+  if (keepPixels_) {
+    pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int row = 0; row < h; ++row) {
+      const auto* src = reinterpret_cast<const uint32_t*>(
+          static_cast<const uint8_t*>(composite->pixels) + static_cast<size_t>(row) * composite->pitch);
+      std::copy(src, src + w, pixels.begin() + static_cast<long>(row) * w);
+    }
+    premultiply(pixels.data(), pixels.size());
   }
-  premultiply(pixels.data(), pixels.size());
   SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, composite.get());
   if (!tex) return false;
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);

@@ -37,7 +37,9 @@ class TextRenderer {
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // where the image sits in its texture
   };
 
-  TextRenderer(SDL_Renderer* renderer, const std::string& fontRoot, size_t budgetBytes);
+  // keepPixels: also keep CPU copies of the images, for software targets.
+  TextRenderer(SDL_Renderer* renderer, const std::string& fontRoot, size_t budgetBytes,
+               bool keepPixels = true);
   ~TextRenderer();
   TextRenderer(const TextRenderer&) = delete;
   TextRenderer& operator=(const TextRenderer&) = delete;
@@ -87,6 +89,7 @@ class TextRenderer {
   std::unique_ptr<AtlasPages> atlas_;  // null when the budget is below one page
   std::function<void()> beforeReuse_;
   size_t budget_;
+  bool keepPixels_;
   size_t bytes_ = 0;
   int renders_ = 0;
   std::unordered_map<Key, Entry, KeyHash> entries_;
