@@ -8,6 +8,13 @@ namespace ink {
 namespace {
 
 Vec2 perp(Vec2 d) { return {-d.y, d.x}; }
+
+// An inscribed polygon of n sides is smaller than its circle; pushing its vertices out by this
+// factor keeps the area, so small dots do not look thinner than they are.
+float areaScale(int n, float radians) {
+  float step = radians / static_cast<float>(n);
+  return step > 1e-3f ? std::sqrt(step / std::sin(step)) : 1.0f;
+}
 Vec2 rotate(Vec2 v, float cs, float sn) { return {v.x * cs - v.y * sn, v.x * sn + v.y * cs}; }
 constexpr float kMinSegmentPx = 1e-3f;
 
@@ -40,7 +47,7 @@ void ShapeTessellator::circle(GeometryBuffer& out, Vec2 c, float r, Rgba8 color)
   float step = 2.0f * kPi / static_cast<float>(n);
   float cs = std::cos(step), sn = std::sin(step);
   int center = out.add(c, solid);
-  Vec2 dir{1.0f, 0.0f};
+  Vec2 dir{areaScale(n, 2.0f * kPi), 0.0f};
   int firstIn = -1, firstOut = -1, prevIn = -1, prevOut = -1;
   for (int k = 0; k < n; ++k) {
     int in = f.in > 0.0f ? out.add(c + dir * f.in, solid) : center;
@@ -71,7 +78,7 @@ void ShapeTessellator::ring(GeometryBuffer& out, Vec2 c, float r, float width, R
   int n = circleSegments(r + f.out);
   float step = 2.0f * kPi / static_cast<float>(n);
   float cs = std::cos(step), sn = std::sin(step);
-  Vec2 dir{1.0f, 0.0f};
+  Vec2 dir{areaScale(n, 2.0f * kPi), 0.0f};
   bool band = f.in > 0.0f;
   int first[4] = {0, 0, 0, 0}, prev[4] = {0, 0, 0, 0};
   for (int k = 0; k <= n; ++k) {
@@ -122,7 +129,8 @@ void ShapeTessellator::cap(GeometryBuffer& out, Vec2 p, Vec2 from, int fromIn, i
   bool solidFan = f.in > 0.0f;
   int center = solidFan ? out.add(p, solid) : fromIn;
   int prevIn = fromIn, prevOut = fromOut;
-  Vec2 dir = from;
+  // Interior arc points pushed out to keep the half-disc's area (the ends stay on the body).
+  Vec2 dir = from * areaScale(n, kPi);
   for (int k = 1; k <= n; ++k) {
     dir = rotate(dir, cs, sn);
     int in = toIn, o = toOut;

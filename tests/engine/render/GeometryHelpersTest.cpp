@@ -85,7 +85,8 @@ TEST(ShapeTessellator, StrokesStayWithinTheirWidthPlusTheFeather) {
   const Vec2 pts[] = {{10, 10}, {60, 10}, {60, 50}, {20, 40}};
   t.stroke(out, pts, 8, {0, 0, 0, 255}, false);
   ASSERT_FALSE(out.empty());
-  // Every vertex is within half width + one feather pixel of the centre line.
+  // Every vertex is within half width + one feather pixel of the centre line (round parts are
+  // pushed out a few per cent to keep their area).
   for (const RenderVertex& v : out.vertices) {
     float best = 1e9f;
     for (int i = 0; i + 1 < 4; ++i) {
@@ -93,7 +94,7 @@ TEST(ShapeTessellator, StrokesStayWithinTheirWidthPlusTheFeather) {
       float s = std::clamp(dot(p - a, b - a) / (b - a).lengthSquared(), 0.0f, 1.0f);
       best = std::min(best, distance(p, a + (b - a) * s));
     }
-    EXPECT_LE(best, 4.5f + 1e-3f);
+    EXPECT_LE(best, 4.5f * 1.05f);
   }
   // On a straight line the faded edge sits exactly one feather pixel outside the solid part.
   GeometryBuffer straight;
@@ -101,6 +102,7 @@ TEST(ShapeTessellator, StrokesStayWithinTheirWidthPlusTheFeather) {
   t.stroke(straight, ab, 8, {0, 0, 0, 255}, false);
   for (const RenderVertex& v : straight.vertices) {
     float d = distance({v.x, v.y}, {std::clamp(v.x, 10.0f, 50.0f), 10});
+    if (v.x < 10.0f || v.x > 50.0f) continue;  // the caps
     if (v.color.a == 0) {
       EXPECT_NEAR(d, 4.5f, 1e-3f);
     } else if (d > 0.01f) {

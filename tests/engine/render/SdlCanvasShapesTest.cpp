@@ -79,6 +79,38 @@ TEST_P(SdlCanvasShapes, EdgesAreAntialiased) {
   EXPECT_LE(partial, 3);
 }
 
+TEST_P(SdlCanvasShapes, CoverageMatchesTheTrueArea) {
+  if (!GetParam()) GTEST_SKIP() << "SDL's software geometry drops sub-pixel slivers";
+  // Summed white over black equals the shape's area when the feathered edge is unbiased,
+  // including lines thinner than a pixel.
+  struct Case {
+    const char* name;
+    float area;
+    void (*draw)(Canvas&);
+  } cases[] = {
+      {"circle r 20", kPi * 400, [](Canvas& c) { c.circle({100.3f, 99.6f}, 20, Color::white()); }},
+      {"circle r 2.5", kPi * 6.25f, [](Canvas& c) { c.circle({50.5f, 50.5f}, 2.5f, Color::white()); }},
+      {"line w 6", 6 * 100 + kPi * 9, [](Canvas& c) { c.line({40, 60}, {120, 120}, 6, Color::white()); }},
+      {"hairline w 0.5", 0.5f * 100 + kPi * 0.0625f,
+       [](Canvas& c) { c.line({30, 30}, {130, 30.4f}, 0.5f, Color::white()); }},
+      {"ring", kPi * (30 * 30 - 24 * 24), [](Canvas& c) { c.ring({100, 100}, 27, 6, Color::white()); }},
+      {"triangle", 0.5f * 120 * 90,
+       [](Canvas& c) {
+         const Vec2 t[] = {{20.2f, 150.7f}, {140.2f, 150.7f}, {20.2f, 60.7f}};
+         c.polygon(t, Color::white());
+       }},
+  };
+  for (const Case& k : cases) {
+    canvas.clear(Color::black());
+    k.draw(canvas);
+    canvas.endFrame();
+    double sum = 0;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 200; ++x) sum += target.pixel(x, y).r;
+    EXPECT_NEAR(sum, k.area, k.area * 0.03 + 1.5) << k.name;
+  }
+}
+
 TEST_P(SdlCanvasShapes, GradientInterpolatesBetweenVertexColours) {
   const Vec2 quad[] = {{10, 10}, {190, 10}, {190, 190}, {10, 190}};
   const Color colors[] = {kRed, kBlue, kBlue, kRed};
