@@ -67,6 +67,7 @@ class Canvas {
   // UTF-8 text anchored at model's origin: the origin is on the baseline, and the box starts
   // there (Left), is centred on it (Center) or ends there (Right). Returns the box size
   // (advance width, line height; outline included) in current-space units before model.
+  // "\n" starts a new line below; lines align inside the box like the box itself.
   virtual Vec2 text(const TextStyle& style, std::string_view utf8, const Affine& model) = 0;
   virtual Vec2 measureText(const TextStyle& style, std::string_view utf8) = 0;
 

@@ -92,6 +92,7 @@ TextRenderer::Key TextRenderer::makeKey(const TextStyle& style, std::string_view
   }
   k.color = pack(style.color);
   k.text.assign(utf8);
+  if (k.text.find('\n') != std::string::npos) k.align = static_cast<int>(style.align);
   return k;
 }
 
@@ -99,10 +100,22 @@ Vec2 TextRenderer::measure(const TextStyle& style, std::string_view utf8, float 
   scratch_ = makeKey(style, utf8, ppu);
   TTF_Font* font = fonts_->font(scratch_.face, scratch_.pixelSize);
   if (!font) return {0, 0};
-  int w = 0, h = 0;
-  if (!scratch_.text.empty()) TTF_SizeUTF8(font, scratch_.text.c_str(), &w, &h);
+  // Lines are measured one by one: SDL_ttf's size query ignores line breaks.
+  int widest = 0, lines = 0;
+  std::string_view rest = scratch_.text;
+  while (true) {
+    size_t nl = rest.find('\n');
+    std::string line(rest.substr(0, nl));
+    int w = 0, h = 0;
+    if (!line.empty()) TTF_SizeUTF8(font, line.c_str(), &w, &h);
+    widest = std::max(widest, w);
+    ++lines;
+    if (nl == std::string_view::npos) break;
+    rest.remove_prefix(nl + 1);
+  }
   float o = 2.0f * static_cast<float>(scratch_.outlinePx);
-  return {static_cast<float>(w) + o, static_cast<float>(TTF_FontHeight(font)) + o};
+  float height = static_cast<float>((lines - 1) * TTF_FontLineSkip(font) + TTF_FontHeight(font));
+  return {static_cast<float>(widest) + o, height + o};
 }
 
 const TextRenderer::Image* TextRenderer::get(const TextStyle& style, std::string_view utf8,
@@ -193,13 +206,23 @@ bool TextRenderer::rasterise(const Key& key, Image& out, std::vector<uint32_t>& 
   TTF_Font* font = fonts_->font(key.face, key.pixelSize);
   if (!font || key.text.empty()) return false;
   const char* s = key.text.c_str();
-  sdl::Surface fill(TTF_RenderUTF8_Blended(font, s, unpack(key.color)));
+  bool multiline = key.text.find('\n') != std::string::npos;
+  int lines = 1 + static_cast<int>(std::count(key.text.begin(), key.text.end(), '\n'));
+  auto render = [&](uint32_t color) {
+    if (!multiline) return TTF_RenderUTF8_Blended(font, s, unpack(color));
+    // Wrapping at line breaks only, lines aligned inside the block like the block itself.
+    static constexpr int kAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
+                                     TTF_WRAPPED_ALIGN_RIGHT};
+    TTF_SetFontWrappedAlign(font, kAlign[std::clamp(key.align, 0, 2)]);
+    return TTF_RenderUTF8_Blended_Wrapped(font, s, unpack(color), 0);
+  };
+  sdl::Surface fill(render(key.color));
   if (!fill) return false;
   int o = key.outlinePx, sh = key.shadowPx;
   sdl::Surface outline;
   if (o > 0) {
     TTF_SetFontOutline(font, o);
-    outline.reset(TTF_RenderUTF8_Blended(font, s, unpack(key.outline)));
+    outline.reset(render(key.outline));
     TTF_SetFontOutline(font, 0);
     if (!outline) return false;
   }
@@ -212,7 +235,7 @@ bool TextRenderer::rasterise(const Key& key, Image& out, std::vector<uint32_t>& 
     // The shadow is the whole silhouette (outline included) in the shadow colour, copied
     // first so the layers above blend onto it.
     if (o > 0) TTF_SetFontOutline(font, o);
-    sdl::Surface shadow(TTF_RenderUTF8_Blended(font, s, unpack(key.shadow)));
+    sdl::Surface shadow(render(key.shadow));
     TTF_SetFontOutline(font, 0);
     if (shadow) {
       SDL_SetSurfaceBlendMode(shadow.get(), SDL_BLENDMODE_NONE);
@@ -235,7 +258,7 @@ bool TextRenderer::rasterise(const Key& key, Image& out, std::vector<uint32_t>& 
   out.height = h;
   out.boxWidth = static_cast<float>(base->w);
   out.baseline = static_cast<float>(o + TTF_FontAscent(font));
-  out.lineHeight = static_cast<float>(TTF_FontHeight(font) + 2 * o);
+  out.lineHeight = static_cast<float>((lines - 1) * TTF_FontLineSkip(font) + TTF_FontHeight(font) + 2 * o);
   if (atlas_) {
     AtlasPages::Placement p;
     bool placed = atlas_->add(composite.get(), p);

@@ -63,6 +63,7 @@ class TextRenderer {
   struct Key {
     std::string text;
     int face = 0, pixelSize = 0, outlinePx = 0, shadowPx = 0;
+    int align = 0;  // only for texts of several lines, whose lines align inside the image
     uint32_t color = 0, outline = 0, shadow = 0;
     bool operator==(const Key&) const = default;
   };

@@ -74,6 +74,24 @@ TEST_P(SdlCanvasText, AlignmentPlacesTheBoxAroundTheOrigin) {
   EXPECT_NEAR(float(left) / float(right), 1.0f, 0.15f);
 }
 
+TEST_P(SdlCanvasText, LineBreaksStackLinesDownFromTheFirstBaseline) {
+  style.align = TextAlign::Center;
+  Vec2 one = canvas.measureText(style, "Revive");
+  Vec2 two = canvas.text(style, "Revive\nfor a video", Affine::translate({200, 150}));
+  canvas.endFrame();
+  target.savePng(test::renderOutput(GetParam() ? "text_lines_own.png" : "text_lines_sdl.png"));
+  EXPECT_NEAR(two.y, one.y * 2, one.y * 0.4f);  // about two lines tall
+  EXPECT_GT(two.x, one.x);                      // as wide as the longer line
+  Vec2 measured = canvas.measureText(style, "Revive\nfor a video");
+  EXPECT_NEAR(measured.x, two.x, 1.0f);
+  EXPECT_NEAR(measured.y, two.y, 1.0f);
+  // First line above the baseline at y = 50 px from the top, the second below it.
+  EXPECT_GT(litPixels(target, 0, 20, 400, 50), 100);
+  EXPECT_GT(litPixels(target, 0, 56, 400, 95), 100);
+  // Centred lines: the short first line leaves the box edges dark on its rows.
+  EXPECT_EQ(litPixels(target, 0, 20, int(200 - two.x / 2) + 8, 48), 0);
+}
+
 TEST_P(SdlCanvasText, CacheRendersOnlyWhenSomethingChanges) {
   int base = canvas.textRenders();
   for (int frame = 0; frame < 3; ++frame) {
