@@ -241,6 +241,11 @@ int SdlCanvas::spriteCount() const { return sprites_->count(); }
 
 int SdlCanvas::spriteRasterCount() const { return sprites_->rasterCount(); }
 
+bool SdlCanvas::prepareSprite(SpriteId id, float pixelsPerUnit) {
+  SpriteLibrary::Region r;
+  return sprites_->region(id, pixelsPerUnit, r);
+}
+
 void SdlCanvas::sprite(SpriteId id, const Affine& model, Color tint, const Rect& clip01) {
   const SpriteInfo* info = sprites_->info(id);
   if (!info || tint.a <= 0.0f) return;

@@ -75,6 +75,9 @@ class SdlCanvas final : public Canvas {
   int spriteCount() const;
   // Sprite images rasterised since the canvas was made.
   int spriteRasterCount() const;
+  // Rasterises a sprite now for drawing at the given scale (world or UI units to pixels), so
+  // that a loading screen pays for it instead of the first frame that shows it.
+  bool prepareSprite(SpriteId id, float pixelsPerUnit);
   SDL_Renderer* renderer() const { return renderer_; }
   // The surface a software renderer draws into; untextured batches are then rasterised straight
   // into it (if the config allows and the format is 32-bit xRGB). Null switches that off.

@@ -38,7 +38,10 @@ SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, const std::string& root, bo
     e.info.name = rel.generic_string();
     e.path = it->path().string();
     auto px = svgFilePixelSize(e.path);
-    if (!px) continue;
+    if (!px) {
+      SDL_Log("sprite %s skipped: no size in its <svg> element", e.path.c_str());
+      continue;
+    }
     e.info.size = *px / kSvgPixelsPerUnit;
     sprites_.push_back(std::move(e));
   }

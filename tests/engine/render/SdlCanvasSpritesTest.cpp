@@ -123,6 +123,16 @@ TEST_P(SdlCanvasSprites, RasterisedOncePerDensityStep) {
   canvas.endFrame();
   EXPECT_TRUE(near(100, 100, Color::white()));
   EXPECT_EQ(canvas.spriteRasterCount(), 2);
+
+  // Prepared ahead at a density: drawing at it later rasterises nothing more.
+  SpriteId bar = canvas.findSprite("ui/bars/two_tone");
+  EXPECT_TRUE(canvas.prepareSprite(bar, 50.0f));
+  EXPECT_EQ(canvas.spriteRasterCount(), 3);
+  canvas.beginFrame();
+  canvas.sprite(bar, Affine::translate({2, 2}));
+  canvas.endFrame();
+  EXPECT_EQ(canvas.spriteRasterCount(), 3);
+  EXPECT_FALSE(canvas.prepareSprite(kNoSprite, 50.0f));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rasterizers, SdlCanvasSprites, ::testing::Bool(),
