@@ -47,6 +47,18 @@ class Canvas {
   // Thick line through the points with round caps and joins.
   virtual void polyline(std::span<const Vec2> points, float width, Color color, bool closed = false) = 0;
   virtual void line(Vec2 a, Vec2 b, float width, Color color) = 0;
+  // Thick line with a width and a colour per point (a single entry applies to all points), for
+  // trails that narrow and fade. Round caps at the ends only. This fallback draws segment by
+  // segment; SdlCanvas draws one outline.
+  virtual void polylineVarying(std::span<const Vec2> points, std::span<const float> widths,
+                               std::span<const Color> colors) {
+    if (points.size() < 2 || widths.empty() || colors.empty()) return;
+    auto at = [](auto s, size_t i) { return s[i < s.size() ? i : s.size() - 1]; };
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+      line(points[i], points[i + 1], 0.5f * (at(widths, i) + at(widths, i + 1)),
+           lerpColor(at(colors, i), at(colors, i + 1), 0.5f));
+    }
+  }
   virtual void circle(Vec2 center, float radius, Color color) = 0;
   // Band of the given width centred on the circle of the given radius.
   virtual void ring(Vec2 center, float radius, float width, Color color) = 0;

@@ -117,6 +117,17 @@ void SdlCanvas::line(Vec2 a, Vec2 b, float width, Color color) {
   polyline(pts, width, color, false);
 }
 
+void SdlCanvas::polylineVarying(std::span<const Vec2> points, std::span<const float> widths,
+                                std::span<const Color> colors) {
+  if (points.empty() || widths.empty() || colors.empty()) return;
+  useTexture(nullptr);
+  widths_.resize(widths.size());
+  for (size_t i = 0; i < widths.size(); ++i) widths_[i] = pixelWidth(widths[i]);
+  colors_.resize(colors.size());
+  for (size_t i = 0; i < colors.size(); ++i) colors_[i] = toRgba8(colors[i]);
+  tessellator_.stroke(batch_, toPixels(points), widths_, colors_, false);
+}
+
 void SdlCanvas::circle(Vec2 center, float radius, Color color) {
   useTexture(nullptr);
   tessellator_.circle(batch_, view_.apply(center), pixelWidth(radius), toRgba8(color));

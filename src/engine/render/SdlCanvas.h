@@ -45,6 +45,8 @@ class SdlCanvas final : public Canvas {
 
   void polyline(std::span<const Vec2> points, float width, Color color, bool closed = false) override;
   void line(Vec2 a, Vec2 b, float width, Color color) override;
+  void polylineVarying(std::span<const Vec2> points, std::span<const float> widths,
+                       std::span<const Color> colors) override;
   void circle(Vec2 center, float radius, Color color) override;
   // radius is the middle of the band, width its thickness.
   void ring(Vec2 center, float radius, float width, Color color) override;
@@ -109,6 +111,7 @@ class SdlCanvas final : public Canvas {
   ShapeTessellator tessellator_;
   std::vector<Vec2> pixels_;
   std::vector<Rgba8> colors_;
+  std::vector<float> widths_;
   int drawCalls_ = 0;
   int triangles_ = 0;
   std::unique_ptr<SpriteLibrary> sprites_;

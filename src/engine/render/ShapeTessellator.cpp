@@ -151,10 +151,11 @@ void ShapeTessellator::cap(GeometryBuffer& out, Vec2 p, Vec2 from, int fromIn, i
 
 ShapeTessellator::Section ShapeTessellator::join(GeometryBuffer& out, Vec2 p, Vec2 a, Vec2 b,
                                                  const Feather& f, Rgba8 c,
-                                                 const Section* previous) {
+                                                 const Section* previous, Section* firstOut) {
   float angle = std::atan2(cross(a, b), dot(a, b));
   Section s = section(out, p, a, f, c);
   if (previous) connect(out, *previous, s);
+  if (firstOut) *firstOut = s;
   if (std::fabs(angle) < 1e-3f) return s;
   int n = arcSegments(f.out, angle);
   float step = angle / static_cast<float>(n);
@@ -171,61 +172,60 @@ ShapeTessellator::Section ShapeTessellator::join(GeometryBuffer& out, Vec2 p, Ve
 
 void ShapeTessellator::stroke(GeometryBuffer& out, std::span<const Vec2> in, float width,
                               Rgba8 color, bool closed) {
-  if (!(width > 0.0f) || in.empty()) return;
+  const float w[1] = {width};
+  const Rgba8 c[1] = {color};
+  stroke(out, in, w, c, closed);
+}
+
+void ShapeTessellator::stroke(GeometryBuffer& out, std::span<const Vec2> in,
+                              std::span<const float> widths, std::span<const Rgba8> colors,
+                              bool closed) {
+  if (in.empty() || widths.empty() || colors.empty()) return;
   points_.clear();
-  for (Vec2 p : in) {
-    if (points_.empty() || distance(points_.back(), p) > kMinSegmentPx) points_.push_back(p);
+  colors_.clear();
+  feathers_.clear();
+  auto at = [](auto span, size_t i) { return span[std::min(i, span.size() - 1)]; };
+  for (size_t i = 0; i < in.size(); ++i) {
+    if (!points_.empty() && distance(points_.back(), in[i]) <= kMinSegmentPx) continue;
+    points_.push_back(in[i]);
+    colors_.push_back(at(colors, i));
+    feathers_.push_back(feather(0.5f * std::max(0.0f, at(widths, i))));
   }
   if (closed && points_.size() > 2 && distance(points_.front(), points_.back()) <= kMinSegmentPx) {
     points_.pop_back();
+    colors_.pop_back();
+    feathers_.pop_back();
   }
   size_t n = points_.size();
-  float h = 0.5f * width;
   if (n == 1) {
-    circle(out, points_[0], h, color);
+    circle(out, points_[0], 0.5f * std::max(0.0f, at(widths, 0)), colors_[0]);
     return;
   }
   if (n == 2) closed = false;
-  Feather f = feather(h);
   auto dirAt = [&](size_t i) { return (points_[(i + 1) % n] - points_[i]).normalized(); };
 
   if (closed) {
     Section first{}, last{};
     for (size_t i = 0; i < n; ++i) {
-      Vec2 a = perp(dirAt((i + n - 1) % n)), b = perp(dirAt(i));
-      Section s0 = section(out, points_[i], a, f, color);
-      if (i == 0) first = s0;
-      else connect(out, last, s0);
-      // The join continues from s0 so the incoming segment ends exactly at it.
-      float angle = std::atan2(cross(a, b), dot(a, b));
+      Section s0 = join(out, points_[i], perp(dirAt((i + n - 1) % n)), perp(dirAt(i)), feathers_[i],
+                        colors_[i], i == 0 ? nullptr : &last, i == 0 ? &first : nullptr);
       last = s0;
-      if (std::fabs(angle) >= 1e-3f) {
-        int m = arcSegments(f.out, angle);
-        float step = angle / static_cast<float>(m);
-        float cs = std::cos(step), sn = std::sin(step);
-        Vec2 dir = a;
-        for (int k = 1; k <= m; ++k) {
-          dir = k == m ? b : rotate(dir, cs, sn);
-          Section next = section(out, points_[i], dir, f, color);
-          connect(out, last, next);
-          last = next;
-        }
-      }
     }
     connect(out, last, first);
     return;
   }
 
   Vec2 n0 = perp(dirAt(0));
-  Section s = section(out, points_[0], n0, f, color);
-  cap(out, points_[0], n0, s.innerL, s.outerL, s.innerR, s.outerR, f, color);
+  Section s = section(out, points_[0], n0, feathers_[0], colors_[0]);
+  cap(out, points_[0], n0, s.innerL, s.outerL, s.innerR, s.outerR, feathers_[0], colors_[0]);
   for (size_t i = 1; i + 1 < n; ++i) {
-    s = join(out, points_[i], perp(dirAt(i - 1)), perp(dirAt(i)), f, color, &s);
+    s = join(out, points_[i], perp(dirAt(i - 1)), perp(dirAt(i)), feathers_[i], colors_[i], &s);
   }
   Vec2 ne = perp(dirAt(n - 2));
-  Section e = section(out, points_[n - 1], ne, f, color);
+  const Feather& fe = feathers_[n - 1];
+  Section e = section(out, points_[n - 1], ne, fe, colors_[n - 1]);
   connect(out, s, e);
-  cap(out, points_[n - 1], -ne, e.innerR, e.outerR, e.innerL, e.outerL, f, color);
+  cap(out, points_[n - 1], -ne, e.innerR, e.outerR, e.innerL, e.outerL, fe, colors_[n - 1]);
 }
 
 void ShapeTessellator::polygon(GeometryBuffer& out, std::span<const Vec2> in,

@@ -23,6 +23,10 @@ class ShapeTessellator {
   // Thick line with round caps (open) and round joins.
   void stroke(GeometryBuffer& out, std::span<const Vec2> points, float width, Rgba8 color,
               bool closed);
+  // The same with a width and colour per point (one entry: the same for all), blended along
+  // the segments; no caps at inner points, so translucent trails show no beads there.
+  void stroke(GeometryBuffer& out, std::span<const Vec2> points, std::span<const float> widths,
+              std::span<const Rgba8> colors, bool closed);
   // colors has one entry (flat) or one per point (gradient).
   void polygon(GeometryBuffer& out, std::span<const Vec2> points, std::span<const Rgba8> colors);
 
@@ -39,12 +43,14 @@ class ShapeTessellator {
   // Half-disc cap from the section's left side round to its right side (or the reverse).
   void cap(GeometryBuffer& out, Vec2 p, Vec2 fromNormal, int fromInner, int fromOuter, int toInner,
            int toOuter, const Feather& f, Rgba8 c);
-  // Sections turning from normal a to normal b around p; returns the last one.
+  // Sections turning from normal a to normal b around p; returns the last one (and the first
+  // through firstOut).
   Section join(GeometryBuffer& out, Vec2 p, Vec2 a, Vec2 b, const Feather& f, Rgba8 c,
-               const Section* previous);
+               const Section* previous, Section* firstOut = nullptr);
 
   std::vector<Vec2> points_;
   std::vector<Rgba8> colors_;
+  std::vector<Feather> feathers_;
   std::vector<int> triangles_;
   PolygonTriangulator triangulator_;
 };

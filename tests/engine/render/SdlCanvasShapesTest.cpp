@@ -156,6 +156,40 @@ TEST_P(SdlCanvasShapes, ShapesShareOneDrawCallUntilTheTextureChanges) {
   EXPECT_EQ(canvas.drawCalls(), 3);
 }
 
+TEST_P(SdlCanvasShapes, VaryingPolylineNarrowsAndFadesWithoutBeadsAtJoints) {
+  // A translucent trail: wide and opaque at its head, thin and clear at its tail.
+  std::vector<Vec2> pts;
+  std::vector<float> widths;
+  std::vector<Color> colors;
+  for (int i = 0; i <= 8; ++i) {
+    pts.push_back({20.0f + i * 20, 100});
+    widths.push_back(20.0f - i * 2);
+    colors.push_back(Color{1, 0, 0, 0.5f});
+  }
+  canvas.polylineVarying(pts, widths, colors);
+  canvas.endFrame();
+  target.savePng(test::renderOutput(GetParam() ? "trail_own.png" : "trail_sdl.png"));
+  // Same translucency at a joint and between joints (separate lines would double it at joints).
+  Color joint = target.pixel(60, 100), between = target.pixel(70, 100);
+  EXPECT_NEAR(joint.g, between.g, 0.03f);
+  EXPECT_NEAR(joint.g, 0.5f, 0.04f);
+  // Width follows the points: 16 px wide at x = 60, 6 px at x = 160.
+  EXPECT_TRUE(near(60, 106, {1, 0.5f, 0.5f, 1}, 0.12f));
+  EXPECT_TRUE(near(160, 106, kBackground));
+  EXPECT_TRUE(near(160, 101, {1, 0.5f, 0.5f, 1}, 0.12f));
+
+  // Colours blend along the trail.
+  canvas.clear(kBackground);
+  const Vec2 two[] = {{20, 50}, {180, 50}};
+  const float w[] = {10};
+  const Color c[] = {kRed, kBlue};
+  canvas.polylineVarying(two, w, c);
+  canvas.endFrame();
+  Color mid = target.pixel(100, 50);
+  EXPECT_NEAR(mid.r, 0.5f, 0.06f);
+  EXPECT_NEAR(mid.b, 0.5f, 0.06f);
+}
+
 TEST_P(SdlCanvasShapes, DrawOrderIsCallOrder) {
   canvas.circle({100, 100}, 30, kRed);
   canvas.circle({100, 100}, 10, kBlue);
