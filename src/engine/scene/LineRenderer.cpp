@@ -1,5 +1,8 @@
 #include "engine/scene/LineRenderer.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Canvas.h"
@@ -17,10 +20,13 @@ void LineRenderer::draw(Canvas& canvas, const Affine& model) {
     canvas.polyline(pts, w, color);
     return;
   }
-  for (size_t i = 0; i + 1 < pts.size(); ++i) {
-    float t = static_cast<float>(i) / static_cast<float>(pts.size() - 1);
-    canvas.line(pts[i], pts[i + 1], w, lerpColor(color, endColor, t));
-  }
+  // One outline with a colour per point: segments drawn apart would darken at every joint.
+  std::vector<Color> colors;
+  colors.reserve(pts.size());
+  for (size_t i = 0; i < pts.size(); ++i)
+    colors.push_back(lerpColor(color, endColor, static_cast<float>(i) / static_cast<float>(pts.size() - 1)));
+  const float widths[1] = {w};
+  canvas.polylineVarying(pts, widths, colors);
 }
 
 void TrailRenderer::LateUpdate() {
@@ -34,15 +40,22 @@ void TrailRenderer::LateUpdate() {
 void TrailRenderer::draw(Canvas& canvas, const Affine&) {
   if (points_.size() < 2) return;
   double now = world().time().time;
-  // Quads between consecutive points, narrowing and fading with age.
-  for (size_t i = 0; i + 1 < points_.size(); ++i) {
-    float age = static_cast<float>((now - points_[i].born) / time);
+  // One ribbon through the points, narrowing and fading with age (drawn as one outline so a
+  // translucent trail does not darken where its segments meet).
+  std::vector<Vec2> pts;
+  std::vector<float> widths;
+  std::vector<Color> colors;
+  pts.reserve(points_.size());
+  widths.reserve(points_.size());
+  colors.reserve(points_.size());
+  for (const Point& p : points_) {
+    float age = static_cast<float>((now - p.born) / time);
     float f = 1.0f - std::min(1.0f, std::max(0.0f, age));
-    float w = endWidth + (startWidth - endWidth) * f;
-    if (w <= 0.001f) continue;
-    Color c = color.withAlpha(color.a * f);
-    canvas.line(points_[i].pos, points_[i + 1].pos, w, c);
+    pts.push_back(p.pos);
+    widths.push_back(endWidth + (startWidth - endWidth) * f);
+    colors.push_back(color.withAlpha(color.a * f));
   }
+  canvas.polylineVarying(pts, widths, colors);
 }
 
 }  // namespace ink

@@ -7,6 +7,8 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/ScreenShake.h"
 #include "engine/fx/SpriteEffect.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/scene/LineRenderer.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TextMesh.h"
 #include "game/scenes/EffectTemplates.h"
@@ -89,4 +91,20 @@ TEST(Effects, SpriteEffectGrowsFadesAndStepsFrames) {
   EXPECT_NEAR(sr.color.a, 0.5f, 0.05f);
   for (int i = 0; i < 20; ++i) e.step();
   EXPECT_FALSE(ref.alive());
+}
+
+TEST(Effects, TrailFollowsItsObjectAndForgetsOldPoints) {
+  Engine e;
+  GameObject& blade = e.world.create("blade");
+  auto& trail = blade.AddComponent<TrailRenderer>();
+  trail.time = 0.2f;
+  for (int i = 0; i < 6; ++i) {
+    blade.setPosition({0.2f * static_cast<float>(i), 0});
+    e.step();
+  }
+  EXPECT_EQ(trail.pointCount(), 6u);
+  for (int i = 0; i < 30; ++i) e.step();  // standing still: only the newest point stays
+  EXPECT_EQ(trail.pointCount(), 1u);
+  OffscreenTarget target(64, 64);
+  e.renderSystem.render(target.canvas());  // a single point draws nothing and must not fail
 }
