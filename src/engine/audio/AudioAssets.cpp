@@ -1,57 +1,159 @@
 #include "engine/audio/AudioAssets.h"
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
 
+#include "engine/audio/AudioJsonReader.h"
 #include "engine/audio/ClipNames.h"
 #include "engine/audio/Sequencer.h"
 #include "engine/audio/SongJson.h"
 
 namespace ink {
 
-AudioAssets::AudioAssets(const std::string& assetDir, std::span<const std::string_view> clips,
-                         std::span<const std::string_view> tracks)
-    : bank_(SoundBank::load(assetDir + "/sounds", clips)) {
-  const std::string musicDir = assetDir + "/music";
-  for (std::string_view t : tracks) {
-    std::string name(t);
-    pending_.emplace(name, std::async(std::launch::async, [musicDir, name, cancel = cancel_] {
-                       SequencerOptions options;
-                       options.cancel = cancel.get();
-                       return Sequencer::render(loadSong(musicDir, name), options);
-                     }));
+struct AudioAssets::Music {
+  struct Done {
+    std::string track;
+    PcmBuffer pcm;
+    std::exception_ptr error;
+    bool fromCache = false;
+    double seconds = 0.0;
+  };
+
+  std::string musicDir;
+  MusicCache cache;
+  std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+  std::mutex mutex;
+  std::condition_variable arrived;
+  std::deque<std::string> todo;  // not started yet, next first
+  std::deque<Done> done;         // finished, not handed to the device yet
+  size_t undelivered = 0;        // main thread only
+  std::atomic<bool> cancel{false};
+  std::thread worker;
+
+  Music(std::string dir, MusicCache c) : musicDir(std::move(dir)), cache(std::move(c)) {}
+  ~Music() {
+    cancel.store(true);
+    if (worker.joinable()) worker.join();
   }
+
+  void run() {
+    for (;;) {
+      Done d;
+      {
+        std::lock_guard lock(mutex);
+        if (cancel.load() || todo.empty()) return;
+        d.track = std::move(todo.front());
+        todo.pop_front();
+      }
+      try {
+        d.pcm = make(d.track, d.fromCache);
+      } catch (...) {
+        d.error = std::current_exception();
+      }
+      if (cancel.load()) return;
+      d.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      std::lock_guard lock(mutex);
+      done.push_back(std::move(d));
+      arrived.notify_all();
+    }
+  }
+
+  PcmBuffer make(const std::string& track, bool& fromCache) {
+    const std::string file = songFileName(track);
+    const std::string text = AudioJsonReader::readFile(musicDir + "/" + file, file);
+    const uint64_t hash = cache.sourceHash(track, text);
+    if (std::optional<Pcm16Buffer> hit = cache.load(track, hash)) {
+      fromCache = true;
+      return fromPcm16(*hit);
+    }
+    SequencerOptions options;
+    options.cancel = &cancel;
+    const PcmBuffer rendered = Sequencer::render(parseSongText(text, track), options);
+    if (cancel.load()) return {};
+    // The device keeps int16 anyway; rounding here makes a fresh render and a cached one the
+    // very same samples.
+    const Pcm16Buffer pcm = toPcm16(rendered);
+    cache.store(track, hash, pcm);
+    return fromPcm16(pcm);
+  }
+};
+
+AudioAssets::AudioAssets(const std::string& assetDir, std::span<const std::string_view> clips,
+                         std::span<const std::string_view> tracks, MusicCache cache)
+    : bank_(SoundBank::load(assetDir + "/sounds", clips)),
+      music_(std::make_unique<Music>(assetDir + "/music", std::move(cache))) {
+  for (std::string_view t : tracks) music_->todo.emplace_back(t);
+  music_->undelivered = music_->todo.size();
+  if (!music_->todo.empty()) music_->worker = std::thread([m = music_.get()] { m->run(); });
 }
 
-AudioAssets::~AudioAssets() {
-  if (cancel_) cancel_->store(true);
-}
+AudioAssets::AudioAssets(AudioAssets&&) noexcept = default;
+AudioAssets& AudioAssets::operator=(AudioAssets&&) noexcept = default;
+AudioAssets::~AudioAssets() = default;
 
-AudioAssets AudioAssets::game(const std::string& assetDir) {
-  return AudioAssets(assetDir, kGameClipNames, kMusicTracks);
+AudioAssets AudioAssets::game(const std::string& assetDir, const std::string& cacheDir) {
+  // The first scene plays the title theme, so it comes first; the fights' music after it.
+  std::vector<std::string_view> order = {"title"};
+  for (std::string_view t : kMusicTracks) {
+    if (t != "title") order.push_back(t);
+  }
+  return AudioAssets(assetDir, kGameClipNames, order, MusicCache(cacheDir));
 }
 
 void AudioAssets::registerClips(AudioDevice& device) const {
   for (const auto& [name, pcm] : bank_.clips()) device.registerClip(name, pcm);
 }
 
+bool AudioAssets::allMusicDelivered() const { return !music_ || music_->undelivered == 0; }
+
+void AudioAssets::prefer(std::string_view track) {
+  if (!music_) return;
+  std::lock_guard lock(music_->mutex);
+  auto& todo = music_->todo;
+  auto it = std::find(todo.begin(), todo.end(), track);
+  if (it == todo.end() || it == todo.begin()) return;
+  std::string name = std::move(*it);
+  todo.erase(it);
+  todo.push_front(std::move(name));
+}
+
 int AudioAssets::pumpMusic(AudioDevice& device) {
+  if (!music_) return 0;
+  std::deque<Music::Done> ready;
+  {
+    std::lock_guard lock(music_->mutex);
+    ready.swap(music_->done);
+  }
   int delivered = 0;
-  for (auto it = pending_.begin(); it != pending_.end();) {
-    if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-      ++it;
-      continue;
+  while (!ready.empty()) {
+    Music::Done d = std::move(ready.front());
+    ready.pop_front();
+    --music_->undelivered;
+    if (d.error) {
+      // Whatever else finished is kept for the next call.
+      std::lock_guard lock(music_->mutex);
+      for (auto it = ready.rbegin(); it != ready.rend(); ++it) music_->done.push_front(std::move(*it));
+      std::rethrow_exception(d.error);
     }
-    std::future<PcmBuffer> done = std::move(it->second);
-    const std::string name = it->first;
-    it = pending_.erase(it);
-    device.registerTrack(name, done.get());  // get() rethrows a render failure
+    device.registerTrack(d.track, d.pcm);
+    arrivals_.push_back({d.track, d.fromCache, d.seconds});
     ++delivered;
   }
   return delivered;
 }
 
 void AudioAssets::waitForMusic(AudioDevice& device) {
-  for (auto& [name, f] : pending_) f.wait();
+  if (!music_) return;
+  {
+    std::unique_lock lock(music_->mutex);
+    music_->arrived.wait(lock, [&] { return music_->done.size() >= music_->undelivered; });
+  }
   pumpMusic(device);
 }
 

@@ -73,12 +73,20 @@ void AudioJsonReader::string(const json& obj, std::string_view key, const std::s
 }
 
 json AudioJsonReader::parseFile(const std::string& fullPath, const std::string& shownName) {
+  return parseText(readFile(fullPath, shownName), shownName);
+}
+
+std::string AudioJsonReader::readFile(const std::string& fullPath, const std::string& shownName) {
   std::ifstream in(fullPath, std::ios::binary);
   if (!in) throw AudioAssetError(shownName, "(file)", "cannot open " + fullPath);
   std::stringstream ss;
   ss << in.rdbuf();
+  return ss.str();
+}
+
+json AudioJsonReader::parseText(const std::string& text, const std::string& shownName) {
   try {
-    return json::parse(ss.str());
+    return json::parse(text);
   } catch (const json::parse_error& e) {
     throw AudioAssetError(shownName, "(syntax)",
                           "invalid JSON at byte " + std::to_string(e.byte) + ": " + e.what());

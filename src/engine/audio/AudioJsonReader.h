@@ -43,6 +43,9 @@ class AudioJsonReader {
 
   // Parses a whole file; syntax errors are reported with the byte offset.
   static nlohmann::json parseFile(const std::string& fullPath, const std::string& shownName);
+  static nlohmann::json parseText(const std::string& text, const std::string& shownName);
+  // The whole file as bytes; throws AudioAssetError when it cannot be opened.
+  static std::string readFile(const std::string& fullPath, const std::string& shownName);
 
  private:
   std::string file_;

@@ -14,7 +14,12 @@ AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device, AudioAssets assets
   assets_.registerClips(*device_);
 }
 
-std::unique_ptr<AudioSystem> AudioSystem::create(bool headless, const std::string& assetDir) {
+std::string AudioSystem::musicCacheDir(const std::string& dataDir) {
+  return dataDir.empty() ? std::string() : dataDir + "/cache";
+}
+
+std::unique_ptr<AudioSystem> AudioSystem::create(bool headless, const std::string& dataDir,
+                                                 const std::string& assetDir) {
   std::unique_ptr<AudioDevice> device;
   bool silent = headless;
   if (!headless) {
@@ -26,7 +31,7 @@ std::unique_ptr<AudioSystem> AudioSystem::create(bool headless, const std::strin
     }
   }
   if (!device) device = std::make_unique<SilentAudioDevice>();
-  auto system = std::make_unique<AudioSystem>(std::move(device), AudioAssets::game(assetDir));
+  auto system = std::make_unique<AudioSystem>(std::move(device), AudioAssets::game(assetDir, musicCacheDir(dataDir)));
   system->silent_ = silent;
   return system;
 }
@@ -37,7 +42,15 @@ void AudioSystem::attach(World& world) {
 }
 
 void AudioSystem::update(double realSeconds) {
-  if (!assets_.allMusicDelivered()) assets_.pumpMusic(*device_);
+  if (!assets_.allMusicDelivered()) {
+    // A track the game is waiting for jumps the queue.
+    MusicSource& music = device_->music();
+    if (!music.isPlaying()) {
+      const std::string wanted = music.track();
+      if (!wanted.empty()) assets_.prefer(wanted);
+    }
+    assets_.pumpMusic(*device_);
+  }
   device_->tick(realSeconds);
 }
 

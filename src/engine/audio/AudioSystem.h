@@ -1,7 +1,7 @@
 #pragma once
 // Everything the game needs for sound in one object: the device (speakers, or silent when
 // headless or when no output can be opened), the clips registered on it, the music arriving
-// from its worker threads, and a step hook that keeps both going.
+// from its worker thread, and a step hook that keeps both going.
 #include <memory>
 #include <string>
 
@@ -14,9 +14,13 @@ class World;
 
 class AudioSystem {
  public:
-  // Synthesises the game's clips (tens of ms) and starts the music renders. With `headless`
-  // or when SDL cannot open an output, the silent device is used.
-  static std::unique_ptr<AudioSystem> create(bool headless, const std::string& assetDir = INKBLADE_ASSET_DIR);
+  // Synthesises the game's clips (tens of ms) and starts the music thread. With `headless`
+  // or when SDL cannot open an output, the silent device is used. Rendered music is cached in
+  // <dataDir>/cache; `dataDir` "" renders it every time.
+  static std::unique_ptr<AudioSystem> create(bool headless, const std::string& dataDir = "",
+                                             const std::string& assetDir = INKBLADE_ASSET_DIR);
+  // The cache folder for a data folder ("" for "").
+  static std::string musicCacheDir(const std::string& dataDir);
   AudioSystem(std::unique_ptr<AudioDevice> device, AudioAssets assets);
 
   AudioDevice& device() { return *device_; }

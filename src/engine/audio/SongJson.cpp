@@ -198,10 +198,16 @@ Song parseSong(const json& j, std::string name, const AudioJsonReader& r) {
   return song;
 }
 
+std::string songFileName(const std::string& track) { return clipFileStem(track) + ".json"; }
+
 Song loadSong(const std::string& dir, const std::string& track) {
-  const std::string file = clipFileStem(track) + ".json";
-  const json j = AudioJsonReader::parseFile(dir + "/" + file, file);
-  return parseSong(j, track, AudioJsonReader(file));
+  const std::string file = songFileName(track);
+  return parseSongText(AudioJsonReader::readFile(dir + "/" + file, file), track);
+}
+
+Song parseSongText(const std::string& text, const std::string& track) {
+  const std::string file = songFileName(track);
+  return parseSong(AudioJsonReader::parseText(text, file), track, AudioJsonReader(file));
 }
 
 }  // namespace ink

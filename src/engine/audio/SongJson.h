@@ -23,5 +23,9 @@ namespace ink {
 Song parseSong(const nlohmann::json& j, std::string name, const AudioJsonReader& r);
 // Loads <dir>/<file stem of track>.json; throws AudioAssetError.
 Song loadSong(const std::string& dir, const std::string& track);
+// "<file stem of track>.json", the file name under the music folder.
+std::string songFileName(const std::string& track);
+// Parses the bytes of a track file already read; throws AudioAssetError.
+Song parseSongText(const std::string& text, const std::string& track);
 
 }  // namespace ink

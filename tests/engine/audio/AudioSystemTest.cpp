@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/ClipNames.h"
@@ -9,30 +11,50 @@
 namespace ink {
 namespace {
 
-TEST(AudioSystem, HeadlessRunHearsTheGameThroughTheSilentDevice) {
-  auto audio = AudioSystem::create(true);
-  EXPECT_TRUE(audio->silent());
-  for (std::string_view clip : kGameClipNames) EXPECT_GT(audio->device().clipLength(clip), 0.0) << clip;
+// The first start renders the music (title first) into the data folder's cache; the second
+// start loads every track from there.
+TEST(AudioSystem, HeadlessRunHearsTheGameAndCachesItsMusic) {
+  const auto dataDir = std::filesystem::temp_directory_path() / "inkblade_audio_system_cache";
+  std::filesystem::remove_all(dataDir);
+  {
+    auto audio = AudioSystem::create(true, dataDir.string());
+    EXPECT_TRUE(audio->silent());
+    for (std::string_view clip : kGameClipNames) EXPECT_GT(audio->device().clipLength(clip), 0.0) << clip;
 
-  World world;
-  audio->attach(world);
-  ASSERT_EQ(world.service<AudioDevice>(), &audio->device());
-  GameObject& obj = world.create("Audio");
-  AudioSource& music = obj.AddComponent<AudioSource>();
-  music.loop = true;
-  music.clip = "gameplay1";
-  music.Play();
-  AudioSource& fx = obj.AddComponent<AudioSource>();
-  fx.PlayOneShot("Blood");
-  EXPECT_TRUE(fx.isPlaying());
+    World world;
+    audio->attach(world);
+    ASSERT_EQ(world.service<AudioDevice>(), &audio->device());
+    GameObject& obj = world.create("Audio");
+    AudioSource& music = obj.AddComponent<AudioSource>();
+    music.loop = true;
+    music.clip = "gameplay1";
+    music.Play();
+    AudioSource& fx = obj.AddComponent<AudioSource>();
+    fx.PlayOneShot("Blood");
+    EXPECT_TRUE(fx.isPlaying());
 
-  audio->assets().waitForMusic(audio->device());
-  EXPECT_TRUE(audio->device().music().isPlaying());
-  for (int i = 0; i < 60; ++i) world.step();  // one second: the music runs, the hit is over
-  EXPECT_NEAR(audio->device().music().position(), 1.0, 0.02);
-  EXPECT_FALSE(fx.isPlaying());
-  for (std::string_view track : kMusicTracks) EXPECT_TRUE(audio->device().hasTrack(track)) << track;
-  world.shutdown();
+    audio->assets().waitForMusic(audio->device());
+    EXPECT_TRUE(audio->device().music().isPlaying());
+    for (int i = 0; i < 60; ++i) world.step();  // one second: the music runs, the hit is over
+    EXPECT_NEAR(audio->device().music().position(), 1.0, 0.02);
+    EXPECT_FALSE(fx.isPlaying());
+    for (std::string_view track : kMusicTracks) EXPECT_TRUE(audio->device().hasTrack(track)) << track;
+    const auto& arrivals = audio->assets().arrivals();
+    ASSERT_EQ(arrivals.size(), kMusicTracks.size());
+    EXPECT_EQ(arrivals[0].track, "title");
+    for (const MusicArrival& a : arrivals) EXPECT_FALSE(a.fromCache) << a.track;
+    world.shutdown();
+  }
+  EXPECT_TRUE(std::filesystem::exists(AudioSystem::musicCacheDir(dataDir.string()) + "/title.pcm"));
+  {
+    auto audio = AudioSystem::create(true, dataDir.string());
+    audio->assets().waitForMusic(audio->device());
+    const auto& arrivals = audio->assets().arrivals();
+    ASSERT_EQ(arrivals.size(), kMusicTracks.size());
+    EXPECT_EQ(arrivals[0].track, "title");
+    for (const MusicArrival& a : arrivals) EXPECT_TRUE(a.fromCache) << a.track;
+  }
+  std::filesystem::remove_all(dataDir);
 }
 
 }  // namespace
