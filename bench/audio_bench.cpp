@@ -1,5 +1,15 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include "engine/app/Engine.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/render/OffscreenTarget.h"
+#include "game/Game.h"
+
 #include "engine/audio/ClipNames.h"
 #include "engine/audio/Sequencer.h"
 #include "engine/audio/SongJson.h"
@@ -42,6 +52,89 @@ void BM_RenderMusicTrack(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RenderMusicTrack)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace ink
+
+namespace ink {
+namespace {
+
+// A data folder of its own for the start-up measurements below, removed afterwards.
+struct BenchDataDir {
+  std::filesystem::path path = std::filesystem::temp_directory_path() / "inkblade_audio_bench_data";
+  BenchDataDir() { std::filesystem::remove_all(path); }
+  ~BenchDataDir() { std::filesystem::remove_all(path); }
+};
+
+// The game's start up to its first drawn frame, as in BM_ColdStartToFirstFrame, but with a
+// data folder that lives across iterations. range(0) = 0: the music cache is emptied before
+// every start (a first start); 1: it was filled beforehand (every later start).
+void BM_StartToFirstFrameMusicCache(benchmark::State& state) {
+  const bool warm = state.range(0) == 1;
+  state.SetLabel(warm ? "second start (cache filled)" : "first start (cache empty)");
+  BenchDataDir data;
+  EngineConfig config;
+  config.dataDir = data.path.string();
+  if (warm) {
+    Engine primer(config);
+    primer.loadAudio();
+    primer.audio->assets().waitForMusic(primer.audio->device());
+  }
+  GameHooks hooks = ::game::hooks();
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!warm) std::filesystem::remove_all(AudioSystem::musicCacheDir(config.dataDir));
+    state.ResumeTiming();
+    auto engine = std::make_unique<Engine>(config);
+    engine->loadAudio();
+    hooks.install(*engine);
+    engine->world.loadSceneNow(hooks.firstScene);
+    engine->step();
+    auto target = std::make_unique<OffscreenTarget>(1280, 720);
+    engine->renderSystem.render(target->canvas());
+    benchmark::DoNotOptimize(target->pixel(640, 360));
+    state.PauseTiming();  // tearing down (and stopping the music thread) is not start-up
+    target.reset();
+    engine.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StartToFirstFrameMusicCache)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// From creating the audio until the title theme is on the device (the first scene's music),
+// and until all four tracks are; range(0) as above.
+void BM_MusicReadyAfterStart(benchmark::State& state) {
+  const bool warm = state.range(0) == 1;
+  state.SetLabel(warm ? "second start (cache filled)" : "first start (cache empty)");
+  BenchDataDir data;
+  const std::string dataDir = data.path.string();
+  if (warm) {
+    auto primer = AudioSystem::create(true, dataDir);
+    primer->assets().waitForMusic(primer->device());
+  }
+  double titleSum = 0.0, allSum = 0.0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!warm) std::filesystem::remove_all(AudioSystem::musicCacheDir(dataDir));
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    auto audio = AudioSystem::create(true, dataDir);
+    double title = -1.0;
+    while (!audio->assets().allMusicDelivered()) {
+      audio->update(0.001);
+      if (title < 0.0 && audio->device().hasTrack("title")) {
+        title = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (title < 0.0) title = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    titleSum += title;
+    allSum += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  state.counters["title_ms"] = 1000.0 * titleSum / static_cast<double>(state.iterations());
+  state.counters["all_ms"] = 1000.0 * allSum / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_MusicReadyAfterStart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
 }  // namespace ink

@@ -41,7 +41,7 @@ Engine::~Engine() {
 
 void Engine::loadAudio() {
   if (audio) return;
-  audio = AudioSystem::create(config_.headless, platform.dataDir());
+  audio = AudioSystem::create(config_.headless, platform.dataDir(), config_.assetDir);
   audio->attach(world);
 }
 
