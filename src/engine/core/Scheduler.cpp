@@ -137,11 +137,14 @@ bool Scheduler::drive(size_t index, RoutineId id, Routine::Handle inner, const G
 }
 
 bool Scheduler::advance(size_t index, const GameTime& t, bool endOfFrame) {
-  Running& r = routines_[index];
-  if (r.finished) return false;
-  Routine::Handle inner = innermost(r.handle);
+  if (routines_[index].finished) return false;
+  RoutineId id = routines_[index].id;
+  Routine::Handle inner = innermost(routines_[index].handle);
+  // A WaitUntil predicate is game code: it may start routines (moving routines_) or end this one.
   if (!ready(inner, t, endOfFrame)) return false;
-  return drive(index, r.id, inner, t);
+  Running* r = at(index, id);
+  if (!r || r->finished) return false;
+  return drive(index, id, inner, t);
 }
 
 void Scheduler::tick(const GameTime& t) {
