@@ -109,8 +109,9 @@ void World::notifyEnable(Component& c) {
 void World::notifyDisable(Component& c) {
   if (!c.enabledNotified_) return;
   c.enabledNotified_ = false;
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) scheduler_.forget(b);
   c.OnDisable();
+  // After OnDisable, so that a routine or call it starts (a fade, a respawn) ends too.
+  if (auto* b = dynamic_cast<Behaviour*>(&c)) scheduler_.forget(b);
 }
 
 void World::activate(GameObject& obj) {
@@ -162,6 +163,9 @@ void World::destroyNow(ObjectId id) {
   }
   obj = get(id);
   if (!obj) return;
+  // OnDestroy may have scheduled work on this object's behaviours: it would outlive them.
+  for (auto& c : obj->components_)
+    if (auto* b = dynamic_cast<Behaviour*>(c.get())) scheduler_.forget(b);
   obj->destroyed_ = true;
   if (GameObject* p = obj->parent()) std::erase(p->children_, id);
   for (auto& c : obj->components_) {
@@ -282,7 +286,8 @@ bool World::loadSceneNow(const std::string& name) {
     return false;
   }
   pendingScene_ = name;
-  applySceneLoad();
+  // Inside a step the caller is one of the objects the load frees: wait for the step's end.
+  if (!inStep_) applySceneLoad();
   return true;
 }
 
@@ -290,16 +295,21 @@ void World::applySceneLoad() {
   if (pendingScene_.empty()) return;
   std::string name;
   name.swap(pendingScene_);
-  // Every root object not kept across loads goes, with its subtree.
-  std::vector<ObjectId> roots;
-  for (ObjectId id : order_) {
-    GameObject* o = get(id);
-    if (o && !o->parent() && !o->surviveSceneLoad_) roots.push_back(id);
+  // Every root object not kept across loads goes, with its subtree. Objects made by the
+  // leaving calls (a death effect from OnDestroy) belong to the old scene too: repeat until
+  // none is left (bounded, in case each round makes more).
+  for (int round = 0; round < 8; ++round) {
+    std::vector<ObjectId> roots;
+    for (ObjectId id : order_) {
+      GameObject* o = get(id);
+      if (o && !o->parent() && !o->surviveSceneLoad_) roots.push_back(id);
+    }
+    if (roots.empty()) break;
+    for (ObjectId id : roots)
+      if (GameObject* o = get(id))
+        if (o->activeSelf_) o->SetActive(false);
+    for (ObjectId id : roots) destroyNow(id);
   }
-  for (ObjectId id : roots)
-    if (GameObject* o = get(id))
-      if (o->activeSelf_) o->SetActive(false);
-  for (ObjectId id : roots) destroyNow(id);
   std::erase_if(destroys_, [this](const PendingDestroy& d) { return !get(d.id); });
   compact();
   activeScene_ = name;

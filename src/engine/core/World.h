@@ -92,7 +92,7 @@ class World {
   // Applies queued destructions and a queued scene load outside a step (after input events
   // and script commands).
   void flushPending();
-  // Loads at once (start-up, tools); never call from inside a step.
+  // Loads at once (start-up, tools); asked for inside a step it waits for the step's end.
   bool loadSceneNow(const std::string& name);
   const std::string& activeScene() const { return activeScene_; }
   bool sceneLoadPending() const { return !pendingScene_.empty(); }
