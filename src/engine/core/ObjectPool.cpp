@@ -46,7 +46,9 @@ void ObjectPool::returnNow(ObjectId id) {
   GameObject* o = world_.get(id);
   if (!o) return;
   o->SetActive(false);
-  o->setParent(nullptr, true);
+  // Keep local values: turning the parent's scale or flip into the object's own would stick
+  // to it at the next spawn under another parent.
+  o->setParent(nullptr, false);
   idle_[o->templateName()].push_back(id);
 }
 
