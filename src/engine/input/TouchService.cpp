@@ -1,6 +1,7 @@
 #include "engine/input/TouchService.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -18,8 +19,11 @@ bool TouchService::pressable(const GameObject* obj) {
 
 bool TouchService::hitTest(const GameObject& obj, const TouchCollider& tc, Vec2 pixel) const {
   Affine space = isInScreenSpace(obj) ? camera_.screenToPixels() : camera_.worldToPixels(false);
-  Affine toLocal = (space * obj.worldMatrix()).inverse();
-  return tc.containsLocal(toLocal.apply(pixel));
+  Affine toPixels = space * obj.worldMatrix();
+  // Shrunk to nothing on an axis (a popup at scale 0) it covers no pixel; inverse() would
+  // give the identity and read pixels as local units.
+  if (std::fabs(toPixels.determinant()) < 1e-12f) return false;
+  return tc.containsLocal(toPixels.inverse().apply(pixel));
 }
 
 GameObject* TouchService::pick(Vec2 pixel) const {
@@ -74,9 +78,23 @@ void TouchService::deliverUp(ObjectId id, bool inside) {
 
 void TouchService::fingerDown(int finger, Vec2 pixel) {
   GameObject* hit = pick(pixel);
-  fingers_[finger] = {hit ? hit->id() : ObjectId{}, pixel};
+  ObjectId id = hit ? hit->id() : ObjectId{};
+  fingers_[finger] = {id, pixel};
   touchDown.raise(hit);
-  if (hit && world_.alive(fingers_[finger].pressed)) deliverDown(*hit);
+  pressAfterTouchDown(finger, id);
+}
+
+bool TouchService::pressAfterTouchDown(int finger, ObjectId id) {
+  if (id.isNull()) return false;
+  // A subscriber may have locked or hidden the object (tutorial steps do): then it is not pressed.
+  GameObject* obj = world_.get(id);
+  if (!pressable(obj)) {
+    auto it = fingers_.find(finger);
+    if (it != fingers_.end() && it->second.pressed == id) it->second.pressed = {};
+    return false;
+  }
+  deliverDown(*obj);
+  return true;
 }
 
 void TouchService::fingerMove(int finger, Vec2 pixel) {
@@ -101,10 +119,10 @@ void TouchService::fingerUp(int finger, Vec2 pixel) {
 
 bool TouchService::pressObject(GameObject* obj, int finger) {
   if (!pressable(obj)) return false;
-  fingers_[finger] = {obj->id(), {}};
+  ObjectId id = obj->id();
+  fingers_[finger] = {id, {}};
   touchDown.raise(obj);
-  if (world_.alive(obj->id())) deliverDown(*obj);
-  return true;
+  return pressAfterTouchDown(finger, id);
 }
 
 bool TouchService::releaseObject(int finger, bool inside) {

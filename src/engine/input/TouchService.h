@@ -27,7 +27,8 @@ class TouchService {
   void cancelAll();
 
   // Presses an object directly (keys, gamepad, scripts) through the same notifications.
-  // Refused (false) when the object is missing, inactive or its collider is disabled.
+  // Refused (false) when the object is missing, inactive or its collider is disabled, also
+  // when a touch-down subscriber makes it so.
   bool pressObject(GameObject* obj, int finger);
   bool releaseObject(int finger, bool inside = true);
 
@@ -48,6 +49,7 @@ class TouchService {
   };
   bool hitTest(const GameObject& obj, const TouchCollider& tc, Vec2 pixel) const;
   void deliverDown(GameObject& obj);
+  bool pressAfterTouchDown(int finger, ObjectId id);
   void deliverUp(ObjectId id, bool inside);
 
   World& world_;

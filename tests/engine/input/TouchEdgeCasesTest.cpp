@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/Engine.h"
+#include "engine/input/Button.h"
+#include "engine/input/TouchCollider.h"
+#include "engine/scene/Renderer.h"
+
+using namespace ink;
+
+namespace {
+struct Hud {
+  Engine e;
+  GameObject* ui;
+  GameObject* btn;
+  int clicks = 0;
+  Hud() {
+    ui = &e.world.create("ui");
+    ui->AddComponent<ScreenSpace>();
+    btn = &e.world.create("BtnAttack", ui);
+    btn->setLocalPosition({640, 360});
+    btn->AddComponent<TouchCollider>(Vec2{100, 100});
+    auto& b = btn->AddComponent<Button>(Button::Mode::Press);
+    b.onClick = [this] { ++clicks; };
+  }
+  Vec2 px(float x, float y) { return e.camera.screenToPixel({x, y}); }
+};
+}  // namespace
+
+// A touch-down subscriber that locks a control (tutorial steps lock buttons when touched)
+// wins: a locked or hidden button can't be pressed by any means, not even by that finger.
+TEST(TouchEdgeCases, TouchDownSubscriberThatLocksTheButtonStopsThePress) {
+  for (bool hide : {false, true}) {
+    SCOPED_TRACE(hide ? "object hidden" : "collider disabled");
+    Hud h;
+    h.e.touch.touchDown.subscribe([&](GameObject* o) {
+      if (!o) return;
+      if (hide)
+        o->SetActive(false);
+      else
+        o->GetComponent<TouchCollider>()->setEnabled(false);
+    });
+    h.e.touch.fingerDown(1, h.px(640, 360));
+    EXPECT_EQ(h.clicks, 0);
+    EXPECT_FALSE(h.e.touch.isHeld(h.btn->id()));
+    h.e.touch.fingerUp(1, h.px(640, 360));
+    EXPECT_EQ(h.clicks, 0);
+  }
+}
+
+// An object shrunk to nothing (a panel that pops in from scale 0) covers no pixel.
+TEST(TouchEdgeCases, ZeroScaledObjectIsNotHit) {
+  Hud h;
+  // Near the screen's top-left corner the pixel coordinates fall inside the collider's own
+  // size: a degenerate transform must not be read as "no transform".
+  h.btn->setLocalPosition({30, 690});
+  h.btn->setLocalScale({0, 0});
+  EXPECT_EQ(h.e.touch.pick(h.px(30, 690)), nullptr);
+  EXPECT_EQ(h.e.touch.pick(h.px(2, 718)), nullptr);
+  h.btn->setLocalScale({1, 0});
+  EXPECT_EQ(h.e.touch.pick(h.px(30, 690)), nullptr);
+  h.btn->setLocalScale({1, 1});
+  EXPECT_EQ(h.e.touch.pick(h.px(30, 690)), h.btn);
+}
