@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 namespace ink {
 
@@ -259,6 +260,10 @@ bool ScriptRegistry::call(World& w, const std::string& name, const ScriptArgs& a
     return true;
   } catch (const ScriptError& e) {
     error = e.message;
+    return false;
+  } catch (const std::exception& e) {
+    // Game operations use the standard library (at(), stoi): a bad argument is an error here.
+    error = std::string("operation failed: ") + e.what();
     return false;
   }
 }

@@ -1,6 +1,7 @@
 #include "engine/script/ScriptRunner.h"
 
 #include <cmath>
+#include <exception>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -48,7 +49,17 @@ ScriptRunner::Status ScriptRunner::run(std::istream& in) {
     auto words = splitScriptLine(line);
     if (words.empty()) continue;
     std::string error;
-    if (!execute(words, error)) {
+    bool ok = false;
+    // Field accessors, operations and the steps themselves run game code, which may throw:
+    // that is an error of this line, not a crash of the run.
+    try {
+      ok = execute(words, error);
+    } catch (const ScriptError& e) {
+      error = e.message;
+    } catch (const std::exception& e) {
+      error = std::string("failed: ") + e.what();
+    }
+    if (!ok) {
       out_ << "line " << lineNo_ << ": error: " << error << "\n";
       return Error;
     }
