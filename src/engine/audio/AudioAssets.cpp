@@ -9,12 +9,22 @@
 #include <mutex>
 #include <thread>
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include "engine/audio/AudioJsonReader.h"
 #include "engine/audio/ClipNames.h"
 #include "engine/audio/Sequencer.h"
 #include "engine/audio/SongJson.h"
 
 namespace ink {
+
+namespace {
+constexpr int kWorkerNice = 10;  // a tenth of a normal thread's share of a busy core
+}  // namespace
 
 struct AudioAssets::Music {
   struct Done {
@@ -43,6 +53,11 @@ struct AudioAssets::Music {
   }
 
   void run() {
+#if defined(__linux__)
+    // Below the main thread: on a phone with few cores the first frames must not share a core
+    // evenly with a render that nobody is waiting for yet. (Linux and Android nice single threads.)
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kWorkerNice);
+#endif
     for (;;) {
       Done d;
       {

@@ -18,8 +18,9 @@ namespace ink {
 
 class MusicCache {
  public:
-  // Bump whenever the synth, the effects, the sequencer or the levelling change what a track
-  // sounds like: every cached file then misses once and is rendered afresh.
+  // Bump whenever the synth, the effects, the sequencer, the levelling or the defaults of a
+  // track's fields change what a track sounds like: every cached file then misses once and is
+  // rendered afresh.
   static constexpr uint32_t kRendererVersion = 1;
   static constexpr uint32_t kFormatVersion = 1;
   static constexpr size_t kHeaderBytes = 48;

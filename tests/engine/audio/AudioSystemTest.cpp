@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
+#include "engine/app/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/ClipNames.h"
@@ -55,6 +58,26 @@ TEST(AudioSystem, HeadlessRunHearsTheGameAndCachesItsMusic) {
     for (const MusicArrival& a : arrivals) EXPECT_TRUE(a.fromCache) << a.track;
   }
   std::filesystem::remove_all(dataDir);
+}
+
+// A headless engine without a data folder gets a temporary one: the title is cached there, and
+// quitting while the fights' music is still being made removes the folder with the cache in it.
+TEST(AudioSystem, HeadlessEngineCachesInItsTemporaryFolderAndTakesItAlong) {
+  std::filesystem::path dataDir;
+  {
+    Engine engine;
+    engine.loadAudio();
+    dataDir = engine.platform.dataDir();
+    AudioAssets& assets = engine.audio->assets();
+    while (assets.arrivals().empty()) {
+      engine.step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(assets.arrivals()[0].track, "title");
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "cache" / "title.pcm"));
+    EXPECT_FALSE(assets.allMusicDelivered());
+  }
+  EXPECT_FALSE(std::filesystem::exists(dataDir));
 }
 
 }  // namespace
