@@ -7,7 +7,10 @@
 #include <fstream>
 #include <memory>
 #include <numbers>
+#include <string>
 #include <thread>
+
+#include <unistd.h>
 
 #include "engine/audio/SdlAudioDevice.h"
 
@@ -28,7 +31,10 @@ PcmBuffer tone(double seconds, float amplitude) {
 class SdlDevice : public ::testing::Test {
  protected:
   void SetUp() override {
-    out_ = std::filesystem::temp_directory_path() / "inkblade_sdl_audio_test.raw";
+    // One file per process and test: ctest runs these tests side by side.
+    out_ = std::filesystem::temp_directory_path() /
+           ("inkblade_sdl_audio_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".raw");
     std::filesystem::remove(out_);
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", out_.c_str(), 1);
