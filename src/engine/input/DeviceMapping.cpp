@@ -11,33 +11,34 @@ DeviceMapping::DeviceMapping(ActionRouter& router) : router_(router) {
   }
 }
 
+void DeviceMapping::edge(const std::string& source, Action a, bool down) {
+  auto& holders = holders_[a];
+  if (down) {
+    holders.insert(source);
+    router_.press(a);  // also retried while held elsewhere, in case it was locked then
+    return;
+  }
+  if (holders.erase(source) == 0) return;
+  if (holders.empty()) router_.release(a);
+}
+
 void DeviceMapping::key(const std::string& name, bool down) {
   auto range = keys_.equal_range(name);
-  for (auto it = range.first; it != range.second; ++it) {
-    if (down)
-      router_.press(it->second);
-    else
-      router_.release(it->second);
-  }
+  for (auto it = range.first; it != range.second; ++it) edge("key:" + name, it->second, down);
 }
 
 void DeviceMapping::padButton(const std::string& name, bool down) {
   auto range = pads_.equal_range(name);
-  for (auto it = range.first; it != range.second; ++it) {
-    if (down)
-      router_.press(it->second);
-    else
-      router_.release(it->second);
-  }
+  for (auto it = range.first; it != range.second; ++it) edge("pad:" + name, it->second, down);
 }
 
 void DeviceMapping::stickX(float x) {
   int dir = x < -0.5f ? -1 : (x > 0.5f ? 1 : 0);
   if (dir == stickDir_) return;
-  if (stickDir_ < 0) router_.release(Action::WalkLeft);
-  if (stickDir_ > 0) router_.release(Action::WalkRight);
-  if (dir < 0) router_.press(Action::WalkLeft);
-  if (dir > 0) router_.press(Action::WalkRight);
+  if (stickDir_ < 0) edge("stick", Action::WalkLeft, false);
+  if (stickDir_ > 0) edge("stick", Action::WalkRight, false);
+  if (dir < 0) edge("stick", Action::WalkLeft, true);
+  if (dir > 0) edge("stick", Action::WalkRight, true);
   stickDir_ = dir;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,13 @@ class DeviceMapping {
   std::vector<Action> actionsForKey(const std::string& name) const;
 
  private:
+  // Presses for a source ("key:A", "pad:dpleft", "stick"); the action is let go only when
+  // the last input holding it is released.
+  void edge(const std::string& source, Action a, bool down);
+
   ActionRouter& router_;
   std::multimap<std::string, Action> keys_, pads_;
+  std::map<Action, std::set<std::string>> holders_;
   int stickDir_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/input/Button.h"
+#include "engine/input/DeviceMapping.h"
 #include "engine/input/TouchCollider.h"
 #include "engine/scene/Renderer.h"
 
@@ -60,4 +61,32 @@ TEST(TouchEdgeCases, ZeroScaledObjectIsNotHit) {
   EXPECT_EQ(h.e.touch.pick(h.px(30, 690)), nullptr);
   h.btn->setLocalScale({1, 1});
   EXPECT_EQ(h.e.touch.pick(h.px(30, 690)), h.btn);
+}
+
+// Two inputs that share an action (A and Left, the d-pad and the stick): letting go of one
+// while the other is still down keeps walking.
+TEST(TouchEdgeCases, ActionHeldByTwoInputsEndsWithTheLastOne) {
+  Hud h;
+  std::vector<std::string> log;
+  GameObject& left = h.e.world.create("BtnLeft", h.ui);
+  left.setLocalPosition({100, 150});
+  left.AddComponent<TouchCollider>(Vec2{120, 120});
+  auto& b = left.AddComponent<Button>(Button::Mode::Hold);
+  b.onDown = [&] { log.push_back("down"); };
+  b.onUp = [&] { log.push_back("up"); };
+  h.e.actions.bind(Action::WalkLeft, "BtnLeft");
+  DeviceMapping devices(h.e.actions);
+  devices.key("A", true);
+  devices.key("Left", true);
+  devices.key("Left", false);
+  EXPECT_TRUE(h.e.touch.isHeld(left.id()));
+  devices.key("A", false);
+  EXPECT_FALSE(h.e.touch.isHeld(left.id()));
+  devices.padButton("dpleft", true);
+  devices.stickX(-1.0f);
+  devices.padButton("dpleft", false);
+  EXPECT_TRUE(h.e.touch.isHeld(left.id()));
+  devices.stickX(0.0f);
+  EXPECT_FALSE(h.e.touch.isHeld(left.id()));
+  EXPECT_EQ(log, (std::vector<std::string>{"down", "up", "down", "up"}));
 }
