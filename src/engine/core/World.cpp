@@ -142,6 +142,10 @@ void World::deactivate(GameObject& obj) {
     if (GameObject* ch = get(cid))
       if (ch->activeSelf_) deactivate(*ch);
   for (size_t i = 0; i < obj.components_.size(); ++i) notifyDisable(*obj.components_[i]);
+  // Routines and calls end with the object's activity, also those of switched-off behaviours.
+  if (!obj.activeInHierarchy())
+    for (auto& c : obj.components_)
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) scheduler_.forget(b);
 }
 
 void World::destroyNow(ObjectId id) {

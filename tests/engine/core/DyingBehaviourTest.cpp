@@ -139,3 +139,19 @@ TEST(DyingBehaviour, ObjectsCreatedDuringSceneTeardownDoNotLeakIntoTheNextScene)
   EXPECT_NE(w.find("b"), nullptr);
   EXPECT_EQ(w.objectCount(), 2u);
 }
+
+// Deactivating an object ends the routines and calls of all its behaviours, also of one that
+// is switched off itself (a routine started on it by another behaviour).
+TEST(DyingBehaviour, DeactivationEndsWorkOfSwitchedOffBehavioursToo) {
+  World w;
+  GameObject& o = w.create("o");
+  auto& b = o.AddComponent<LateScheduler>(LateScheduler::From::Destroy, LateScheduler::What::Routine);
+  b.setEnabled(false);
+  b.StartCoroutine(b.fade());
+  b.Invoke("late", 0.5f, [&b] { ++b.counter; });
+  ASSERT_EQ(w.scheduler().routineCount(), 1u);
+  o.SetActive(false);
+  EXPECT_EQ(w.scheduler().routineCount() + w.scheduler().invokeCount(), 0u);
+  for (int i = 0; i < 60; ++i) w.step();
+  EXPECT_EQ(b.counter, 0);
+}
