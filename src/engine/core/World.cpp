@@ -167,6 +167,13 @@ void World::destroyNow(ObjectId id) {
   }
   obj = get(id);
   if (!obj) return;
+  // Children made by the leaving calls go too, or they would stay behind as orphans.
+  for (int round = 0; round < 8 && !obj->children_.empty(); ++round) {
+    std::vector<ObjectId> late = obj->children_;
+    for (ObjectId cid : late) destroyNow(cid);
+    obj = get(id);
+    if (!obj) return;
+  }
   // OnDestroy may have scheduled work on this object's behaviours: it would outlive them.
   for (auto& c : obj->components_)
     if (auto* b = dynamic_cast<Behaviour*>(c.get())) scheduler_.forget(b);

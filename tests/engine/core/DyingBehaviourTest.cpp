@@ -155,3 +155,27 @@ TEST(DyingBehaviour, DeactivationEndsWorkOfSwitchedOffBehavioursToo) {
   for (int i = 0; i < 60; ++i) w.step();
   EXPECT_EQ(b.counter, 0);
 }
+
+// A child made under a dying object by its own leaving calls (a shard parented to the crate)
+// dies with it instead of staying behind as a parentless orphan.
+TEST(DyingBehaviour, ChildAddedWhileLeavingDiesWithItsParent) {
+  struct Shatter : Behaviour {
+    bool inDisable;
+    explicit Shatter(bool d) : inDisable(d) {}
+    void OnDisable() override {
+      if (inDisable) world().create("shard", &gameObject());
+    }
+    void OnDestroy() override {
+      if (!inDisable) world().create("shard", &gameObject());
+    }
+  };
+  for (bool inDisable : {true, false}) {
+    World w;
+    GameObject& crate = w.create("crate");
+    crate.AddComponent<Shatter>(inDisable);
+    w.destroy(&crate);
+    w.flushPending();
+    EXPECT_EQ(w.find("shard", true), nullptr) << (inDisable ? "OnDisable" : "OnDestroy");
+    EXPECT_EQ(w.objectCount(), 0u);
+  }
+}
