@@ -124,6 +124,8 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
           break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
+          // Touches arrive as finger events; mouse copies of them would press twice.
+          if (e.button.which == SDL_TOUCH_MOUSEID) break;
           if (e.button.button == SDL_BUTTON_LEFT) {
             Vec2 s = pixelScale();
             Vec2 px{e.button.x * s.x, e.button.y * s.y};
@@ -134,6 +136,7 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
           }
           break;
         case SDL_MOUSEMOTION: {
+          if (e.motion.which == SDL_TOUCH_MOUSEID) break;
           Vec2 s = pixelScale();
           engine.touch.fingerMove(0, {e.motion.x * s.x, e.motion.y * s.y});
           break;

@@ -77,6 +77,13 @@ void TouchService::deliverUp(ObjectId id, bool inside) {
 }
 
 void TouchService::fingerDown(int finger, Vec2 pixel) {
+  // A finger reported down twice (a lost finger-up) first lets go of what it held, so a
+  // hold button never sticks.
+  if (auto held = fingers_.find(finger); held != fingers_.end()) {
+    ObjectId old = held->second.pressed;
+    fingers_.erase(held);
+    if (!old.isNull()) deliverUp(old, false);
+  }
   GameObject* hit = pick(pixel);
   ObjectId id = hit ? hit->id() : ObjectId{};
   fingers_[finger] = {id, pixel};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -17,7 +19,9 @@ namespace {
 // The first start renders the music (title first) into the data folder's cache; the second
 // start loads every track from there.
 TEST(AudioSystem, HeadlessRunHearsTheGameAndCachesItsMusic) {
-  const auto dataDir = std::filesystem::temp_directory_path() / "inkblade_audio_system_cache";
+  // Its own folder: ctest runs tests side by side.
+  const auto dataDir = std::filesystem::temp_directory_path() /
+                       ("inkblade_audio_system_cache_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dataDir);
   {
     auto audio = AudioSystem::create(true, dataDir.string());
@@ -44,7 +48,9 @@ TEST(AudioSystem, HeadlessRunHearsTheGameAndCachesItsMusic) {
     for (std::string_view track : kMusicTracks) EXPECT_TRUE(audio->device().hasTrack(track)) << track;
     const auto& arrivals = audio->assets().arrivals();
     ASSERT_EQ(arrivals.size(), kMusicTracks.size());
-    EXPECT_EQ(arrivals[0].track, "title");
+    // The title comes first unless the track asked for above got ahead of it (it may: a
+    // requested track jumps the queue if the worker has not started the title yet).
+    EXPECT_TRUE(arrivals[0].track == "title" || arrivals[0].track == "gameplay1") << arrivals[0].track;
     for (const MusicArrival& a : arrivals) EXPECT_FALSE(a.fromCache) << a.track;
     world.shutdown();
   }

@@ -123,3 +123,18 @@ TEST(Touch, GamepadAndKeyNamesComeFromTheOneTable) {
                                            "BtnLeft.down", "BtnLeft.up"}));
   EXPECT_EQ(devices.actionsForKey("Escape").size(), 2u);  // pause in a stage, back in menus
 }
+
+TEST(Touch, AFingerDownTwiceReleasesTheFirstPress) {
+  Engine e;
+  std::vector<std::string> log;
+  World& w = e.world;
+  GameObject& ui = w.create("ui");
+  ui.AddComponent<ScreenSpace>();
+  button(w, &ui, "hold", {640, 360}, {100, 100}, Button::Mode::Hold, &log);
+  Vec2 px = e.camera.screenToPixel({640, 360});
+  e.touch.fingerDown(3, px);
+  e.touch.fingerDown(3, px);  // its finger-up was lost
+  EXPECT_EQ(log, (std::vector<std::string>{"hold.down", "hold.up", "hold.down"}));
+  e.touch.fingerUp(3, px);
+  EXPECT_FALSE(e.touch.isHeld(w.find("hold")->id()));
+}
