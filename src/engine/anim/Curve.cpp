@@ -1,13 +1,12 @@
 #include "engine/anim/Curve.h"
 
+#include "engine/tween/Ease.h"
+
 #include <cmath>
 #include <utility>
 
 namespace ink::anim {
 namespace {
-
-constexpr float kHalfPi = 1.57079632679f;
-constexpr float kBack = 1.70158f;
 
 constexpr std::pair<std::string_view, Ease> kEaseNames[] = {
     {"inQuad", Ease::InQuad},     {"outQuad", Ease::OutQuad},     {"inOutQuad", Ease::InOutQuad},
@@ -18,16 +17,6 @@ constexpr std::pair<std::string_view, Ease> kEaseNames[] = {
     {"inBack", Ease::InBack},     {"outBack", Ease::OutBack},     {"inOutBack", Ease::InOutBack},
 };
 
-float inPow(float t, int p) { return std::pow(t, static_cast<float>(p)); }
-float outPow(float t, int p) { return 1.0f - std::pow(1.0f - t, static_cast<float>(p)); }
-float inOutPow(float t, int p) {
-  return t < 0.5f ? 0.5f * inPow(2 * t, p) : 0.5f + 0.5f * outPow(2 * t - 1, p);
-}
-float inExpo(float t) { return t <= 0 ? 0 : std::pow(2.0f, 10 * t - 10); }
-float outExpo(float t) { return t >= 1 ? 1 : 1 - std::pow(2.0f, -10 * t); }
-float inBack(float t) { return t * t * ((kBack + 1) * t - kBack); }
-float outBack(float t) { return 1 - inBack(1 - t); }
-
 }  // namespace
 
 std::optional<Ease> easeFromName(std::string_view name) {
@@ -37,25 +26,26 @@ std::optional<Ease> easeFromName(std::string_view name) {
 }
 
 float applyEase(Ease ease, float t) {
+  // The tween service owns the curves; skeleton keys use the same ones by name.
   switch (ease) {
-    case Ease::InQuad: return inPow(t, 2);
-    case Ease::OutQuad: return outPow(t, 2);
-    case Ease::InOutQuad: return inOutPow(t, 2);
-    case Ease::InCubic: return inPow(t, 3);
-    case Ease::OutCubic: return outPow(t, 3);
-    case Ease::InOutCubic: return inOutPow(t, 3);
-    case Ease::InQuart: return inPow(t, 4);
-    case Ease::OutQuart: return outPow(t, 4);
-    case Ease::InOutQuart: return inOutPow(t, 4);
-    case Ease::InSine: return 1 - std::cos(t * kHalfPi);
-    case Ease::OutSine: return std::sin(t * kHalfPi);
-    case Ease::InOutSine: return 0.5f * (1 - std::cos(t * 2 * kHalfPi));
-    case Ease::InExpo: return inExpo(t);
-    case Ease::OutExpo: return outExpo(t);
-    case Ease::InOutExpo: return t < 0.5f ? 0.5f * inExpo(2 * t) : 0.5f + 0.5f * outExpo(2 * t - 1);
-    case Ease::InBack: return inBack(t);
-    case Ease::OutBack: return outBack(t);
-    case Ease::InOutBack: return t < 0.5f ? 0.5f * inBack(2 * t) : 0.5f + 0.5f * outBack(2 * t - 1);
+    case Ease::InQuad: return ink::evaluateEase(ink::Ease::InQuad, t);
+    case Ease::OutQuad: return ink::evaluateEase(ink::Ease::OutQuad, t);
+    case Ease::InOutQuad: return ink::evaluateEase(ink::Ease::InOutQuad, t);
+    case Ease::InCubic: return ink::evaluateEase(ink::Ease::InCubic, t);
+    case Ease::OutCubic: return ink::evaluateEase(ink::Ease::OutCubic, t);
+    case Ease::InOutCubic: return ink::evaluateEase(ink::Ease::InOutCubic, t);
+    case Ease::InQuart: return ink::evaluateEase(ink::Ease::InQuart, t);
+    case Ease::OutQuart: return ink::evaluateEase(ink::Ease::OutQuart, t);
+    case Ease::InOutQuart: return ink::evaluateEase(ink::Ease::InOutQuart, t);
+    case Ease::InSine: return ink::evaluateEase(ink::Ease::InSine, t);
+    case Ease::OutSine: return ink::evaluateEase(ink::Ease::OutSine, t);
+    case Ease::InOutSine: return ink::evaluateEase(ink::Ease::InOutSine, t);
+    case Ease::InExpo: return ink::evaluateEase(ink::Ease::InExpo, t);
+    case Ease::OutExpo: return ink::evaluateEase(ink::Ease::OutExpo, t);
+    case Ease::InOutExpo: return ink::evaluateEase(ink::Ease::InOutExpo, t);
+    case Ease::InBack: return ink::evaluateEase(ink::Ease::InBack, t);
+    case Ease::OutBack: return ink::evaluateEase(ink::Ease::OutBack, t);
+    case Ease::InOutBack: return ink::evaluateEase(ink::Ease::InOutBack, t);
   }
   return t;
 }
