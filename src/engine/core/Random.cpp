@@ -1,5 +1,6 @@
 #include "engine/core/Random.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace ink {
@@ -53,6 +54,11 @@ float Random::value() {
   return static_cast<float>(nextU32() >> 8) / 16777215.0f;
 }
 
-float Random::range(float lo, float hi) { return lo + (hi - lo) * value(); }
+float Random::range(float lo, float hi) {
+  float v = lo + (hi - lo) * value();
+  // Rounding can step one float past the far bound; both bounds are the promise.
+  float a = std::min(lo, hi), b = std::max(lo, hi);
+  return std::clamp(v, a, b);
+}
 
 }  // namespace ink
