@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -83,4 +84,27 @@ TEST(HeadlessBinary, FirstSceneCarriesThePersistentSingletonsOnce) {
   EXPECT_NE(a.out.find("GameManager.TotalCoin = 12000"), std::string::npos) << a.out;
   RunResult b = runInkblade("--seed 5", script);
   EXPECT_EQ(a.out, b.out);
+}
+
+// Progress survives a restart: set in one run, saved, read back by the next run.
+TEST(HeadlessBinary, ProgressSurvivesARestart) {
+  auto dir = std::filesystem::temp_directory_path() / ("inkblade-restart-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::string args = "--data-dir " + dir.string();
+  RunResult first = runInkblade(args,
+                                "set GameManager.TotalCoin 4321\n"
+                                "set GameManager.levelUpgrade[4] 3\n"
+                                "set GameManager.isHard true\n"
+                                "call SaveGameController.SaveGame\n");
+  ASSERT_EQ(first.status, 0) << first.out;
+  RunResult second = runInkblade(args,
+                                 "expect GameManager.TotalCoin == 4321\n"
+                                 "expect GameManager.levelUpgrade[4] == 3\n"
+                                 "expect GameManager.isHard == false\n");  // not persisted
+  EXPECT_EQ(second.status, 0) << second.out;
+  // Quitting saves too, without an explicit save.
+  ASSERT_EQ(runInkblade(args, "set GameManager.TotalCoin 777\n").status, 0);
+  RunResult third = runInkblade(args, "expect GameManager.TotalCoin == 777\n");
+  EXPECT_EQ(third.status, 0) << third.out;
+  std::filesystem::remove_all(dir);
 }
