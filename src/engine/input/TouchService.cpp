@@ -1,6 +1,8 @@
 #include "engine/input/TouchService.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -8,6 +10,7 @@
 #include "engine/input/TouchCollider.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Renderer.h"
+#include "engine/scene/SortingLayers.h"
 
 namespace ink {
 
@@ -26,24 +29,31 @@ bool TouchService::hitTest(const GameObject& obj, const TouchCollider& tc, Vec2 
   return tc.containsLocal(toPixels.inverse().apply(pixel));
 }
 
+namespace {
+// Where an object sits in the drawing: the sorting layer and order of its own renderer, or of
+// the nearest ancestor that draws ({-1, 0} when nothing above it draws).
+std::pair<int, int> drawRank(const GameObject& obj, const SortingLayers* layers) {
+  for (const GameObject* o = &obj; o; o = o->parent())
+    if (auto* r = o->GetComponent<Renderer>())
+      return {layers ? layers->index(r->sortingLayer) : 0, r->orderInLayer};
+  return {-1, 0};
+}
+}  // namespace
+
 GameObject* TouchService::pick(Vec2 pixel) const {
+  const SortingLayers* layers = world_.service<SortingLayers>();
   GameObject* best = nullptr;
-  bool bestScreen = false;
-  int bestPriority = 0;
-  uint64_t bestSeq = 0;
+  std::tuple<bool, int, int, int, uint64_t> bestKey{};
   for (GameObject* o : world_.allObjects(false)) {
     auto* tc = o->GetComponent<TouchCollider>();
     if (!tc || !tc->enabled() || !hitTest(*o, *tc, pixel)) continue;
-    bool screen = isInScreenSpace(*o);
-    // Screen space first, then priority, then the later-created (drawn on top) object.
-    bool better = !best || (screen && !bestScreen) ||
-                  (screen == bestScreen && (tc->priority > bestPriority ||
-                                            (tc->priority == bestPriority && o->sequence() > bestSeq)));
-    if (better) {
+    // Screen space first, then priority, then what is drawn on top: sorting layer, order in
+    // layer, and among equals the later-created object.
+    auto [layer, order] = drawRank(*o, layers);
+    std::tuple<bool, int, int, int, uint64_t> key{isInScreenSpace(*o), tc->priority, layer, order, o->sequence()};
+    if (!best || key > bestKey) {
       best = o;
-      bestScreen = screen;
-      bestPriority = tc->priority;
-      bestSeq = o->sequence();
+      bestKey = key;
     }
   }
   return best;

@@ -5,6 +5,7 @@
 #include "engine/input/DeviceMapping.h"
 #include "engine/input/TouchCollider.h"
 #include "engine/scene/Renderer.h"
+#include "engine/scene/TextMesh.h"
 
 using namespace ink;
 
@@ -137,4 +138,25 @@ TEST(Touch, AFingerDownTwiceReleasesTheFirstPress) {
   EXPECT_EQ(log, (std::vector<std::string>{"hold.down", "hold.up", "hold.down"}));
   e.touch.fingerUp(3, px);
   EXPECT_FALSE(e.touch.isHeld(w.find("hold")->id()));
+}
+
+TEST(Touch, APanelDrawnOnTopTakesTheFingerEvenIfMadeFirst) {
+  Engine e;
+  std::vector<std::string> log;
+  World& w = e.world;
+  GameObject& ui = w.create("ui");
+  ui.AddComponent<ScreenSpace>();
+  // The panel is made first but drawn above the button made after it.
+  GameObject& panel = button(w, &ui, "panel", {640, 360}, {400, 400}, Button::Mode::Click, &log);
+  auto& ps = panel.AddComponent<ShapeRenderer>();
+  ps.sortingLayer = "UI";
+  ps.orderInLayer = 10;
+  GameObject& under = button(w, &ui, "under", {640, 360}, {100, 100}, Button::Mode::Click, &log);
+  auto& us = under.AddComponent<ShapeRenderer>();
+  us.sortingLayer = "UI";
+  us.orderInLayer = 1;
+  Vec2 px = e.camera.screenToPixel({640, 360});
+  EXPECT_EQ(e.touch.pick(px)->name(), "panel");
+  ps.orderInLayer = 0;
+  EXPECT_EQ(e.touch.pick(px)->name(), "under");
 }
