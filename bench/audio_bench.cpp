@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/OffscreenTarget.h"
 #include "game/Game.h"
+#include "StartToFirstFrame.h"
 
 #include "engine/audio/ClipNames.h"
 #include "engine/audio/Sequencer.h"
@@ -85,18 +86,8 @@ void BM_StartToFirstFrameMusicCache(benchmark::State& state) {
     state.PauseTiming();
     if (!warm) std::filesystem::remove_all(AudioSystem::musicCacheDir(config.dataDir));
     state.ResumeTiming();
-    auto engine = std::make_unique<Engine>(config);
-    engine->loadAudio();
-    hooks.install(*engine);
-    engine->world.loadSceneNow(hooks.firstScene);
-    engine->step();
-    auto target = std::make_unique<OffscreenTarget>(1280, 720);
-    engine->renderSystem.render(target->canvas());
-    benchmark::DoNotOptimize(target->pixel(640, 360));
-    state.PauseTiming();  // tearing down (and stopping the music thread) is not start-up
-    target.reset();
-    engine.reset();
-    state.ResumeTiming();
+    auto game = bench::startToFirstFrame(hooks, config, true);
+    bench::stopUntimed(state, game);
   }
 }
 BENCHMARK(BM_StartToFirstFrameMusicCache)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();

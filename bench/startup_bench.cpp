@@ -5,9 +5,7 @@
 
 #include <memory>
 
-#include "engine/app/Engine.h"
-#include "engine/render/OffscreenTarget.h"
-#include "game/Game.h"
+#include "StartToFirstFrame.h"
 
 using namespace ink;
 
@@ -16,18 +14,8 @@ namespace {
 void BM_ColdStartToFirstFrame(benchmark::State& state) {
   ink::GameHooks hooks = game::hooks();
   for (auto _ : state) {
-    auto engine = std::make_unique<Engine>();
-    engine->loadAudio();
-    hooks.install(*engine);
-    engine->world.loadSceneNow(hooks.firstScene);
-    engine->step();
-    auto target = std::make_unique<OffscreenTarget>(1280, 720);
-    engine->renderSystem.render(target->canvas());
-    benchmark::DoNotOptimize(target->pixel(640, 360));
-    state.PauseTiming();  // tearing down (and joining the music renders) is not start-up
-    target.reset();
-    engine.reset();
-    state.ResumeTiming();
+    auto game = bench::startToFirstFrame(hooks, EngineConfig{}, true);
+    bench::stopUntimed(state, game);
   }
 }
 BENCHMARK(BM_ColdStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
@@ -47,13 +35,8 @@ BENCHMARK(BM_StartEngineOnly)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_StartFirstFrameWithoutAudio(benchmark::State& state) {
   ink::GameHooks hooks = game::hooks();
   for (auto _ : state) {
-    auto engine = std::make_unique<Engine>();
-    hooks.install(*engine);
-    engine->world.loadSceneNow(hooks.firstScene);
-    engine->step();
-    auto target = std::make_unique<OffscreenTarget>(1280, 720);
-    engine->renderSystem.render(target->canvas());
-    benchmark::DoNotOptimize(target->pixel(640, 360));
+    auto game = bench::startToFirstFrame(hooks, EngineConfig{}, false);
+    bench::stopUntimed(state, game);
   }
 }
 BENCHMARK(BM_StartFirstFrameWithoutAudio)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();

@@ -1,9 +1,5 @@
 #include "engine/app/Engine.h"
 
-#include <stdexcept>
-
-#include "engine/core/Log.h"
-
 namespace ink {
 
 Engine::Engine(EngineConfig config)

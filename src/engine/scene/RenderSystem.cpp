@@ -45,6 +45,7 @@ void RenderSystem::render(Canvas& canvas) {
       space = static_cast<int>(it.screen);
       canvas.setView(it.screen ? screen : world);
     }
+    it.renderer->screenSpace_ = it.screen;
     it.renderer->draw(canvas, it.renderer->gameObject().worldMatrix());
   }
   canvas.setView(screen);

@@ -19,6 +19,13 @@ class Renderer : public Component {
   // model maps the object's local space to the current canvas space.
   virtual void draw(Canvas& canvas, const Affine& model) = 0;
   const char* typeName() const override { return "Renderer"; }
+  // Whether the frame being drawn puts this renderer in screen space (set by the render
+  // system, which already knows, so drawing never walks the parents again).
+  bool drawnInScreenSpace() const { return screenSpace_; }
+
+ private:
+  friend class RenderSystem;
+  bool screenSpace_ = false;
 };
 
 // Marks the root of a screen-space subtree (HUD, panels). Screen space is in design pixels,

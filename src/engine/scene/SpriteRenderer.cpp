@@ -1,7 +1,5 @@
 #include "engine/scene/SpriteRenderer.h"
 
-#include "engine/core/GameObject.h"
-
 namespace ink {
 
 void SpriteRenderer::draw(Canvas& canvas, const Affine& model) {
@@ -13,7 +11,7 @@ void SpriteRenderer::draw(Canvas& canvas, const Affine& model) {
   Affine m = model;
   const SpriteInfo* info = canvas.spriteInfo(id_);
   // In screen space one SVG pixel is one design pixel; in the world 100 make a unit.
-  if (size.x <= 0 && size.y <= 0 && isInScreenSpace(gameObject())) m = m * Affine::scale({100.0f, 100.0f});
+  if (size.x <= 0 && size.y <= 0 && drawnInScreenSpace()) m = m * Affine::scale({100.0f, 100.0f});
   if (info && (size.x > 0 || size.y > 0)) {
     float sx = size.x > 0 && info->size.x > 0 ? size.x / info->size.x : 1.0f;
     float sy = size.y > 0 && info->size.y > 0 ? size.y / info->size.y : sx;

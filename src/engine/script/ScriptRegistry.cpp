@@ -138,24 +138,33 @@ std::vector<Component*> ScriptRegistry::targetsOf(World& w, ClassInfo& info, con
   return {};
 }
 
+int* ScriptRegistry::arrayElement(const std::string& name, bool& isElement, std::string& error) {
+  std::string base;
+  int index;
+  isElement = false;
+  if (!splitIndexed(name, base, index)) return nullptr;
+  auto it = arrays_.find(base);
+  if (it == arrays_.end()) return nullptr;
+  isElement = true;
+  auto& arr = it->second();
+  if (index < 0 || static_cast<size_t>(index) >= arr.size()) {
+    error = "index " + std::to_string(index) + " out of range for " + base + " (size " + std::to_string(arr.size()) + ")";
+    return nullptr;
+  }
+  return &arr[static_cast<size_t>(index)];
+}
+
 bool ScriptRegistry::get(World& w, const std::string& name, std::string& value, std::string& error) {
   if (auto it = globals_.find(name); it != globals_.end()) {
     value = it->second.get();
     return true;
   }
-  std::string base;
-  int index;
-  if (splitIndexed(name, base, index)) {
-    if (auto it = arrays_.find(base); it != arrays_.end()) {
-      auto& arr = it->second();
-      if (index < 0 || static_cast<size_t>(index) >= arr.size()) {
-        error = "index " + std::to_string(index) + " out of range for " + base + " (size " + std::to_string(arr.size()) + ")";
-        return false;
-      }
-      value = formatValue(arr[static_cast<size_t>(index)]);
-      return true;
-    }
+  bool isElement = false;
+  if (int* element = arrayElement(name, isElement, error)) {
+    value = formatValue(*element);
+    return true;
   }
+  if (isElement) return false;
   if (auto it = arrays_.find(name); it != arrays_.end()) {
     std::string s;
     for (int v : it->second()) s += (s.empty() ? "" : ",") + std::to_string(v);
@@ -191,24 +200,15 @@ bool ScriptRegistry::set(World& w, const std::string& name, const std::string& v
     }
     return true;
   }
-  std::string base;
-  int index;
-  if (splitIndexed(name, base, index)) {
-    if (auto it = arrays_.find(base); it != arrays_.end()) {
-      auto& arr = it->second();
-      int v;
-      if (index < 0 || static_cast<size_t>(index) >= arr.size()) {
-        error = "index " + std::to_string(index) + " out of range for " + base;
-        return false;
-      }
-      if (!parseValue(value, v)) {
-        error = "bad value '" + value + "' for " + name;
-        return false;
-      }
-      arr[static_cast<size_t>(index)] = v;
-      return true;
+  bool isElement = false;
+  if (int* element = arrayElement(name, isElement, error)) {
+    if (!parseValue(value, *element)) {
+      error = "bad value '" + value + "' for " + name;
+      return false;
     }
+    return true;
   }
+  if (isElement) return false;
   Target t;
   ClassInfo* info = resolveClass(name, "name", t, error);
   if (!info) return false;

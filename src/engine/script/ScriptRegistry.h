@@ -129,6 +129,9 @@ class ScriptRegistry {
   static bool parseTarget(const std::string& name, Target& t, std::string& error);
   // The class a qualified name targets, or nullptr with the error ("unknown <what> 'name'").
   ClassInfo* resolveClass(const std::string& name, const char* what, Target& t, std::string& error);
+  // The element "array[i]" names: nullptr when the name is no array element (isElement false)
+  // or the index is out of range (isElement true, error set).
+  int* arrayElement(const std::string& name, bool& isElement, std::string& error);
   // The instances a target names: one by index, or every one for [*].
   static std::vector<Component*> targetsOf(World& w, ClassInfo& info, const Target& t);
 

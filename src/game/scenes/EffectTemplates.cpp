@@ -96,6 +96,24 @@ void rising(GameObject& root, Color c, int n, const char* sprite = nullptr) {
   burst(root, d);
 }
 
+// Effects that are a growing glow with sparks rising from it.
+struct GlowEffect {
+  const char* name;
+  const char* sprite;
+  float seconds;            // the glow's life
+  float scaleFrom, scaleTo;
+  float spin;               // degrees / s
+  Color sparks;
+  int sparkCount;
+  float total;              // seconds until the whole effect is gone
+};
+const GlowEffect kGlowEffects[] = {
+    {"fx/LevelUp", "fx/levelup_burst", 0.9f, 0.3f, 1.5f, 40.0f, Color::hex(0xFFD166), 24, 1.2f},
+    {"fx/Heal", "fx/heal_glow", 0.8f, 0.6f, 1.2f, 0.0f, Color::hex(0x7CFC9A), 16, 1.1f},
+    {"fx/BuffAttack", "fx/buff_ring_attack", 0.6f, 0.3f, 1.4f, 0.0f, Color::hex(0xFF6B35), 14, 1.0f},
+    {"fx/BuffDefense", "fx/buff_ring_defense", 0.6f, 0.3f, 1.4f, 0.0f, Color::hex(0x5DADE2), 14, 1.0f},
+};
+
 // The object holding the effect lives until its longest part has ended.
 void lifetime(GameObject& root, float seconds) { root.world().destroy(&root, seconds); }
 
@@ -122,26 +140,12 @@ void registerEffectTemplates(Templates& t) {
     blood(root, false);
     lifetime(root, 0.7f);
   });
-  t.add("fx/LevelUp", [](GameObject& root) {
-    spriteFx(root, "fx/levelup_burst", 0.9f, {0.3f, 0.3f}, {1.5f, 1.5f}).spin = 40.0f;
-    rising(root, Color::hex(0xFFD166), 24);
-    lifetime(root, 1.2f);
-  });
-  t.add("fx/Heal", [](GameObject& root) {
-    spriteFx(root, "fx/heal_glow", 0.8f, {0.6f, 0.6f}, {1.2f, 1.2f});
-    rising(root, Color::hex(0x7CFC9A), 16);
-    lifetime(root, 1.1f);
-  });
-  t.add("fx/BuffAttack", [](GameObject& root) {
-    spriteFx(root, "fx/buff_ring_attack", 0.6f, {0.3f, 0.3f}, {1.4f, 1.4f});
-    rising(root, Color::hex(0xFF6B35), 14);
-    lifetime(root, 1.0f);
-  });
-  t.add("fx/BuffDefense", [](GameObject& root) {
-    spriteFx(root, "fx/buff_ring_defense", 0.6f, {0.3f, 0.3f}, {1.4f, 1.4f});
-    rising(root, Color::hex(0x5DADE2), 14);
-    lifetime(root, 1.0f);
-  });
+  for (const GlowEffect& g : kGlowEffects)
+    t.add(g.name, [g](GameObject& root) {
+      spriteFx(root, g.sprite, g.seconds, {g.scaleFrom, g.scaleFrom}, {g.scaleTo, g.scaleTo}).spin = g.spin;
+      rising(root, g.sparks, g.sparkCount);
+      lifetime(root, g.total);
+    });
   t.add("fx/StageStart", [](GameObject& root) {
     auto& fx = spriteFx(root, "fx/stage_banner", 1.6f, {0.6f, 0.6f}, {1.0f, 1.0f}, "UI", 10);
     fx.fadeStart = 0.75f;

@@ -48,9 +48,10 @@ std::string fileNameFor(const std::string& sprite) {
 int writeSprites(const std::string& assetDir, const fs::path& dir) {
   fs::create_directories(dir);
   int failures = 0;
+  // One canvas to read natural sizes (each canvas scans the sprite folder and loads fonts).
+  OffscreenTarget probe(8, 8);
   for (const std::string& name : spriteNames(assetDir + "/sprites")) {
     // Natural size: 100 px a unit, so the picture has the SVG's own pixel size (capped).
-    OffscreenTarget probe(8, 8);
     SpriteId id = probe.canvas().findSprite(name);
     const SpriteInfo* info = probe.canvas().spriteInfo(id);
     if (!info) {
