@@ -5,6 +5,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/script/ScriptRunner.h"
+#include "game/Modules.h"
 #include "game/audio/AudioBindings.h"
 #include "game/scenes/ArtTemplates.h"
 #include "game/scenes/EffectTemplates.h"
@@ -25,6 +26,12 @@ ink::GameHooks hooks() {
     RegisterAudioBindings(engine.registry);
     registerArtTemplates(engine.templates);
     registerEffectTemplates(engine.templates);
+    installStage(engine);
+    installFighter(engine);
+    installEnemies(engine);
+    installCompanions(engine);
+    installFrontend(engine);
+    installShop(engine);
     engine.world.registerScene("LoadingSpash", buildSplashScene);
     engine.world.registerScene("TestScene", buildTestScene);
   };

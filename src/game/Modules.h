@@ -1,0 +1,17 @@
+#pragma once
+// Each game folder installs its templates, scenes and script bindings through one call, so
+// that Game.cpp never changes when a folder grows.
+namespace ink {
+class Engine;
+}
+
+namespace game {
+
+void installStage(ink::Engine& engine);       // stage/: wave spawner, "GamePlay", "Loading"
+void installFighter(ink::Engine& engine);     // player/: the fighter and its weapon moves
+void installEnemies(ink::Engine& engine);     // enemies/: "Enemy/n", projectiles, bombs, looks
+void installCompanions(ink::Engine& engine);  // companions/: coins, pickups, dog, fairy, critters
+void installFrontend(ink::Engine& engine);    // frontend/: splash, menu, map, gifts
+void installShop(ink::Engine& engine);        // shop/: "shop"
+
+}  // namespace game
