@@ -8,9 +8,9 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ObjectRef.h"
+#include "game/state/ClipBar.h"
 
 namespace ink {
-class SpriteRenderer;
 class TextMesh;
 }  // namespace ink
 
@@ -22,7 +22,7 @@ class PlayerController : public ink::Behaviour {
  public:
   // Scene wiring, set by the gameplay scene builder before the first frame.
   std::array<ink::CompRef<ink::TextMesh>, 3> texhMeshNumberCountdown;  // skill 1, skill 2, slide
-  ink::CompRef<ink::SpriteRenderer> bloodPlayer;                       // health bar (clip x)
+  ink::CompRef<ClipBar> bloodPlayer;                                   // health bar (clip x)
   ink::CompRef<GamePlayController> target;                             // the stage controller
   ink::ObjectRef Boxskill1, Boxskill2, BoxSlide, BoxBigHealth, BoxHealth;  // HUD buttons
   std::array<ink::ObjectRef, 6> HandTutorial;  // walk left, walk right, attack, skill 1, skill 2, slide
