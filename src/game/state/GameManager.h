@@ -7,11 +7,9 @@
 #include <vector>
 
 #include "engine/core/ObjectRef.h"
+#include "game/state/WaveTable.h"
 
 namespace game {
-
-// Stage -> waves -> enemy type ids.
-using WaveTable = std::vector<std::vector<std::vector<int>>>;
 
 struct GameManager {
   static constexpr int kStageCount = 60;        // stages per series; 61 is the endless mode
@@ -60,9 +58,9 @@ struct GameManager {
   static inline int numberRate = 0;             // pacing counter of the end-of-stage interstitial; saved
   static inline std::vector<int> countAdsWeapon = std::vector<int>(kWeaponCount, 0);  // videos watched per weapon; saved
   static inline std::vector<int> countAdsItem = std::vector<int>(kAdsItemCount, 0);   // videos watched per advert item; saved
-  // The stage wave table. Placeholder until the stage wave table is built in: it is filled
-  // at program start by that table's own source and never written afterwards.
-  static inline WaveTable Sinh = {};
+  // The stage wave table, entry stage - 1: waves in release order, ids in spawn order.
+  // Built at program start and never written afterwards.
+  static inline const WaveTable Sinh = MakeStageWaves();
 
   // Puts every field except the built-in tables back to its initial value, as at program
   // start (tests and a fresh run).
