@@ -1,14 +1,80 @@
 #include "game/player/FighterFactory.h"
 
+#include <string>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonLibrary.h"
+#include "engine/core/Templates.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "game/player/PlayerController.h"
+#include "game/player/SkeletonPointFollower.h"
+#include "game/player/Special.h"
 
 namespace game {
 
-// Placeholder until the fighter's body and art are built: the object and its controller.
+namespace {
+
+constexpr ink::Vec2 kBodySize{0.6f, 1.8f};    // the solid box standing on "Platform", units
+constexpr ink::Vec2 kSensorSize{1.0f, 1.9f};  // the trigger that meets coins and pickups
+
+// Weapon 5's cloud, trailing from the blade while the fighter walks.
+ink::GameObject& cloudTrail(ink::GameObject& art) {
+  ink::GameObject& o = art.world().create("EffDragCloud", &art);
+  o.setLocalPosition({-0.3f, 0.9f, 0});
+  ink::ParticleDef d;
+  d.ratePerSecond = 26;
+  d.maxParticles = 40;
+  d.lifetime = {0.35f, 0.6f};
+  d.speed = {0.3f, 0.9f};
+  d.angle = {160, 200};
+  d.size = {0.18f, 0.32f};
+  d.sizeEnd = 1.8f;
+  d.drag = 2.0f;
+  d.spawnBox = {0.6f, 0.5f};
+  d.colorStart = ink::Color(0.92f, 0.96f, 1.0f, 0.55f);
+  d.colorEnd = ink::Color(0.7f, 0.82f, 1.0f, 0.0f);
+  auto& ps = o.AddComponent<ink::ParticleSystem>(d);
+  ps.sortingLayer = "Player";
+  ps.orderInLayer = -1;
+  o.SetActive(false);
+  return o;
+}
+
+void buildWeaponArt(ink::GameObject& root, int weapon) {
+  auto* library = root.world().service<ink::anim::SkeletonLibrary>();
+  auto data = library ? library->get("player/" + std::to_string(weapon)) : nullptr;
+  auto& special = root.AddComponent<Special>();
+  if (!data) return;
+  auto& anim = root.AddComponent<ink::anim::SkeletonAnimation>(data, "idle", true);
+  anim.sortingLayer = "Player";
+  if (weapon == 5) special.EffSpecial = cloudTrail(root);
+  if (weapon == 6 || weapon == 9) {
+    ink::GameObject& muzzle = root.world().create("pointAtk", &root);
+    muzzle.AddComponent<SkeletonPointFollower>("pointAtk");
+    if (auto at = anim.pointWorldPosition("pointAtk")) muzzle.setPosition({at->x, at->y, 0});
+    special.pointAtk = muzzle;
+  }
+}
+
+}  // namespace
+
+void registerWeaponArt(ink::Templates& templates) {
+  for (int w = 0; w < 10; ++w)
+    templates.add("Player/" + std::to_string(w), [w](ink::GameObject& root) { buildWeaponArt(root, w); });
+}
+
 ink::GameObject& CreateFighter(ink::World& world, ink::Vec3 position) {
   ink::GameObject& obj = world.create("Player");
   obj.setTag("Player");
   obj.setPosition(position);
+  auto& rb = obj.AddComponent<ink::Rigidbody2D>(ink::BodyType::Dynamic);
+  rb.setFreezeRotation(true);
+  // No friction: a slide keeps its speed and walking is the velocity the
+  // controls give.
+  obj.AddComponent<ink::BoxCollider2D>(kBodySize, ink::Vec2{0, kBodySize.y / 2}).setFriction(0.0f);
+  obj.AddComponent<ink::BoxCollider2D>(kSensorSize, ink::Vec2{0, kSensorSize.y / 2}, true);
   obj.AddComponent<PlayerController>();
   return obj;
 }

@@ -1,0 +1,188 @@
+// The fighter's set-up, its frame and the reports of its animator.
+#include "game/player/PlayerController.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/core/World.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/player/Special.h"
+#include "game/stage/GamePlayController.h"
+#include "game/state/GameManager.h"
+
+namespace game {
+
+namespace {
+constexpr float kRightEdge = 18.5f;  // walking right is applied only left of this x
+constexpr float kLeftEdge = -5.0f;   // walking left only right of this x
+constexpr float kSlideSpeed = 7.5f;  // units / s, given once at the start of a slide
+}  // namespace
+
+ink::Rigidbody2D* PlayerController::body() const { return gameObject().GetComponent<ink::Rigidbody2D>(); }
+
+void PlayerController::setVelocity(ink::Vec2 v) {
+  if (auto* rb = body()) rb->setVelocity(v);
+}
+
+void PlayerController::addForce(ink::Vec2 f) {
+  if (auto* rb = body()) rb->AddForce(f);
+}
+
+void PlayerController::play(const char* name, bool loop) {
+  auto* anim = skeletonAnimationHead.get();
+  if (!anim || anim->animationName() == name) return;
+  anim->setAnimation(name, loop);
+}
+
+void PlayerController::startOneShot(const char* name) {
+  play(name, false);
+  isComplete = false;
+}
+
+void PlayerController::Idle() {
+  play("idle", true);
+  setVelocity({0, 0});
+  chuyen = false;
+  if (idWp == 5 && EffDragCloud) EffDragCloud->SetActive(false);
+}
+
+void PlayerController::loadWeaponArt() {
+  auto* templates = world().service<ink::Templates>();
+  ink::GameObject* art =
+      templates ? templates->instantiate("Player/" + std::to_string(idWp), gameObject().position(), 0.0f, &gameObject())
+                : nullptr;
+  if (art) {
+    art->setLocalPosition({0, 0, 0});
+    art->setLocalScale({1, 1});
+    if (auto* special = art->GetComponent<Special>()) {
+      if (idWp == 5) EffDragCloud = special->EffSpecial;
+      if (idWp == 9) AttackZed = special->pointAtk;
+      if (idWp == 6) attackOfCross = special->pointAtk;
+    }
+  }
+  skeletonAnimationHead = gameObject().GetComponentInChildren<ink::anim::SkeletonAnimation>(true);
+  if (auto* anim = skeletonAnimationHead.get()) {
+    listenComplete_ =
+        anim->animator().addCompleteListener([this](const ink::anim::Animation& a) { onAnimationComplete(a); });
+    listenEvent_ = anim->animator().addEventListener(
+        [this](const ink::anim::Animation& a, const ink::anim::EventKey& e) { onAnimationEvent(a, e); });
+  }
+}
+
+void PlayerController::computeHealth() {
+  const float base = healthOfWeapon + static_cast<float>(GameManager::levelPlayer * 500);
+  HealthPlayerNotTinker = base;
+  HealthTinkerIncrease = base * phantramtinker / 100;
+  const float max = base + HealthTinkerIncrease;
+  HealthMaxPlayer = healthLocal = HealthMax = max;
+  HealthTinkerBellperSecond = max * 1.5f / 100;
+  if (auto* bar = bloodPlayer.get()) bar->setX(0);
+}
+
+void PlayerController::Start() {
+  idWp = GameManager::indexVukhi;
+  if (EffStart) world().destroy(EffStart.get(), 2.0f);
+  if (Tinker) Tinker->SetActive(true);
+  TinkerBuff();
+  phantramtinker = 15;
+  loadWeaponArt();
+  distanceFollowStick = distanceAtkAll[std::clamp(idWp, 0, 9)];
+  healthOfWeapon = hpWeaponAll[std::clamp(idWp, 0, 9)];
+  computeHealth();
+  computeDamage();
+  if (GameManager::Tutorial == 0 && GameManager::number_tutorial == 2) showHand(2, true);
+  const int stage = GameManager::stage;
+  increaseCoin = stage <= 20 ? 20 : stage <= 30 ? 30 : stage <= 40 ? 50 : stage <= 50 ? 60 : 70;
+  if (auto* stageController = target.get()) stageController->_player = this;
+}
+
+void PlayerController::Update() {
+  FindBoom();
+  if (PlayerisDeath) return;
+  const float x = gameObject().position().x;
+  const bool busy = skill1 || skill2 || isSlide || isBanra;
+  if (go == 1) {
+    if (x < kRightEdge && !busy) {
+      gameObject().setLocalScale({1, 1});
+      if (!attack) {
+        setVelocity({speed, 0});
+        isright = true;
+        play("walk", true);
+      }
+    }
+  } else if (go == 0) {
+    if (x > kLeftEdge && !busy) {
+      gameObject().setLocalScale({-1, 1});
+      if (!attack) {
+        setVelocity({-speed, 0});
+        isright = false;
+        play("walk", true);
+      }
+    }
+  } else if (!attack && !busy && isComplete) {
+    Idle();
+  }
+
+  if (attack && !busy) {
+    static constexpr const char* kSteps[] = {"attack2", "attack3", "attack4", "attack5"};
+    if (a == 0 && !chuyen) {
+      play("attack1", false);
+      isComplete = true;
+    } else if (a >= 1 && a <= 4 && chuyen && !isComplete) {
+      play(kSteps[a - 1], false);
+      isComplete = true;
+      if (a == 4 && idWp == 8) isAtk4 = true;
+    } else if (!isComplete) {
+      play("attack1", false);
+    }
+  }
+
+  if (isSlide && !skill1 && !skill2 && isComplete && !isBanra) {
+    startOneShot("slide");
+    setVelocity({isright ? kSlideSpeed : -kSlideSpeed, 0});
+  }
+  if (skill1 && !skill2 && !isSlide && isComplete && !isBanra) {
+    startOneShot("skill1");
+    setVelocity({0, 0});
+  }
+  if (skill2 && !skill1 && !isSlide && isComplete && !isBanra) {
+    startOneShot("skill2");
+    setVelocity({0, 0});
+  }
+  if (auto* anim = skeletonAnimationHead.get())
+    if (anim->trailEnabled() != isGhost) anim->setTrailEnabled(isGhost);
+}
+
+void PlayerController::onAnimationComplete(const ink::anim::Animation& anim) {
+  if (anim.name == "idle" || anim.name == "walk") return;
+  isSlide = isGhost = attack = skill1 = skill2 = chuyen = checkSound = isAtk4 = false;
+  isComplete = true;
+  a = 0;
+  atkSkAxe = 0;
+  if (!PlayerisDeath) Idle();
+}
+
+void PlayerController::onAnimationEvent(const ink::anim::Animation& anim, const ink::anim::EventKey& e) {
+  if (e.name == "attack") {
+    runAttackEvent(anim.name);
+  } else if (e.name == "attack1") {
+    attack1Blow();
+  } else if (e.name == "chuyen") {
+    a += 1;
+    chuyen = true;
+    checkSound = false;
+  }
+  // "attack 1" throws the cloud sword's blade, one of that weapon's own moves.
+}
+
+void PlayerController::OnDestroy() {
+  if (auto* anim = skeletonAnimationHead.get()) {
+    anim->animator().removeListener(listenEvent_);
+    anim->animator().removeListener(listenComplete_);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,125 @@
+// The fighter's buttons and the in-stage tutorial steps they advance.
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/TouchCollider.h"
+#include "game/player/PlayerController.h"
+#include "game/stage/GamePlayController.h"
+#include "game/state/GameManager.h"
+
+namespace game {
+
+namespace {
+// The tutorial runs while the first-run onboarding is at its start.
+bool tutorialAt(int step) { return GameManager::Tutorial == 0 && GameManager::number_tutorial == step; }
+}  // namespace
+
+void PlayerController::showHand(int i, bool shown) {
+  if (HandTutorial[i]) HandTutorial[i]->SetActive(shown);
+}
+
+// The tutorial locks a control by switching the touch collider of the object of
+// that name.
+void PlayerController::tutorialLock(const char* objectName, bool enabled) {
+  if (ink::GameObject* obj = world().find(objectName, true))
+    if (auto* tc = obj->GetComponent<ink::TouchCollider>()) tc->setEnabled(enabled);
+}
+
+void PlayerController::Playergoleft() {
+  go = 0;
+  if (idWp == 5 && EffDragCloud) EffDragCloud->SetActive(true);
+  if (tutorialAt(0)) {
+    showHand(0, false);
+    showHand(1, true);
+    Invoke("abc", 0.5f, [] { GameManager::number_tutorial += 1; });
+  }
+}
+
+void PlayerController::Playergoright() {
+  go = 1;
+  if (idWp == 5 && EffDragCloud) EffDragCloud->SetActive(true);
+  if (tutorialAt(1)) {
+    showHand(1, false);
+    showHand(2, true);
+    Invoke("abc", 0.5f, [] { GameManager::number_tutorial += 1; });
+    tutorialLock("Attack", true);
+  }
+}
+
+void PlayerController::PlayerIdle() { go = -1; }
+
+void PlayerController::MoveChar(ink::Vec2 move) {
+  if (skill1 || skill2 || isSlide) return;
+  if (move.x < 0) {
+    isright = false;
+    Playergoleft();
+  } else {
+    isright = true;
+    Playergoright();
+  }
+}
+
+void PlayerController::OnclickAttack() {
+  if (!isSlide && !isAtk4) {
+    attack = true;
+    setVelocity({0, 0});
+    isComplete = false;
+    if (idWp == 5 && EffDragCloud) EffDragCloud->SetActive(false);
+  }
+  if (tutorialAt(2)) {
+    GameManager::number_tutorial = 3;
+    showHand(2, false);
+    showHand(3, true);
+    tutorialLock("Skill1", true);
+    tutorialLock("Attack", false);
+    if (auto* stage = target.get()) stage->SinhStage1();
+  }
+}
+
+void PlayerController::OnclickSkill1() {
+  if (!skill2 && !isSlide && !attack && !isGhost) {
+    skill1 = true;
+    StartCoroutine(countDownSkill1());
+  }
+  if (tutorialAt(3)) showHand(3, false);
+}
+
+void PlayerController::OnclickSkill2() {
+  if (!skill1 && !isSlide && !attack && !isGhost) {
+    skill2 = true;
+    StartCoroutine(countDownSkill2());
+  }
+  if (tutorialAt(4)) showHand(4, false);
+}
+
+void PlayerController::OnclickSlide() {
+  if (!isSlide && !skill1 && !skill2) {
+    isSlide = true;
+    isGhost = true;
+    StartCoroutine(countDownSlide());
+  }
+  if (tutorialAt(5)) {
+    GameManager::number_tutorial = 6;
+    showHand(5, false);
+    tutorialLock("Skill2", true);
+    tutorialLock("Skill1", true);
+    tutorialLock("Attack", true);
+  }
+}
+
+void PlayerController::tutorialSkill1Landed() {
+  if (!tutorialAt(3)) return;
+  showHand(4, true);
+  GameManager::number_tutorial += 1;
+  tutorialLock("Skill2", true);
+  tutorialLock("Skill1", false);
+}
+
+void PlayerController::tutorialSkill2Landed() {
+  if (!tutorialAt(4)) return;
+  GameManager::number_tutorial = 5;
+  showHand(5, true);
+  tutorialLock("Skill2", false);
+  tutorialLock("Slide", true);
+}
+
+}  // namespace game

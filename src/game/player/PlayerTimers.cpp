@@ -1,0 +1,173 @@
+// Timers around the fighter: the button cooldowns with their numbers, the two
+// buffs, the potions and their lock, the fairy's regeneration, and what the
+// fighter picks up.
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/TouchCollider.h"
+#include "engine/scene/SpriteRenderer.h"
+#include "engine/scene/TextMesh.h"
+#include "game/audio/AudioController.h"
+#include "game/companions/GoldController.h"
+#include "game/player/PlayerController.h"
+#include "game/state/GameManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kLockedAlpha = 0.3f;  // a button waiting for its cooldown is faded
+
+// A locked button cannot be pressed at all and looks faded.
+void setButton(const ink::ObjectRef& button, bool usable) {
+  ink::GameObject* obj = button.get();
+  if (!obj) return;
+  if (auto* tc = obj->GetComponent<ink::TouchCollider>()) tc->setEnabled(usable);
+  if (auto* sr = obj->GetComponent<ink::SpriteRenderer>())
+    sr->color = ink::Color(1, 1, 1, usable ? 1.0f : kLockedAlpha);
+}
+
+void showNumber(const ink::CompRef<ink::TextMesh>& text, bool shown) {
+  if (ink::GameObject* obj = text.object()) obj->SetActive(shown);
+}
+
+// One tick of a countdown: the number drops; below 0 it is put back for the
+// next use.
+bool tick(int& counter, int reset, const ink::CompRef<ink::TextMesh>& text) {
+  counter -= 1;
+  if (counter < 0) {
+    counter = reset;
+    return false;
+  }
+  if (auto* tm = text.get()) tm->text = std::to_string(counter);
+  return true;
+}
+
+}  // namespace
+
+void PlayerController::countdown1() {
+  CancelInvoke("countdown1");
+  if (tick(countskill1countdown, 20, texhMeshNumberCountdown[0])) Invoke("countdown1", 1.0f, [this] { countdown1(); });
+}
+
+void PlayerController::countdown2() {
+  CancelInvoke("countdown2");
+  if (tick(countskill2countdown, 40, texhMeshNumberCountdown[1])) Invoke("countdown2", 1.0f, [this] { countdown2(); });
+}
+
+void PlayerController::countdown3() {
+  CancelInvoke("countdown3");
+  if (tick(countslidecountdown, 5, texhMeshNumberCountdown[2])) Invoke("countdown3", 1.0f, [this] { countdown3(); });
+}
+
+ink::Routine PlayerController::countDownSkill1() {
+  showNumber(texhMeshNumberCountdown[0], true);
+  countdown1();
+  setButton(Boxskill1, false);
+  co_await ink::WaitForSeconds(20.0f);
+  showNumber(texhMeshNumberCountdown[0], false);
+  setButton(Boxskill1, true);
+}
+
+ink::Routine PlayerController::countDownSkill2() {
+  showNumber(texhMeshNumberCountdown[1], true);
+  countdown2();
+  setButton(Boxskill2, false);
+  co_await ink::WaitForSeconds(40.0f);
+  showNumber(texhMeshNumberCountdown[1], false);
+  setButton(Boxskill2, true);
+}
+
+ink::Routine PlayerController::countDownSlide() {
+  showNumber(texhMeshNumberCountdown[2], true);
+  countdown3();
+  setButton(BoxSlide, false);
+  co_await ink::WaitForSeconds(0.5f);
+  isGhost = false;
+  co_await ink::WaitForSeconds(4.5f);
+  showNumber(texhMeshNumberCountdown[2], false);
+  setButton(BoxSlide, true);
+}
+
+ink::Routine PlayerController::tangdamage() {
+  istangdame = true;
+  GameManager::hesotangdame = 2;
+  if (bieutuongAttack) bieutuongAttack->SetActive(true);
+  co_await ink::WaitForSeconds(10.0f);
+  if (bieutuongAttack) bieutuongAttack->SetActive(false);
+  GameManager::hesotangdame = 1;
+  istangdame = false;
+}
+
+ink::Routine PlayerController::tangthu() {
+  istangthu = true;
+  hesotangthu = 6;
+  if (bieutuongThu) bieutuongThu->SetActive(true);
+  co_await ink::WaitForSeconds(10.0f);
+  if (bieutuongThu) bieutuongThu->SetActive(false);
+  hesotangthu = 10;
+  istangthu = false;
+}
+
+ink::Routine PlayerController::HoiMau() {
+  setButton(BoxHealth, false);
+  setButton(BoxBigHealth, false);
+  co_await ink::WaitForSeconds(0.2f);
+  setButton(BoxHealth, true);
+  setButton(BoxBigHealth, true);
+}
+
+void PlayerController::drinkPotion(int& owned, float amount) {
+  if (!(HealthMaxPlayer < healthLocal) || owned <= 0) return;
+  owned -= 1;
+  spawnEffect(EffOfBuffHealth, {0, 0.4f, 0}, 1.5f);
+  healBy(amount);
+  StartCoroutine(HoiMau());
+}
+
+void PlayerController::OnclickHelpHealth() { drinkPotion(GameManager::numberHealth, 4000.0f); }
+void PlayerController::OnclickHelpHealth1() { drinkPotion(GameManager::numberBigHealth, 20000.0f); }
+
+void PlayerController::TinkerBuff() {
+  if (HealthMaxPlayer < healthLocal) healBy(HealthTinkerBellperSecond);
+  Invoke("TinkerBuff", 1.0f, [this] { TinkerBuff(); });
+}
+
+void PlayerController::buffPickup(ink::GameObject& pickup, bool& running, const std::string& effect,
+                                  ink::Routine (PlayerController::*buff)()) {
+  if (!running) {
+    spawnEffect(effect, {0, 1.8f, 0}, 1.0f);
+    StartCoroutine((this->*buff)());
+  }
+  world().destroy(&pickup);
+}
+
+void PlayerController::OnTriggerEnter2D(ink::GameObject& other) {
+  // The body and the pickup sensor both meet a pickup: take it once.
+  const uint64_t step = world().time().frameCount;
+  if (step != lastPickupStep_) {
+    lastPickupStep_ = step;
+    pickedThisStep_.fill({});
+  }
+  for (auto& id : pickedThisStep_) {
+    if (id == other.id()) return;
+    if (id == ink::ObjectId{}) {
+      id = other.id();
+      break;
+    }
+  }
+  if (other.compareTag("Coin")) {
+    if (AudioController::Instance) AudioController::Instance->SoundPlayerEatItem();
+    if (auto* coin = other.GetComponent<GoldController>()) {
+      coin->isMagnet = true;
+      coin->_value = increaseCoin;
+    }
+  } else if (other.compareTag("Attack")) {
+    buffPickup(other, istangdame, tangAttack, &PlayerController::tangdamage);
+  } else if (other.compareTag("Defense")) {
+    buffPickup(other, istangthu, tangDefense, &PlayerController::tangthu);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,101 @@
+#pragma once
+// The fighter's weapon moves as data. An "attack" event in a weapon's animation
+// names a move through `kAttackDispatch`; the move is a row of the sweep family
+// (`kSweepMoves`) or one of the few moves with their own code (`kOtherMoves`).
+// A new weapon is a dispatch row plus the rows of its moves.
+#include <array>
+#include <string_view>
+
+namespace game {
+
+class PlayerController;
+
+// What a sweep plays when it starts.
+enum class SweepSound {
+  None,
+  Swing,      // the weapon's swing sound, once per combo step
+  Katana,     // the sword's swing, every event
+  Claw,       // the claw's swing, every event
+  SkillGay2,  // the staff's spin
+  SkillDao1,  // the guan dao's whirl
+  SkillDao2,  // the guan dao's great cut
+};
+
+// What a sweep does besides hitting.
+enum class SweepExtra {
+  None,
+  PushAway,        // a small push of every enemy hit away from the fighter
+  AxeLunge,        // the fighter lunges on every other hit of the animation
+  TutorialSkill1,  // the tutorial's skill-1 step ends once it has hit
+};
+
+struct SweepMove {
+  const char* name;
+  float reach;  // units; added to the weapon's reach when addsReach
+  bool addsReach;
+  bool allAround;  // false: only enemies on the facing side
+  int num, den;    // damage = damagePlayer * num / den (integers)
+  bool knockDown;  // Hit_Player's `a`
+  int wayDeath;    // 0 strong ragdoll, 1 light ragdoll, 2 blast
+  SweepSound sound;
+  bool bombReturn;  // a blow to the right sends the nearby bomb back
+  SweepExtra extra;
+};
+
+inline constexpr SweepMove kSweepMoves[] = {
+    // name            reach  +reach around  num den knock death sound bomb
+    // extra
+    {"attack123none", 0.0f, true, false, 1, 1, false, 1, SweepSound::Swing, true, SweepExtra::None},
+    {"attack4none", 0.4f, true, false, 1, 1, true, 0, SweepSound::Swing, true, SweepExtra::None},
+    {"attack4gay", 0.5f, true, false, 1, 1, false, 0, SweepSound::None, true, SweepExtra::None},
+    {"attack34Dao", 0.7f, true, false, 1, 1, false, 0, SweepSound::None, true, SweepExtra::None},
+    {"attack5Dao", 1.5f, true, false, 1, 1, true, 0, SweepSound::None, true, SweepExtra::None},
+    {"attack3katana", 1.9f, true, false, 1, 1, false, 0, SweepSound::Katana, true, SweepExtra::None},
+    {"attack5Cloud", 1.5f, true, false, 1, 1, true, 0, SweepSound::None, true, SweepExtra::None},
+    {"attack1", 2.0f, false, false, 1, 1, true, 0, SweepSound::None, false, SweepExtra::None},
+    {"skill2none", 2.8f, false, false, 3, 2, false, 2, SweepSound::None, false, SweepExtra::None},
+    {"skill1gay", 5.0f, false, false, 4, 1, true, 2, SweepSound::None, false, SweepExtra::None},
+    {"skill2Claw", 7.2f, false, false, 5, 1, true, 2, SweepSound::None, false, SweepExtra::None},
+    {"skill1katana", 6.6f, false, false, 4, 1, true, 2, SweepSound::None, false, SweepExtra::TutorialSkill1},
+    {"skill1Pike", 3.5f, false, false, 1, 1, true, 2, SweepSound::None, false, SweepExtra::None},
+    {"skill1Axe", 2.5f, false, false, 1, 2, true, 2, SweepSound::None, false, SweepExtra::AxeLunge},
+    {"skill2Axe", 7.5f, false, false, 5, 1, true, 2, SweepSound::None, false, SweepExtra::None},
+    {"skill1none", 2.4f, false, true, 2, 1, true, 2, SweepSound::None, false, SweepExtra::None},
+    {"skill2gay", 4.2f, false, true, 3, 1, true, 2, SweepSound::SkillGay2, false, SweepExtra::None},
+    {"skill1Dao", 3.5f, false, true, 1, 2, true, 2, SweepSound::SkillDao1, false, SweepExtra::PushAway},
+    {"skill2Dao", 6.6f, false, true, 5, 1, true, 2, SweepSound::SkillDao2, false, SweepExtra::None},
+    {"attack3Zed", 2.4f, false, true, 1, 1, true, 0, SweepSound::Claw, false, SweepExtra::None},
+};
+
+// Moves with code of their own.
+struct OtherMove {
+  const char* name;
+  void (*run)(PlayerController&);
+};
+extern const std::array<OtherMove, 2> kOtherMoves;
+
+// The move each animation's "attack" event runs, by weapon; columns follow
+// kDispatchAnimations.
+inline constexpr std::array<const char*, 7> kDispatchAnimations = {"attack1", "attack2", "attack3", "attack4",
+                                                                   "attack5", "skill1",  "skill2"};
+inline constexpr std::array<std::array<const char*, 7>, 10> kAttackDispatch = {{
+    {"attack123none", "attack123none", "attack123none", "attack123none", "attack4none", "skill1none", "skill2none"},
+    {"attack123none", "attack123none", "attack123none", "attack4gay", "attack4none", "skill2gay", "skill1gay"},
+    {"attack123none", "attack123none", "attack123none", "attack123none", "attack4none", "skill2Claw", "skill1Claw"},
+    {"attack123none", "attack123none", "attack34Dao", "attack34Dao", "attack5Dao", "skill1Dao", "skill2Dao"},
+    {"attack123none", "attack123none", "attack123none", "attack3katana", "attack4none", "skill1katana", "skill2katana"},
+    {"attack123none", "attack4none", "attack123none", "attack123none", "attack5Cloud", "skill1Cloud", "aaCloud"},
+    {"attack1234Cross", "attack1234Cross", "attack1234Cross", "attack1234Cross", "attack5Cross", "skill1Cross",
+     "skill2Cross"},
+    {"attack123none", "attack123none", "attack123none", "attack123none", "attack4none", "skill1Pike", "aaPike"},
+    {"attack123none", "attack123none", "attack123none", "attack123none", "lungeAttack4none", "skill1Axe", "skill2Axe"},
+    {"attack123none", "attack123none", "attack3Zed", "attack123none", "attack5Zed", "skill1Zed", "skill2Zed"},
+}};
+
+const SweepMove* findSweep(std::string_view name);
+const OtherMove* findOtherMove(std::string_view name);
+// The move name for a weapon and animation, or nullptr when that animation runs
+// nothing.
+const char* dispatchedMove(int weapon, std::string_view animation);
+
+}  // namespace game
