@@ -1,8 +1,73 @@
 #include "engine/app/Engine.h"
+#include "engine/script/ScriptValues.h"
 #include "game/Modules.h"
+#include "game/enemies/BoomController.h"
+#include "game/enemies/EnemyController.h"
+#include "game/enemies/EnemyTemplates.h"
+#include "game/enemies/Projectile.h"
 
 namespace game {
 
-void installEnemies(ink::Engine& engine) { (void)engine; }
+namespace {
+
+void bindEnemy(ink::ScriptRegistry& reg) {
+  reg.cls<EnemyController>("EnemyController")
+      .field("typeOfEnemy", &EnemyController::typeOfEnemy)
+      .field("HealthMaxEnemy", &EnemyController::HealthMaxEnemy)
+      .field("localHealthEnemy", &EnemyController::localHealthEnemy)
+      .field("damageEnemy", &EnemyController::damageEnemy)
+      .field("distanceAttack", &EnemyController::distanceAttack)
+      .field("speed", &EnemyController::speed)
+      .field("distance", &EnemyController::distance)
+      .field("currentTime", &EnemyController::currentTime)
+      .field("isdeath", &EnemyController::isdeath)
+      .field("isattack", &EnemyController::isattack)
+      .field("ishurt", &EnemyController::ishurt)
+      .field("isNga", &EnemyController::isNga)
+      .field("isNotSkill", &EnemyController::isNotSkill)
+      .field("isAttacking", &EnemyController::isAttacking)
+      .field("isComplete", &EnemyController::isComplete)
+      .field("isMet", &EnemyController::isMet)
+      .field("chuyen", &EnemyController::chuyen)
+      .field("countNga", &EnemyController::countNga)
+      .field("countAttack", &EnemyController::countAttack)
+      .field("attackofBoss3", &EnemyController::attackofBoss3)
+      .field("dropcoin", &EnemyController::dropcoin)
+      .field("hesoHard", &EnemyController::hesoHard)
+      .field("_target", &EnemyController::_target)
+      .field("ClipHealthEnemy", &EnemyController::ClipHealthEnemy)
+      .field("x", [](EnemyController& e) { return ink::formatValue(e.gameObject().position().x); })
+      .field("animation", [](EnemyController& e) { return e.currentAnimation(); })
+      .op("Hit_Player",
+          [](EnemyController& e, const ink::ScriptArgs& a) { e.Hit_Player(a.i(0), a.b(1, false), a.i(2, 0)); })
+      .op("Init", [](EnemyController& e, const ink::ScriptArgs&) { e.Init(); })
+      .op("FindPlayer", [](EnemyController& e, const ink::ScriptArgs&) { e.FindPlayer(); })
+      .op("SetColor", [](EnemyController& e, const ink::ScriptArgs& a) { e.SetColor(a.i(0)); })
+      .op("SetAnim", [](EnemyController& e, const ink::ScriptArgs& a) { e.SetAnim(a.s(0), a.b(1, true)); })
+      .op("changeColor", [](EnemyController& e, const ink::ScriptArgs&) { e.changeColor(); });
+  reg.cls<Projectile>("Projectile")
+      .field("TypeOfBullet", &Projectile::TypeOfBullet)
+      .field("damageBullet", &Projectile::damageBullet)
+      .field("dameArrow", &Projectile::dameArrow)
+      .field("dameMaxCross", &Projectile::dameMaxCross)
+      .field("dameMaxKatana", &Projectile::dameMaxKatana)
+      .field("dameMaxCloud", &Projectile::dameMaxCloud)
+      .field("dameMaxPike", &Projectile::dameMaxPike)
+      .field("dameMaxZed", &Projectile::dameMaxZed)
+      .field("dameBullet1Boss", &Projectile::dameBullet1Boss)
+      .field("dameBullet2Boss", &Projectile::dameBullet2Boss)
+      .op("KillEnemy", [](Projectile& p, const ink::ScriptArgs&) { p.KillEnemy(); });
+  reg.cls<BoomController>("BoomController")
+      .field("damageboomInBoss", &BoomController::damageboomInBoss)
+      .field("damageboomInPlayer", &BoomController::damageboomInPlayer)
+      .op("BoomExploder", [](BoomController& b, const ink::ScriptArgs&) { b.BoomExploder(); });
+}
+
+}  // namespace
+
+void installEnemies(ink::Engine& engine) {
+  registerEnemyTemplates(engine.templates, engine.physics);
+  bindEnemy(engine.registry);
+}
 
 }  // namespace game

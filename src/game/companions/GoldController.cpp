@@ -1,0 +1,87 @@
+#include "game/companions/GoldController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Renderer.h"
+#include "engine/tween/Tweens.h"
+#include "game/companions/DestroyItemController.h"
+#include "game/state/GameManager.h"
+
+namespace game {
+
+namespace {
+// Where a counter is, in world units: HUD objects under a screen-space root are placed in
+// design pixels and converted through the camera of this frame.
+ink::Vec3 worldPositionOf(ink::GameObject& obj) {
+  const ink::Vec3 p = obj.position();
+  bool screen = false;
+  for (ink::GameObject* o = &obj; o && !screen; o = o->parent())
+    screen = o->GetComponent<ink::ScreenSpace>() != nullptr;
+  auto* cam = obj.world().service<ink::Camera>();
+  if (!screen || !cam) return p;
+  const ink::Vec2 w = cam->pixelsToWorld(cam->screenToPixel({p.x, p.y}));
+  return {w.x, w.y, 0};
+}
+}  // namespace
+
+void GoldController::Start() {
+  auto& rnd = world().random();
+  const float x = rnd.range(-0.5f, 0.5f), y = rnd.range(0.6f, 0.8f);
+  const float a = static_cast<float>(rnd.range(20, 29));
+  if (auto* rb = gameObject().GetComponent<ink::Rigidbody2D>()) rb->AddForce({x * a, y * a});
+  // The end is fixed at the drop: a touch late in life does not save the coin.
+  world().destroy(&gameObject(), kLife);
+  Invoke("CoinSapMat", kBlinkFrom, [this] { CoinSapMat(); });
+}
+
+void GoldController::CoinSapMat() {
+  StartCoroutine(CoinNhapNhay());
+  Invoke("CoinSapMat", kBlinkEvery, [this] { CoinSapMat(); });
+}
+
+ink::Routine GoldController::CoinNhapNhay() {
+  setItemAlpha(gameObject(), 0.6f);
+  co_await ink::WaitForSeconds(kDimFor);
+  setItemAlpha(gameObject(), 1.0f);
+}
+
+void GoldController::Update() {
+  if (isMagnet) CoinFly();
+}
+
+void GoldController::CoinFly() {
+  if (!flying_) {
+    flying_ = true;
+    if (auto* rb = gameObject().GetComponent<ink::Rigidbody2D>()) {
+      rb->setKinematic(true);
+      rb->setVelocity({0, 0});
+    }
+  }
+  TotalGold = world().findWithTag("TotalGold");
+  if (!TotalGold) return;
+  // A new move every frame toward the counter's position of this frame: the coin homes in
+  // while the camera, and the counter with it, moves. The first to finish credits the coin.
+  const float seconds = world().random().range(0.3f, 0.7f);
+  ink::Tweens::move(gameObject(), worldPositionOf(*TotalGold.get()), seconds).onComplete([this] { CoinMoveFinish(); });
+}
+
+void GoldController::CoinMoveFinish() {
+  if (credited_) return;
+  credited_ = true;
+  GameManager::TotalCoin += _value;
+  GameManager::TotalgoldStage += _value;
+  world().destroy(&gameObject());
+}
+
+void GoldController::OnTriggerEnter2D(ink::GameObject& other) {
+  // The coin lands on the ground and lies there (its collider is a trigger for the collectors).
+  if (flying_ || !other.compareTag("Platform")) return;
+  auto* rb = gameObject().GetComponent<ink::Rigidbody2D>();
+  if (!rb || rb->velocity().y > 0) return;
+  rb->setGravityScale(0);
+  rb->setVelocity({0, 0});
+}
+
+}  // namespace game

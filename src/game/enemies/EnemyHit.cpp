@@ -1,0 +1,178 @@
+// EnemyController: taking a hit, death (ragdolls, the death event, drops), blood, flinch,
+// knock-down and the fade-out.
+#include <string>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/TextMesh.h"
+#include "game/audio/AudioController.h"
+#include "game/enemies/EnemyController.h"
+#include "game/state/GameManager.h"
+
+namespace game {
+
+namespace {
+constexpr float kBloodLife = 0.8f;  // s
+constexpr float kFadeStep = 0.05f;  // alpha per fade step
+constexpr float kFadeEvery = 0.1f;  // s between fade steps
+
+ink::GameObject* make(ink::World& w, const std::string& name, ink::Vec3 at, float rotation = 0.0f) {
+  auto* templates = w.service<ink::Templates>();
+  return templates && !name.empty() && templates->has(name) ? templates->instantiate(name, at, rotation) : nullptr;
+}
+
+void sound(void (AudioController::*play)()) {
+  if (AudioController::Instance) (AudioController::Instance->*play)();
+}
+}  // namespace
+
+void EnemyController::Hit_Player(int damage, bool a, int wayDeath) {
+  damage *= GameManager::hesotangdame;
+  if (typeOfEnemy == 28 && !isMet) damage = 0;
+  const bool wasDead = isdeath;
+  HealthMaxEnemy -= static_cast<float>(damage);
+  StartCoroutine(changeAnimation());
+  if (ClipHealthEnemy && localHealthEnemy > 0) ClipHealthEnemy->addX(static_cast<float>(damage) / localHealthEnemy);
+
+  if (HealthMaxEnemy <= 0 && !isdeath) die(wayDeath);
+  if (!wasDead) showHitFeedback(damage, isdeath);
+  if (_target && !isdeath) showBlood();
+  if (isBoss()) return;
+  sound(&AudioController::SoundBlood);
+
+  if (a) {
+    ishurt = true;
+    isNotSkill = false;
+    if (isNga || isdeath) return;
+    if (auto* rb = gameObject().GetComponent<ink::Rigidbody2D>())
+      rb->AddForce({0, static_cast<float>(world().random().range(100, 139))});
+    countNga = 0;
+    isNga = true;
+    if (skeletonAnimationHead) skeletonAnimationHead->setAnimation(anim(2), false);
+    isComplete = false;
+  } else {
+    // No death test here: a killing flinch still starts "hit" over the ragdoll.
+    ishurt = false;
+    isNotSkill = true;
+    if (skeletonAnimationHead) skeletonAnimationHead->setAnimation(anim(1), false);
+    isComplete = false;
+  }
+}
+
+void EnemyController::die(int wayDeath) {
+  ishurt = false;
+  isdeath = true;
+  if (!isBoss()) {
+    if (auto* col = gameObject().GetComponent<ink::Collider2D>()) col->setEnabled(false);
+    if (ClipHealthEnemy && ClipHealthEnemy.object()) {
+      if (ink::GameObject* bar = ClipHealthEnemy.object()->parent()) bar->SetActive(false);
+    }
+    ragdollDeath(wayDeath);
+    sound(&AudioController::SoundEnemyDeath);
+  } else {
+    if (typeOfEnemy == 28) {
+      CancelInvoke("len");
+      sound(&AudioController::SoundBoss4Die);
+    } else {
+      sound(&AudioController::SoundBoss123Die);
+    }
+    StartCoroutine(InstanceGoldBoss());
+    GameManager::isBossDeath = true;
+  }
+  EnemyKilled.raise(*this);
+  dropRoll();
+}
+
+void EnemyController::ragdollDeath(int wayDeath) {
+  auto* rb = gameObject().GetComponent<ink::Rigidbody2D>();
+  auto* sk = skeletonAnimationHead;
+  if (!_target) {
+    if (rb) rb->setKinematic(true);
+    if (sk) sk->applyRagdoll({});
+    Invoke("changeColor", 0.5f, [this] { changeColor(); });
+    return;
+  }
+  if (rb) rb->remove();
+  const bool left = leftOfTarget();
+  if (wayDeath <= 1) {
+    if (sk && sk->applyRagdoll({})) {
+      const int f = wayDeath == 0 ? world().random().range(10000, 13999) : world().random().range(8000, 8999);
+      const float s = left ? -0.7f : 0.7f;  // away from the fighter
+      sk->ragdoll()->applyForceToRoot({f * s, f * 1.5f});
+    }
+    if (sk) sk->setAnimation(anim(2), true);
+  } else {
+    ink::anim::BlastDef blast;
+    blast.awayToLeft = left;  // the fighter stands to the right
+    blast.seed = world().random().nextU32();
+    if (sk) sk->setAnimation(anim(2), true);
+    if (sk) sk->applyBlastRagdoll({}, blast);
+  }
+  Invoke("changeColor", 1.3f, [this] { changeColor(); });
+}
+
+void EnemyController::dropRoll() { applyDropRoll(world().random().range(0, 99)); }
+
+void EnemyController::applyDropRoll(int r) {
+  const ink::Vec3 at = gameObject().position();
+  if (r <= dropcoin)
+    StartCoroutine(InstanceGold());
+  else if (r >= 91 && r <= 93)
+    make(world(), Item[1], at);
+  else if (r >= 94 && r <= 96)
+    make(world(), Item[2], at);
+}
+
+ink::Routine EnemyController::InstanceGold() {
+  const int n = world().random().range(1, 2);
+  co_await spawnCoins(n, 0.2f);
+}
+
+ink::Routine EnemyController::InstanceGoldBoss() { co_await spawnCoins(8, 0.05f); }
+
+ink::Routine EnemyController::spawnCoins(int count, float gap) {
+  for (int i = 0; i < count; ++i) {
+    make(world(), Item[0], gameObject().position() + ink::Vec3{0, 0.5f, 0});
+    co_await ink::WaitForSeconds(gap);
+  }
+}
+
+ink::Routine EnemyController::changeAnimation() {
+  co_await ink::WaitForSeconds(0.3f);
+  ishurt = false;
+}
+
+void EnemyController::showBlood() {
+  const std::string& name = leftOfTarget() ? blood1 : blood;
+  if (ink::GameObject* b = make(world(), name, gameObject().position() + ink::Vec3{0, 0.7f, 0}))
+    world().destroy(b, kBloodLife);
+}
+
+void EnemyController::showHitFeedback(int damage, bool killing) {
+  // Weight of a blow: a white flash on the figure, a spark and the damage number.
+  if (skeletonAnimationHead) skeletonAnimationHead->flash(ink::Color::white(), killing ? 0.2f : 0.12f);
+  const ink::Vec3 at = gameObject().position();
+  if (damage <= 0) return;
+  make(world(), "fx/HitSpark", at + ink::Vec3{0, 1.0f, 0});
+  if (ink::GameObject* num =
+          make(world(), "fx/DamageNumber", at + ink::Vec3{world().random().range(-0.3f, 0.3f), 2.0f, 0}))
+    if (auto* text = num->GetComponent<ink::TextMesh>()) text->text = std::to_string(damage);
+}
+
+void EnemyController::changeColor() {
+  if (!skeletonAnimationHead) return;
+  const float a = skeletonAnimationHead->alpha() - kFadeStep;
+  skeletonAnimationHead->setAlpha(a);
+  if (a < 0) {
+    std::erase(GameManager::AllEnemy, ink::ObjectRef(gameObject()));
+    world().destroy(&gameObject());
+    return;
+  }
+  Invoke("changeColor", kFadeEvery, [this] { changeColor(); });
+}
+
+}  // namespace game

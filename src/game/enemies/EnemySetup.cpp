@@ -1,0 +1,92 @@
+// EnemyController: enabling (stats rolled), the first frame (animator hooks, tint).
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/enemies/EnemyController.h"
+#include "game/state/GameManager.h"
+
+namespace game {
+
+namespace {
+// Tinted types: 1 blue, 2 orange.
+int tintOf(int type) {
+  switch (type) {
+    case 4:
+    case 7:
+    case 10:
+    case 13:
+    case 16:
+    case 20:
+    case 23:
+      return 1;
+    case 5:
+    case 8:
+    case 11:
+    case 14:
+    case 17:
+    case 18:
+    case 21:
+    case 24:
+      return 2;
+    default:
+      return 0;
+  }
+}
+constexpr const char* kTintedSlots[] = {"Creep_leg",   "Creep_leg2",  "Creep_leg3",  "Creep_leg4",
+                                        "Creep_mu",    "Creep_mu2",   "Creep_hand",  "Creep_hand2",
+                                        "Creep_hand3", "Creep_hand4", "Creep_hand5", "Creep_hand6"};
+}  // namespace
+
+void EnemyController::Init() {
+  player.clear();
+  for (ink::GameObject* p : world().findAllWithTag("Player")) player.emplace_back(p);
+  dropcoin = GameManager::Dog > 0 ? 50 : 30;
+}
+
+void EnemyController::OnEnable() {
+  // Runs at every enabling: a pooled enemy is enabled by the pre-load and again at its spawn.
+  hesoHard = 1;
+  Init();
+  isdeath = false;
+  distanceAttack += world().random().range(-0.1f, 0.21f);
+  HealthMaxEnemy = healthFor(typeOfEnemy, GameManager::stage, GameManager::isHard);
+  localHealthEnemy = HealthMaxEnemy;
+  damageEnemy = damageFor(typeOfEnemy, GameManager::stage) * hesoHard;
+  // Enabled again after its first frame: hook the completion report back (disabling unhooked it).
+  if (skeletonAnimationHead && !completeListener_)
+    completeListener_ = skeletonAnimationHead->animator().addCompleteListener(
+        [this](const ink::anim::Animation& a) { AnimationComplete(a); });
+}
+
+void EnemyController::OnDisable() {
+  if (skeletonAnimationHead && completeListener_) skeletonAnimationHead->animator().removeListener(completeListener_);
+  completeListener_ = 0;
+}
+
+void EnemyController::Start() {
+  skeletonAnimationHead = gameObject().GetComponent<ink::anim::SkeletonAnimation>();
+  if (skeletonAnimationHead) {
+    auto& animator = skeletonAnimationHead->animator();
+    completeListener_ = animator.addCompleteListener([this](const ink::anim::Animation& a) { AnimationComplete(a); });
+    if (!eventListener_)
+      eventListener_ = animator.addEventListener(
+          [this](const ink::anim::Animation& a, const ink::anim::EventKey& e) { ActiveSkill(a, e); });
+  }
+  if (typeOfEnemy > kLastRegular) return;
+  if (int tint = tintOf(typeOfEnemy)) SetColor(tint);
+}
+
+void EnemyController::SetColor(int idColor) {
+  if (!skeletonAnimationHead) return;
+  const ink::Color c = idColor == 1 ? ink::Color(0, 0, 1, 1) : ink::Color(1, 0.6f, 0, 1);
+  const bool en = typeOfEnemy >= 12 && typeOfEnemy <= 14;
+  skeletonAnimationHead->setSlotColor(en ? "en" : "Creep_head", c);
+  for (const char* slot : kTintedSlots) skeletonAnimationHead->setSlotColor(slot, c);
+}
+
+void EnemyController::SetAnim(const std::string& nameAnim, bool loop) {
+  if (!skeletonAnimationHead || skeletonAnimationHead->animationName() == nameAnim) return;
+  skeletonAnimationHead->setAnimation(nameAnim, loop);
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+// `Projectile`: every flying damage object of the game, on both sides. Its kind
+// `TypeOfBullet` (set on the template) decides whom it hurts, how much and what the ground
+// does to it; whoever creates it pushes its rigid body. It lives at most 1.5 s.
+#include <array>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+
+namespace game {
+
+class Projectile : public ink::Behaviour {
+ public:
+  static constexpr float kLife = 1.5f;  // s
+
+  int damageBullet = 0;  // damage of kind 0; set on the template
+  int dameArrow = 0;     // damage of kind 7, from the map region (0 outside 1..6)
+  int TypeOfBullet = 0;  // kind 0..17; set on the template
+  float distance = 0;    // scratch: distance to the enemy tested in KillEnemy
+
+  static const std::array<int, 90> damageNormal;  // added per fighter level 1..90
+  static const std::array<int, 6> dameCross;      // by Cross upgrade level 0..5
+  static const std::array<int, 6> dameBulletKatana;
+  static const std::array<int, 6> dameBulletCloud;
+  static const std::array<int, 6> dameBulletPike;
+  static const std::array<int, 6> dameBulletZed;
+  static const std::array<int, 6> tangdamePlayer;  // percent by the level of upgrade 0
+  static const std::array<int, 6> arrowNormal;     // kind 7 by map region 1..6
+  static const std::array<int, 6> arrowHard;
+
+  int dameMaxCross = 0, dameCrossFire = 0, dameKatana = 0, dameMaxKatana = 0, dameCloud = 0, dameMaxCloud = 0,
+      damePike = 0, dameMaxPike = 0, dameZed = 0, dameMaxZed = 0;
+  int dameBullet1Boss = 0, dameBullet2Boss = 0;  // kinds 8 and 9
+  std::string EffButllet4Cross;                  // impact effect of kinds 10 and 11 (template)
+
+  // Hits every listed enemy within 2 units (kinds 10 and 11 on the ground).
+  void KillEnemy();
+  // Weapon damage before (base) and after the upgrade-0 bonus, for a table and weapon index.
+  static int baseDamage(const std::array<int, 6>& table, int weapon);
+  static int withBonus(int base);
+
+  void Start() override;
+  void OnTriggerEnter2D(ink::GameObject& other) override;
+  const char* typeName() const override { return "Projectile"; }
+
+ private:
+  void hitEnemy(ink::GameObject& other);
+  void hitBoss(ink::GameObject& other);
+  void hitGround();
+  void hitPlayer(ink::GameObject& other);
+};
+
+}  // namespace game
