@@ -54,3 +54,23 @@ def flash(a, slot, t, kind="swoosh", show=0.07):
     a.slot_attachment(slot, 0.0, None)
     a.slot_attachment(slot, max(0.0, t - 0.04), kind)
     a.slot_attachment(slot, t + show, None)
+
+
+COMBO_STEPS = ("attack1", "attack2", "attack3", "attack4")
+
+
+def open_window(a, lead=0.05, window=0.28):
+    """Opens a combo step's chaining window just after its last blow and keeps it open for
+    `window` seconds: the recovery after the blow is stretched to fill it. A player tapping
+    four or five times a second then chains every step; a press before the window is lost."""
+    blows = [t for n, t in a.events if n in ("attack", "attack1", "attack 1")]
+    tb = max(blows)
+    chuyen = round(tb + lead, 4)
+    old_end = a.duration if a.duration is not None else a.keys[-1][0]
+    new_end = round(max(old_end, chuyen + window), 4)
+    f = (new_end - tb) / (old_end - tb)
+    a.keys = [(round(tb + (t - tb) * f, 4) if t > tb else t, p, c) for t, p, c in a.keys]
+    a.events = [(n, chuyen if n == "chuyen" else t) for n, t in a.events]
+    if a.duration is not None:
+        a.duration = new_end
+    return a

@@ -1,4 +1,6 @@
 // The combo, skills and slide as the buttons drive them.
+#include <vector>
+
 #include "FighterFixture.h"
 
 namespace game::testing {
@@ -140,6 +142,33 @@ TEST_F(FighterTest, LeftEdgeStopsTheWalkWithoutResettingVelocity) {
   hold("Left");
   expectEdgeHolds(*this, *player, -5.0f, -1.0f);
 }
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// Every weapon's art lets a player tapping steadily chain the whole combo.
+class ComboRhythmTest : public FighterTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ComboRhythmTest, SteadyTappingChainsAllFiveSteps) {
+  for (int framesBetweenTaps : {10, 15}) {  // six and four taps a second
+    SCOPED_TRACE(framesBetweenTaps);
+    if (!pc) build(GetParam());
+    std::vector<std::string> seen;
+    for (int f = 0; f < 60 * 4 && seen.size() < 5; ++f) {
+      if (f % framesBetweenTaps == 0) tap("Attack");
+      e.step();
+      if (playing() != "idle" && (seen.empty() || seen.back() != playing())) seen.push_back(playing());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"attack1", "attack2", "attack3", "attack4", "attack5"}));
+    steps(90);
+    ASSERT_EQ(playing(), "idle");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Weapons, ComboRhythmTest, ::testing::Range(0, 10));
 
 }  // namespace
 }  // namespace game::testing
