@@ -1,0 +1,123 @@
+// The items tab (potions and the coin dog) and the gold tab (coins for a
+// video).
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Button.h"
+#include "engine/scene/SpriteRenderer.h"
+#include "engine/scene/TextMesh.h"
+#include "game/scenes/ShopScene.h"
+#include "game/shop/BtnAdsShop.h"
+#include "game/shop/BtnBuyItem.h"
+#include "game/shop/SelectItem.h"
+#include "game/shop/ShopController.h"
+#include "game/shop/ShopUiKit.h"
+
+namespace game::shopscene {
+
+using namespace ink;
+using namespace shopui;
+
+namespace {
+
+constexpr const char* kItemNames[ShopController::kItems] = {"SMALL POTION", "BIG POTION", "COIN DOG"};
+constexpr const char* kItemLines[ShopController::kItems] = {"+4000 HEALTH", "+20000 HEALTH",
+                                                            "PICKS UP COINS\n+20% COIN DROPS"};
+constexpr float kCardWidth = 3.9f;
+constexpr float kCardHeight = 6.6f;
+
+void buildItemCard(World& w, ShopController& shop, CompRef<ShopController> ref, GameObject& tab, int i) {
+  GameObject& card = button(w, "itemRow" + std::to_string(i), &tab, {-4.3f + 4.3f * i, -0.55f, 0}, "",
+                            {kCardWidth, kCardHeight}, 20, [] {});
+  card.AddComponent<SelectItem>(i);
+  ObjectRef cardRef(card);
+  card.GetComponent<Button>()->onClick = [ref, cardRef] {
+    if (auto* s = ref.get())
+      if (GameObject* c = cardRef.get()) s->onClickItemList(*c);
+  };
+  panel(card, {kCardWidth, kCardHeight}, kParchment, kBar, 20);
+  spriteNode(w, "slot", &card, {0, 1.85f, 0}, "ui/slot", {1.9f, 1.9f}, 21);
+  spriteNode(w, "icon", &card, {0, 1.85f, 0}, shop.imageItem[i], {1.6f, 1.6f}, 22);
+  text(w, "name", &card, {0, 0.45f, 0}, kItemNames[i], 0.34f, kInk, 22);
+  text(w, "line", &card, {0, -0.05f, 0}, kItemLines[i], 0.22f, kInk, 22);
+
+  GameObject& price = spriteNode(w, "price", &card, {0, -0.95f, 0}, "ui/price_tag", {2.0f, 0.75f}, 22);
+  text(w, "value", &price, {0.25f, -0.1f, 0}, shop.numberPriceItem[i], 0.3f, kInk, 23);
+  if (i < 2) {
+    // How many the player holds, refreshed by the shop every frame.
+    GameObject& held = spriteNode(w, "held", &card, {1.25f, 2.65f, 0}, "ui/level_badge", {0.7f, 0.7f}, 23);
+    auto& count = text(w, i == 0 ? "texhMeshHealth" : "texhMeshHealthMax", &held, {0, -0.1f, 0}, "0", 0.3f, kCream, 24);
+    (i == 0 ? shop.texhMeshHealth : shop.texhMeshHealthMax) = &count;
+  } else {
+    shop.DogPrice = &price;
+    GameObject& owned = spriteNode(w, "Dog", &card, {0, -0.95f, 0}, "ui/equipped", {0.7f, 0.7f}, 23);
+    text(w, "label", &owned, {0, -0.62f, 0}, "OWNED", 0.28f, kInk, 23);
+    owned.SetActive(false);
+    shop.Dog = &owned;
+  }
+
+  // The card's buy button opens the confirmation dialog for this card.
+  GameObject& buy = button(w, "btnBuyItem" + std::to_string(i), &card, {-0.95f, -2.05f, 0}, "ui/button_small_green",
+                           {1.7f, 0.8f}, 22, [ref, cardRef] {
+                             ShopController* s = ref.get();
+                             GameObject* c = cardRef.get();
+                             if (!s || !c) return;
+                             s->onClickItemList(*c);
+                             s->OnclickBuyItem(*c);
+                           });
+  text(w, "label", &buy, {0, -0.08f, 0}, "BUY", 0.32f, kCream, 23);
+
+  GameObject& quick = button(w, "btnBuyHealth" + std::to_string(i), &card, {0.95f, -2.05f, 0}, "ui/button_small_orange",
+                             {1.7f, 0.8f}, 22, [] {});
+  auto& quickBtn = quick.AddComponent<BtnBuyItem>();
+  quickBtn.idBuyItem = i;
+  quickBtn.shopController = ref;
+  CompRef<BtnBuyItem> quickRef(&quickBtn);
+  quick.GetComponent<Button>()->onClick = [quickRef] {
+    if (auto* b = quickRef.get()) b->ClickBuyHealth();
+  };
+  text(w, "label", &quick, {0, -0.08f, 0}, "+1", 0.34f, kCream, 23);
+
+  GameObject& ads = button(w, "btnAdsItem" + std::to_string(i), &card, {0, -2.95f, 0}, "ui/button_small_blue",
+                           {2.6f, 0.8f}, 22, [] {});
+  auto& adsBtn = ads.AddComponent<BtnAdsShop>();
+  adsBtn.idAds = i;
+  adsBtn.shopController = ref;
+  CompRef<BtnAdsShop> adsRef(&adsBtn);
+  ads.GetComponent<Button>()->onClick = [adsRef] {
+    if (auto* b = adsRef.get()) b->ShowAdsItem();
+  };
+  spriteNode(w, "video", &ads, {-0.75f, 0.02f, 0}, "ui/icon_video", {0.5f, 0.5f}, 23);
+  shop.txtAdsItem[i] = &text(w, "txtAdsItem", &ads, {0.3f, -0.1f, 0}, "", 0.3f, kCream, 23);
+  shop.btnAdsItem[i] = &ads;
+}
+
+}  // namespace
+
+void buildItemTab(World& w, ShopController& shop, GameObject& tab) {
+  CompRef<ShopController> ref(&shop);
+  for (int i = 0; i < ShopController::kItems; ++i) buildItemCard(w, shop, ref, tab, i);
+}
+
+void buildGoldTab(World& w, ShopController& shop, GameObject& tab) {
+  CompRef<ShopController> ref(&shop);
+  GameObject& entry = button(w, "goldVideo", &tab, {0, -0.4f, 0}, "", {6.0f, 6.0f}, 20, [] {});
+  entry.AddComponent<SelectItem>(-1);
+  ObjectRef entryRef(entry);
+  entry.GetComponent<Button>()->onClick = [ref, entryRef] {
+    if (auto* s = ref.get())
+      if (GameObject* e = entryRef.get()) s->onClickGoldList(*e);
+  };
+  panel(entry, {6.0f, 6.0f}, kParchment, kBar, 20);
+  text(w, "title", &entry, {0, 2.3f, 0}, "FREE COINS", 0.5f, kInk, 22);
+  spriteNode(w, "chest", &entry, {0, 0.75f, 0}, "ui/gold_chest", {2.6f, 2.2f}, 22);
+  GameObject& amount = spriteNode(w, "amount", &entry, {0, -0.9f, 0}, "ui/counter_bg", {3.0f, 0.8f}, 22);
+  spriteNode(w, "coin", &amount, {-1.1f, 0, 0}, "ui/coin_icon", {0.6f, 0.6f}, 23);
+  shop._txtCoinAdsShop = &text(w, "_txtCoinAdsShop", &amount, {0.2f, -0.15f, 0}, "", 0.42f, kGold, 24);
+  GameObject& watch = spriteNode(w, "watch", &entry, {0, -2.1f, 0}, "ui/button_blue", {3.2f, 1.0f}, 22);
+  spriteNode(w, "video", &watch, {-0.95f, 0.03f, 0}, "ui/icon_video", {0.55f, 0.55f}, 23);
+  text(w, "label", &watch, {0.3f, -0.1f, 0}, "WATCH", 0.36f, kCream, 23);
+}
+
+}  // namespace game::shopscene

@@ -1,0 +1,17 @@
+#include "game/shop/ShopSelectedButtons.h"
+
+#include "game/shop/ShopController.h"
+#include "game/shop/ShopRefs.h"
+#include "game/state/GameManager.h"
+
+namespace game {
+
+void ShopSelectedButtons::Update() {
+  ShopController* s = shop.get();
+  if (!s) return;
+  bool owned = GameManager::levelUpgrade[s->id] >= 0;
+  shopref::setActive(upgradeButton, owned);
+  shopref::setActive(buyButton, !owned);
+}
+
+}  // namespace game

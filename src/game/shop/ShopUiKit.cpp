@@ -1,0 +1,83 @@
+#include "game/shop/ShopUiKit.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Button.h"
+#include "engine/input/TouchCollider.h"
+#include "engine/scene/SpriteRenderer.h"
+#include "engine/scene/TextMesh.h"
+#include "engine/tween/Tweens.h"
+
+namespace game::shopui {
+
+using namespace ink;
+
+GameObject& node(World& w, const std::string& name, GameObject* parent, Vec3 local) {
+  GameObject& o = w.create(name, parent);
+  o.setLocalPosition(local);
+  return o;
+}
+
+SpriteRenderer& sprite(GameObject& obj, const std::string& name, Vec2 size, int order, const char* layer) {
+  auto& s = obj.AddComponent<SpriteRenderer>(name);
+  s.size = size;
+  s.sortingLayer = layer;
+  s.orderInLayer = order;
+  return s;
+}
+
+GameObject& spriteNode(World& w, const std::string& name, GameObject* parent, Vec3 local, const std::string& spriteName,
+                       Vec2 size, int order, const char* layer) {
+  GameObject& o = node(w, name, parent, local);
+  sprite(o, spriteName, size, order, layer);
+  return o;
+}
+
+TextMesh& text(World& w, const std::string& name, GameObject* parent, Vec3 local, const std::string& value, float size,
+               Color color, int order, TextAlign align, const char* layer) {
+  GameObject& o = node(w, name, parent, local);
+  auto& t = o.AddComponent<TextMesh>(value);
+  t.style.size = size;
+  t.style.color = color;
+  t.style.align = align;
+  // Light text gets a dark outline so it reads on the wooden background.
+  bool light = color.r + color.g + color.b > 1.5f;
+  t.style.outline = kBar;
+  t.style.outlineWidth = light ? size * 0.1f : 0.0f;
+  t.sortingLayer = layer;
+  t.orderInLayer = order;
+  return t;
+}
+
+ShapeRenderer& panel(GameObject& obj, Vec2 size, Color fill, Color outline, int order, const char* layer) {
+  auto& p = obj.AddComponent<ShapeRenderer>();
+  p.kind = ShapeRenderer::Kind::RoundedRect;
+  p.size = size;
+  p.cornerRadius = 0.18f;
+  p.color = fill;
+  p.outline = outline;
+  p.outlineWidth = outline.a > 0 ? 0.06f : 0.0f;
+  p.sortingLayer = layer;
+  p.orderInLayer = order;
+  return p;
+}
+
+GameObject& button(World& w, const std::string& name, GameObject* parent, Vec3 local, const std::string& spriteName,
+                   Vec2 size, int order, std::function<void()> onClick, int priority, const char* layer) {
+  GameObject& o = node(w, name, parent, local);
+  if (!spriteName.empty()) sprite(o, spriteName, size, order, layer);
+  auto& tc = o.AddComponent<TouchCollider>(size);
+  tc.priority = priority;
+  o.AddComponent<Button>().onClick = std::move(onClick);
+  return o;
+}
+
+GameObject& hand(World& w, const std::string& name, GameObject* target) {
+  GameObject& h = node(w, name, target, {0.3f, -0.6f, 0});
+  GameObject& art = spriteNode(w, "art", &h, {0, 0, 0}, "ui/hand", {1.0f, 1.0f}, 600, "Overlay");
+  Tweens::localMoveY(art, 0.22f, 0.45f).relative().loops(-1, LoopType::Yoyo);
+  h.SetActive(false);
+  return h;
+}
+
+}  // namespace game::shopui

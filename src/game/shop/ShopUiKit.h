@@ -1,0 +1,55 @@
+#pragma once
+// Building blocks of the shop's world-space interface: nodes, sprites, texts
+// and buttons in the interface skin (parchment, ink-brown outlines, gold
+// accents).
+#include <functional>
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vec2.h"
+#include "engine/render/Canvas.h"
+
+namespace ink {
+class GameObject;
+class ShapeRenderer;
+class SpriteRenderer;
+class TextMesh;
+class World;
+}  // namespace ink
+
+namespace game::shopui {
+
+// Palette of the interface skin.
+inline constexpr ink::Color kInk = ink::Color::hex(0x3B2A1E);    // dark text on parchment
+inline constexpr ink::Color kCream = ink::Color::hex(0xF6EBD9);  // light text on dark
+inline constexpr ink::Color kGold = ink::Color::hex(0xFFD166);   // prices and titles
+inline constexpr ink::Color kParchment = ink::Color::hex(0xF3E3C3);
+inline constexpr ink::Color kBar = ink::Color::hex(0x2E2018);  // top bar and frames
+
+// Touch priorities: rows < the strips that hide scrolled rows < bar buttons <
+// dialogs.
+inline constexpr int kRowPriority = 0;
+inline constexpr int kCoverPriority = 1;
+inline constexpr int kBarPriority = 2;
+inline constexpr int kDialogPriority = 10;
+
+ink::GameObject& node(ink::World& w, const std::string& name, ink::GameObject* parent, ink::Vec3 local);
+ink::SpriteRenderer& sprite(ink::GameObject& obj, const std::string& name, ink::Vec2 size, int order,
+                            const char* layer = "UI");
+// A child holding one sprite.
+ink::GameObject& spriteNode(ink::World& w, const std::string& name, ink::GameObject* parent, ink::Vec3 local,
+                            const std::string& spriteName, ink::Vec2 size, int order, const char* layer = "UI");
+ink::TextMesh& text(ink::World& w, const std::string& name, ink::GameObject* parent, ink::Vec3 local,
+                    const std::string& value, float size, ink::Color color, int order,
+                    ink::TextAlign align = ink::TextAlign::Center, const char* layer = "UI");
+ink::ShapeRenderer& panel(ink::GameObject& obj, ink::Vec2 size, ink::Color fill, ink::Color outline, int order,
+                          const char* layer = "UI");
+// A pressable object: collider of `size`, a Button calling `onClick`, and its
+// sprite (when `spriteName` is not empty).
+ink::GameObject& button(ink::World& w, const std::string& name, ink::GameObject* parent, ink::Vec3 local,
+                        const std::string& spriteName, ink::Vec2 size, int order, std::function<void()> onClick,
+                        int priority = kRowPriority, const char* layer = "UI");
+// A pointing hand below a target, bobbing; hidden until the tutorial shows it.
+ink::GameObject& hand(ink::World& w, const std::string& name, ink::GameObject* target);
+
+}  // namespace game::shopui
