@@ -12,6 +12,7 @@
 #include "game/scenes/SplashScene.h"
 #include "game/scenes/TestScene.h"
 #include "game/services/GameServices.h"
+#include "game/stage/StageLaunch.h"
 #include "game/tools/Tools.h"
 
 namespace game {
@@ -39,7 +40,11 @@ ink::GameHooks hooks() {
   h.scriptCommands = [](ink::Engine& engine, ink::ScriptRunner& runner) {
     if (auto* services = engine.world.service<GameServices>()) services->addScriptCommands(runner, std::cout);
   };
-  h.runTool = runTool;
+  h.runTool = [](ink::Engine& engine, const ink::AppOptions& options) {
+    int status = runTool(engine, options);
+    if (status < 0) StageLaunch::Prepare(engine, options);  // --stage N: the splash goes to it
+    return status;
+  };
   return h;
 }
 

@@ -19,7 +19,10 @@ const char* appUsage() {
          "  --size WxH            window or frame size in pixels\n"
          "  --fullscreen          start in full screen\n"
          "  --gallery DIR         write every sprite, background, effect and a sound table\n"
-         "  --anim-sheet NAME ANIMATION OUT.png   contact sheet of an animation\n";
+         "  --anim-sheet NAME ANIMATION OUT.png   contact sheet of an animation\n"
+         "  --stage N             play stage N (1-60, 61 endless) straight from the start\n"
+         "  --hard                with --stage: the hard series\n"
+         "  --weapon W            with --stage: weapon W (0-9) equipped\n";
 }
 
 bool parseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
@@ -84,6 +87,18 @@ bool parseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
         error = "--size needs WxH, e.g. 1280x720";
         return false;
       }
+    } else if (a == "--hard") {
+      o.hard = true;
+    } else if (a == "--stage" || a == "--weapon") {
+      if (!(v = value(i, a.c_str()))) return false;
+      char* end = nullptr;
+      long n = std::strtol(v, &end, 10);
+      bool stage = a == "--stage";
+      if (*end || n < (stage ? 1 : 0) || n > (stage ? 61 : 9)) {
+        error = stage ? "--stage needs a stage from 1 to 61" : "--weapon needs a weapon from 0 to 9";
+        return false;
+      }
+      (stage ? o.stage : o.weapon) = static_cast<int>(n);
     } else if (a == "--anim-sheet") {
       if (i + 3 >= argc) {
         error = "--anim-sheet needs NAME ANIMATION OUT.png";

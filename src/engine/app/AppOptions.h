@@ -21,6 +21,9 @@ struct AppOptions {
   std::vector<std::string> animSheet;  // --anim-sheet NAME ANIMATION OUT
   int width = 1280, height = 720;      // --size WxH (window or offscreen frame)
   bool fullscreen = false;  // --fullscreen
+  int stage = 0;            // --stage N: play stage N (1..61) straight away; 0 = none
+  bool hard = false;        // --hard: that stage of the hard series
+  int weapon = -1;          // --weapon W: with that weapon (0..9) equipped; -1 = as saved
   bool help = false;
 };
 

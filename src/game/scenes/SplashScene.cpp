@@ -8,6 +8,7 @@
 #include "engine/scene/TextMesh.h"
 #include "engine/scene/UiAnchor.h"
 #include "game/audio/AudioController.h"
+#include "game/frontend/SplashLoading.h"
 #include "game/services/GameServices.h"
 
 namespace game {
@@ -18,6 +19,7 @@ void buildSplashScene(World& w) {
   // The singletons first: the save binding loads the player's progress at its creation.
   CreateServiceSingletons(w);
   CreateAudioObject(w);
+  w.create("SplashLoading").AddComponent<SplashLoading>();
 
   if (Camera* cam = w.service<Camera>()) cam->position = {0, 0};
   GameObject& ui = w.create("Canvas");
