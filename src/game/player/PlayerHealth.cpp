@@ -62,6 +62,9 @@ void PlayerController::Reborn() {
   if (auto* bar = bloodPlayer.get()) bar->setX(0);
   GameManager::numberRate += 1;
   play("idle", true);
+  // The fairy stays with a revived fighter: its regeneration starts again.
+  CancelInvoke("TinkerBuff");
+  Invoke("TinkerBuff", 1.0f, [this] { TinkerBuff(); });
 }
 
 void PlayerController::countDownBlood() {

@@ -113,6 +113,10 @@ TEST_F(FighterTest, FairyRegeneratesEverySecondUntilDeath) {
   const float dead = pc->HealthMaxPlayer;
   for (int i = 0; i < 60 * 3; ++i) e.step();
   EXPECT_FLOAT_EQ(pc->HealthMaxPlayer, dead);
+  pc->Reborn();
+  pc->Hit_Enemy(100);
+  for (int i = 0; i < 62; ++i) e.step();
+  EXPECT_NEAR(pc->HealthMaxPlayer, 475.0f + 8.625f, 1e-3) << "a revived fighter regenerates again, once a second";
 }
 
 TEST(FighterCoinValue, ByStage) {
@@ -161,6 +165,22 @@ TEST_F(FighterTest, BombExactlyTwoUnitsAwayIsNotTaken) {
   e.world.destroy(&last);
   steps(2);
   EXPECT_TRUE(pc->_target1 == &near) << "the next search takes the last one in reach again";
+}
+
+TEST_F(FighterTest, ScriptsReachFieldsAndOperationsByName) {
+  build(0);
+  std::string value, error;
+  ASSERT_TRUE(e.registry.call(e.world, "PlayerController.Hit_Enemy", ink::ScriptArgs({"100"}), error)) << error;
+  ASSERT_TRUE(e.registry.get(e.world, "PlayerController.HealthMaxPlayer", value, error)) << error;
+  EXPECT_EQ(value, "475");
+  ASSERT_TRUE(e.registry.call(e.world, "PlayerController.OnclickSkill1", ink::ScriptArgs({}), error)) << error;
+  ASSERT_TRUE(e.registry.get(e.world, "PlayerController.texhMeshNumberCountdown[0]", value, error)) << error;
+  EXPECT_EQ(value, "19");
+  e.step();
+  ASSERT_TRUE(e.registry.get(e.world, "PlayerController.skeletonAnimationHead", value, error)) << error;
+  EXPECT_EQ(value, "skill1");
+  ASSERT_TRUE(e.registry.get(e.world, "PlayerController.Boxskill1", value, error)) << error;
+  EXPECT_EQ(value, "active");
 }
 
 }  // namespace
