@@ -77,7 +77,7 @@ void buildItemCard(World& w, ShopController& shop, CompRef<ShopController> ref, 
   quick.GetComponent<Button>()->onClick = [quickRef] {
     if (auto* b = quickRef.get()) b->ClickBuyHealth();
   };
-  text(w, "label", &quick, {0, -0.08f, 0}, "+1", 0.34f, kCream, 23);
+  text(w, "label", &quick, {0, -0.08f, 0}, i < 2 ? "+1" : "GET", 0.34f, kCream, 23);
 
   GameObject& ads = button(w, "btnAdsItem" + std::to_string(i), &card, {0, -2.95f, 0}, "ui/button_small_blue",
                            {2.6f, 0.8f}, 22, [] {});

@@ -55,11 +55,11 @@ void buildRow(World& w, ShopController& shop, CompRef<ShopController> ref, GameO
   GameObject& badge = spriteNode(w, "level", &slot, {0.36f, 0.33f, 0}, "ui/level_badge", {0.42f, 0.42f}, 13);
   shop.lvVukhi[i] = &text(w, "lvVukhi", &badge, {0, -0.08f, 0}, "0", 0.24f, kCream, 14);
 
-  text(w, "name", &row, {-2.2f, 0.1f, 0}, kWeaponNames[i], 0.3f, kInk, 14, TextAlign::Left);
-  spriteNode(w, "dmgIcon", &row, {-2.05f, -0.27f, 0}, "ui/icon_swords", {0.28f, 0.28f}, 14);
+  text(w, "name", &row, {-2.05f, 0.1f, 0}, kWeaponNames[i], 0.3f, kInk, 14, TextAlign::Left);
+  spriteNode(w, "dmgIcon", &row, {-1.9f, -0.27f, 0}, "ui/icon_swords", {0.28f, 0.28f}, 14);
   shop.damageweapon[i] =
-      &text(w, "damageweapon", &row, {-1.85f, -0.35f, 0}, shop.damageVukhi[i][0], 0.22f, kInk, 14, TextAlign::Left);
-  if (i == 0) shop.txtDesPunch = &text(w, "txtDesPunch", &row, {-1.1f, -0.35f, 0}, "", 0.2f, kInk, 14, TextAlign::Left);
+      &text(w, "damageweapon", &row, {-1.7f, -0.35f, 0}, shop.damageVukhi[i][0], 0.22f, kInk, 14, TextAlign::Left);
+  if (i == 0) shop.txtDesPunch = &text(w, "txtDesPunch", &row, {-1.0f, -0.35f, 0}, "", 0.2f, kInk, 14, TextAlign::Left);
 
   GameObject& ads =
       button(w, "btnAdsWeapon" + std::to_string(i), &row, {0.85f, 0.12f, 0}, "ui/btn_video", {0.6f, 0.6f}, 14, [] {});

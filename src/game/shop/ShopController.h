@@ -134,6 +134,7 @@ class ShopController : public ink::Behaviour, public GoldVideoReceiver {
 
  private:
   void SpawnDemoStick();
+  void EndDemoMove();
   void ShowRowHighlight();
   void SetTab(int tab);
   void ApplyTutorialLock();

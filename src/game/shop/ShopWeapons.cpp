@@ -131,10 +131,13 @@ void ShopController::onClickDemoTable() {
     draw = world().random().range(0, 1) == 0 ? AnimationName[1] : AnimationName[2];
   } while (draw == currentAnimationName);
   currentAnimationName = draw;
-  anim->setAnimation(currentAnimationName, false);
+  // A figure without the move would never report its end and would freeze the list.
+  if (!anim->setAnimation(currentAnimationName, false)) EndDemoMove();
 }
 
-void ShopController::AnimationComplete(const ink::anim::Animation&) {
+void ShopController::AnimationComplete(const ink::anim::Animation&) { EndDemoMove(); }
+
+void ShopController::EndDemoMove() {
   isClickDemo = false;
   if (ink::anim::SkeletonAnimation* anim = skeletonAnimation.get()) {
     anim->setAnimation(AnimationName[0], true);
