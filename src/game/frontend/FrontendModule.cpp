@@ -1,8 +1,27 @@
 #include "engine/app/Engine.h"
+#include "engine/scene/SpriteRenderer.h"
 #include "game/Modules.h"
+#include "game/frontend/FrontendBindings.h"
+#include "game/scenes/MenuScene.h"
+#include "game/scenes/SelectMapScene.h"
 
 namespace game {
 
-void installFrontend(ink::Engine& engine) { (void)engine; }
+namespace {
+// The pointing hand the map places during the first-run tutorial.
+void BuildHandTutorial(ink::GameObject& root) {
+  auto& sr = root.AddComponent<ink::SpriteRenderer>("ui/hand");
+  sr.size = {1.2f, 1.2f};
+  sr.sortingLayer = "Overlay";
+  sr.orderInLayer = 300;
+}
+}  // namespace
+
+void installFrontend(ink::Engine& engine) {
+  engine.world.registerScene("Menu", buildMenuScene);
+  engine.world.registerScene("SelectMap", buildSelectMapScene);
+  engine.templates.add("HandTutorial", BuildHandTutorial);
+  RegisterFrontendBindings(engine.registry);
+}
 
 }  // namespace game

@@ -1,8 +1,28 @@
 #include "game/frontend/GiftPanels.h"
 
+#include "engine/core/ObjectRef.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Renderer.h"
+#include "game/frontend/GiftControllerGamePlay.h"
+#include "game/frontend/GiftPanelArt.h"
+
 namespace game {
 
-// Placeholder until the gift panels are built: the slot stays empty.
-void BuildGamePlayGiftPanel(ink::GameObject& systemGift) { (void)systemGift; }
+void BuildGamePlayGiftPanel(ink::GameObject& systemGift) {
+  auto& offer = systemGift.AddComponent<GiftControllerGamePlay>();
+  ink::CompRef<GiftControllerGamePlay> ref(&offer);
+  GiftPanelSpec spec;
+  spec.prefix = "gameplay-gift";
+  // Design pixels under the HUD's screen space; a world-space slot gets the same size on screen.
+  spec.unit = ink::isInScreenSpace(systemGift) ? 1.0f : 1.0f / (ink::Camera::kDesignHeight / 10.0f);
+  spec.order = 200;
+  spec.onWatch = [ref] {
+    if (auto* g = ref.get()) g->OnclickWatchVideo();
+  };
+  spec.onNothanks = [ref] {
+    if (auto* g = ref.get()) g->OnclickNothank();
+  };
+  BuildGiftPanelArt(systemGift, offer, spec);
+}
 
 }  // namespace game

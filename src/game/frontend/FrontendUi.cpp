@@ -1,0 +1,61 @@
+#include "game/frontend/FrontendUi.h"
+
+#include "engine/core/World.h"
+#include "engine/input/Button.h"
+#include "engine/input/TouchCollider.h"
+#include "engine/scene/SpriteRenderer.h"
+#include "engine/scene/TextMesh.h"
+
+namespace game::ui {
+
+ink::GameObject& Node(ink::World& w, const std::string& name, ink::GameObject* parent, ink::Vec3 pos) {
+  ink::GameObject& obj = w.create(name, parent);
+  obj.setLocalPosition(pos);
+  return obj;
+}
+
+ink::SpriteRenderer& Sprite(ink::World& w, const std::string& name, ink::GameObject* parent, const std::string& sprite,
+                            ink::Vec3 pos, ink::Vec2 size, Look look) {
+  ink::GameObject& obj = Node(w, name, parent, pos);
+  auto& sr = obj.AddComponent<ink::SpriteRenderer>(sprite);
+  sr.size = size;
+  sr.sortingLayer = look.layer;
+  sr.orderInLayer = look.order;
+  return sr;
+}
+
+ink::TextMesh& Label(ink::World& w, const std::string& name, ink::GameObject* parent, const std::string& text,
+                     ink::Vec3 pos, float height, ink::Color color, Look look, const char* font) {
+  ink::GameObject& obj = Node(w, name, parent, pos);
+  auto& tm = obj.AddComponent<ink::TextMesh>(text);
+  tm.style.font = font;
+  tm.style.size = height;
+  tm.style.color = color;
+  tm.style.outline = kInk;
+  tm.style.outlineWidth = height * 0.09f;
+  tm.style.shadow = ink::Color(0, 0, 0, 0.35f);
+  tm.sortingLayer = look.layer;
+  tm.orderInLayer = look.order;
+  return tm;
+}
+
+ink::GameObject& Button(ink::World& w, const std::string& name, ink::GameObject* parent, const std::string& sprite,
+                        ink::Vec3 pos, ink::Vec2 size, Look look, std::function<void()> onClick) {
+  ink::GameObject& obj = Sprite(w, name, parent, sprite, pos, size, look).gameObject();
+  obj.AddComponent<ink::TouchCollider>(size);
+  auto& b = obj.AddComponent<ink::Button>();
+  b.onClick = std::move(onClick);
+  return obj;
+}
+
+void SetTouchable(ink::GameObject* obj, bool on) {
+  if (!obj) return;
+  if (auto* c = obj->GetComponent<ink::TouchCollider>()) c->setEnabled(on);
+}
+
+bool Touchable(const ink::GameObject* obj) {
+  const ink::TouchCollider* c = obj ? obj->GetComponent<ink::TouchCollider>() : nullptr;
+  return c && c->enabled();
+}
+
+}  // namespace game::ui

@@ -1,0 +1,16 @@
+#include "game/frontend/WindowsStage.h"
+
+#include "engine/core/World.h"
+#include "game/frontend/FrontendUi.h"
+#include "game/state/GameManager.h"
+
+namespace game {
+
+int WindowsStage::unlockedStage() const { return GameManager::key_stage; }
+
+void WindowsStage::setUpExtra() {
+  // While the tutorial leads to a stage, the map's gift offer stays out of reach.
+  if (GameManager::Tutorial == 0 || GameManager::Tutorial == 2) ui::SetTouchable(world().find("Gift", true), false);
+}
+
+}  // namespace game
