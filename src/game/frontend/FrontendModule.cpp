@@ -2,6 +2,7 @@
 #include "engine/scene/SpriteRenderer.h"
 #include "game/Modules.h"
 #include "game/frontend/FrontendBindings.h"
+#include "game/frontend/HandController.h"
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/SelectMapScene.h"
 
@@ -14,6 +15,7 @@ void BuildHandTutorial(ink::GameObject& root) {
   sr.size = {1.2f, 1.2f};
   sr.sortingLayer = "Overlay";
   sr.orderInLayer = 300;
+  root.AddComponent<HandController>();  // told where to bob by the map
 }
 }  // namespace
 

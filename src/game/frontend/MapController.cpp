@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioController.h"
 #include "game/frontend/GiftRules.h"
+#include "game/frontend/HandController.h"
 #include "game/services/AdsVideoController.h"
 #include "game/shop/SelectItem.h"
 #include "game/stage/GamePlayController.h"
@@ -115,13 +116,7 @@ void MapController::placeHand(ink::Vec3 position, float bobToY) {
   auto* templates = world().service<ink::Templates>();
   ink::GameObject* hand = templates ? templates->instantiate(HandTutorial, position, kHandAngle) : nullptr;
   if (!hand) return;
-  // Bobs between where it was placed and bobToY, on real time like every tutorial hand.
-  float y = hand->localPosition().y;
-  ink::Tweens::localMoveY(*hand, bobToY, 0.5f)
-      .from(y)
-      .ease(ink::Ease::Linear)
-      .loops(-1, ink::LoopType::Yoyo)
-      .unscaled();
+  if (auto* h = hand->GetComponent<HandController>()) h->Move(bobToY);
   abc = hand;
 }
 

@@ -25,9 +25,6 @@ class FrontendGame {
     GameManager::ResetToInitialValues();
     GamePlayController::countPlayLevel = 0;
     game::hooks().install(engine);
-    // The map hands a started stage to the loading screen; an empty stand-in until it exists.
-    if (!engine.world.hasScene("Loading")) engine.world.registerScene("Loading", [](ink::World&) {});
-    if (!engine.world.hasScene("shop")) engine.world.registerScene("shop", [](ink::World&) {});
     engine.world.loadSceneNow("LoadingSpash");
   }
   ~FrontendGame() {

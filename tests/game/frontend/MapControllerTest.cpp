@@ -156,6 +156,7 @@ TEST(MapControllerTest, TutorialStepsLockButtonsPlaceHandsAndTakeTheSwordBack) {
     EXPECT_EQ(ui::Touchable(g.find("btn-go-shop")), c.shop);
     EXPECT_FALSE(ui::Touchable(g.find("btn-return-menu")));
     EXPECT_EQ(g.get("MapController.abc"), "active");
+    EXPECT_TRUE(ink::Tweens::isTweening(*g.find("HandTutorial")));  // it bobs
     EXPECT_EQ(GameManager::indexVukhi, c.weapon);
     EXPECT_EQ(GameManager::levelUpgrade[4], c.swordLevel);
   }
