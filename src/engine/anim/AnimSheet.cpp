@@ -151,7 +151,8 @@ std::string writeAnimSheetPng(const SkeletonData& data, std::string_view animati
   const AnimSheetLayout L = layoutAnimSheet(data, animation, options);
   if (!L.error.empty()) return L.error;
   const int height = std::max(1, static_cast<int>(std::lround(width * L.sheetSize.y / L.sheetSize.x)));
-  OffscreenTarget target(width, height);
+  OffscreenTarget target(width, height,
+                         options.assetDir.empty() ? SdlCanvasConfig{} : SdlCanvasConfig::forAssets(options.assetDir));
   if (!target.valid()) return path + ": no off-screen canvas could be made";
   Canvas& canvas = target.canvas();
   canvas.beginFrame();

@@ -21,6 +21,7 @@ struct AnimSheetOptions {
   float frameStep = 1.0f / 15.0f;     // seconds between poses when frames = 0
   float padding = 0.25f;              // units around the pose in each cell
   std::string skin;                   // "" = the skeleton's default skin
+  std::string assetDir;               // fonts of the labels from here; "" = the folder found at run time
   Color background = Color::hex(0xF4F1EA);
   Color cellLine = Color::hex(0xC8C2B4);
   Color eventColor = Color::hex(0xD23C28);

@@ -11,7 +11,8 @@ namespace ink::anim {
 // nullptr every time it is asked for.
 class SkeletonLibrary {
  public:
-  explicit SkeletonLibrary(std::string root = std::string(INKBLADE_ASSET_DIR) + "/skeletons");
+  // `root`: the skeletons/ folder of the run's assets.
+  explicit SkeletonLibrary(std::string root);
 
   SkeletonDataPtr get(const std::string& name);
   // The load error of `name`, or "" when it loaded (or was never asked for).

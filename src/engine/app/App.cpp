@@ -43,10 +43,18 @@ int runApp(int argc, char** argv, const GameHooks& hooks) {
                  ? options.seed
                  : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   cfg.dataDir = options.dataDir;
+  cfg.assetDir = options.assetDir;
   cfg.language = options.language;
   cfg.settingsPath = options.settings;
   cfg.headless = options.headless || tool;
-  Engine engine(cfg);
+  std::unique_ptr<Engine> made;
+  try {
+    made = std::make_unique<Engine>(cfg);
+  } catch (const AssetFolderError& e) {
+    std::fprintf(stderr, "inkblade: %s\n", e.what());
+    return 2;
+  }
+  Engine& engine = *made;
   if (!tool) engine.loadAudio();
   if (hooks.install) hooks.install(engine);
   installQuitSignals();
@@ -69,7 +77,8 @@ int runHeadless(Engine& engine, const AppOptions& options, const GameHooks& hook
 
   std::unique_ptr<OffscreenTarget> offscreen;
   auto screenshot = [&](const std::string& path) {
-    if (!offscreen) offscreen = std::make_unique<OffscreenTarget>(options.width, options.height);
+    if (!offscreen) offscreen = std::make_unique<OffscreenTarget>(options.width, options.height,
+                                                                  SdlCanvasConfig::forAssets(engine.config().assetDir));
     if (!offscreen->valid()) return false;
     engine.renderSystem.render(offscreen->canvas());
     return offscreen->savePng(path);

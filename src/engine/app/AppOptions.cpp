@@ -9,6 +9,8 @@ const char* appUsage() {
   return "usage: inkblade [options]\n"
          "  --headless            run without window or audio device, as fast as possible\n"
          "  --data-dir DIR        where the save file and other files live\n"
+         "  --assets DIR          the game's asset folder (default: found beside the binary,\n"
+         "                        in the install's share/inkblade, then in the source tree)\n"
          "  --seed N              random seed\n"
          "  --scene NAME          first scene\n"
          "  --script FILE|-       run an automation script\n"
@@ -45,6 +47,9 @@ bool parseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
     } else if (a == "--data-dir") {
       if (!(v = value(i, "--data-dir"))) return false;
       o.dataDir = v;
+    } else if (a == "--assets") {
+      if (!(v = value(i, "--assets"))) return false;
+      o.assetDir = v;
     } else if (a == "--seed") {
       if (!(v = value(i, "--seed"))) return false;
       char* end = nullptr;

@@ -9,6 +9,7 @@ namespace ink {
 struct AppOptions {
   bool headless = false;
   std::string dataDir;      // --data-dir DIR
+  std::string assetDir;     // --assets DIR ("" = found at run time)
   uint64_t seed = 0;        // --seed N (0 = from the clock)
   bool seedGiven = false;
   std::string scene;        // --scene NAME

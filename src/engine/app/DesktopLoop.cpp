@@ -45,7 +45,7 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
   wc.width = options.width;
   wc.height = options.height;
   wc.fullscreen = options.fullscreen;
-  Window window(wc);
+  Window window(wc, SdlCanvasConfig::forAssets(engine.config().assetDir));
   if (!window.valid()) {
     std::fprintf(stderr, "inkblade: cannot open a window (%s); try --headless\n", window.error().c_str());
     return 1;

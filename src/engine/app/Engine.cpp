@@ -1,18 +1,27 @@
 #include "engine/app/Engine.h"
 
+#include <stdexcept>
+
 namespace ink {
 
+namespace {
+EngineConfig withAssetFolder(EngineConfig config) {
+  config.assetDir = findAssetFolder(config.assetDir);
+  return config;
+}
+}  // namespace
+
 Engine::Engine(EngineConfig config)
-    : physics(world),
+    : config_(withAssetFolder(std::move(config))),
+      physics(world),
       tweens(world),
       templates(world),
       pool(world, templates),
       renderSystem(world, camera, sortingLayers),
       touch(world, camera),
       actions(world, touch),
-      platform(config.dataDir, config.language, config.headless),
-      skeletons(config.assetDir + "/skeletons"),
-      config_(std::move(config)) {
+      platform(config_.dataDir, config_.language, config_.headless),
+      skeletons(config_.assetDir + "/skeletons") {
   world.random().reseed(config_.seed);
 
   world.setService<Engine>(this);
@@ -26,6 +35,8 @@ Engine::Engine(EngineConfig config)
   world.setService<Platform>(&platform);
   world.setService<ToastService>(&toast);
   world.setService<anim::SkeletonLibrary>(&skeletons);
+  // Read-only, so scripts and tools can tell which files a run reads.
+  registry.global("Engine.assetDir", GlobalField{[this] { return config_.assetDir; }, {}});
   renderSystem.addOverlay([this](Canvas& c, const Camera& cam) { toast.draw(c, cam); });
 }
 
@@ -44,7 +55,14 @@ void Engine::loadAudio() {
 void Engine::step() {
   world.step(GameTime::kFixedStep);
   toast.update(GameTime::kFixedStep);
+}
 
+void Engine::runFor(double gameSeconds) {
+  const double target = world.time().time + gameSeconds - 1e-9;
+  for (long guard = 0; world.time().time < target; ++guard) {
+    if (guard > 60L * 3600L) throw std::runtime_error("runFor: game time does not advance (time scale 0)");
+    step();
+  }
 }
 
 }  // namespace ink

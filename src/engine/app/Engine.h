@@ -8,6 +8,7 @@
 
 #include "engine/anim/SkeletonLibrary.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/AssetFolder.h"
 #include "engine/core/ObjectPool.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
@@ -27,14 +28,18 @@ namespace ink {
 struct EngineConfig {
   uint64_t seed = 1;            // random source seed (--seed)
   std::string dataDir;          // save file, settings, logs (--data-dir); "" = per-user folder, or a fresh temporary one when headless
-  std::string assetDir = INKBLADE_ASSET_DIR;
+  std::string assetDir;         // game assets (--assets); "" = found at run time (core/AssetFolder.h)
   std::string language;         // system language code ("en", "vi"); "" = detect
   std::string settingsPath;     // --settings FILE over the shipped and user settings; "" = none
   bool headless = true;         // no window, no audio device (the application turns it off)
 };
 
 class Engine {
+  // First member: the others are made from it (with the asset folder resolved).
+  EngineConfig config_;
+
  public:
+  // Throws AssetFolderError when the asset folder is missing.
   explicit Engine(EngineConfig config = {});
   ~Engine();
   Engine(const Engine&) = delete;
@@ -43,6 +48,9 @@ class Engine {
   const EngineConfig& config() const { return config_; }
   // One fixed logic step followed by the platform's per-step work.
   void step();
+  // Steps until `gameSeconds` of game time have passed (as the script command waitgame);
+  // throws std::runtime_error if game time stands still (time scale 0) for an hour of steps.
+  void runFor(double gameSeconds);
   // Synthesises the game's clips and starts rendering its music (the application does this;
   // tests that need sounds call it).
   void loadAudio();
@@ -74,7 +82,6 @@ class Engine {
   ToastService toast;
 
  private:
-  EngineConfig config_;
   std::vector<std::shared_ptr<void>> owned_;
 };
 

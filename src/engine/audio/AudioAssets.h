@@ -14,6 +14,7 @@
 #include "engine/audio/MusicCache.h"
 #include "engine/audio/PcmBuffer.h"
 #include "engine/audio/SoundBank.h"
+#include "engine/core/AssetFolder.h"
 
 namespace ink {
 
@@ -31,7 +32,7 @@ class AudioAssets {
   AudioAssets(const std::string& assetDir, std::span<const std::string_view> clips,
               std::span<const std::string_view> tracks, MusicCache cache = MusicCache(""));
   // The game's 25 clips and 4 tracks, the title theme first; `cacheDir` "" renders every time.
-  static AudioAssets game(const std::string& assetDir = INKBLADE_ASSET_DIR, const std::string& cacheDir = "");
+  static AudioAssets game(const std::string& assetDir = findAssetFolder(), const std::string& cacheDir = "");
   AudioAssets(AudioAssets&&) noexcept;
   AudioAssets& operator=(AudioAssets&&) noexcept;
   // A render still running is told to stop and joined, so quitting early does not wait for it.

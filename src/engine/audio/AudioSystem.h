@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioAssets.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/AssetFolder.h"
 
 namespace ink {
 
@@ -18,7 +19,7 @@ class AudioSystem {
   // or when SDL cannot open an output, the silent device is used. Rendered music is cached in
   // <dataDir>/cache; `dataDir` "" renders it every time.
   static std::unique_ptr<AudioSystem> create(bool headless, const std::string& dataDir = "",
-                                             const std::string& assetDir = INKBLADE_ASSET_DIR);
+                                             const std::string& assetDir = findAssetFolder());
   // The cache folder for a data folder ("" for "").
   static std::string musicCacheDir(const std::string& dataDir);
   AudioSystem(std::unique_ptr<AudioDevice> device, AudioAssets assets);

@@ -9,6 +9,7 @@
 #include "engine/audio/ClipNames.h"
 #include "engine/audio/Synth.h"
 #include "engine/audio/SynthJson.h"
+#include "engine/core/AssetFolder.h"
 
 namespace ink {
 
@@ -34,7 +35,7 @@ SoundBank SoundBank::load(const std::string& dir, std::span<const std::string_vi
 }
 
 SoundBank SoundBank::loadGameClips() {
-  return load(std::string(INKBLADE_ASSET_DIR) + "/sounds", kGameClipNames);
+  return load(findAssetFolder() + "/sounds", kGameClipNames);
 }
 
 const PcmBuffer* SoundBank::find(std::string_view name) const {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/core/AssetFolder.h"
 #include "engine/render/SdlHandles.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/TextRenderer.h"
@@ -24,14 +25,18 @@ bool wantsPixels(SDL_Renderer* renderer, const SdlCanvasConfig& config) {
          (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+std::string rootOr(const std::string& root, const char* sub) {
+  return root.empty() ? findAssetFolder() + "/" + sub : root;
+}
+
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const SdlCanvasConfig& config)
     : renderer_(renderer),
       allowOwnRasterizer_(config.ownRasterizer),
-      sprites_(std::make_unique<SpriteLibrary>(renderer, config.spriteRoot,
+      sprites_(std::make_unique<SpriteLibrary>(renderer, rootOr(config.spriteRoot, "sprites"),
                                                wantsPixels(renderer, config))),
-      text_(std::make_unique<TextRenderer>(renderer, config.fontRoot, config.textCacheBytes,
+      text_(std::make_unique<TextRenderer>(renderer, rootOr(config.fontRoot, "fonts"), config.textCacheBytes,
                                            wantsPixels(renderer, config))) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   text_->setBeforePageReuse([this] { flush(); });

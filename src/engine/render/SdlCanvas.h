@@ -22,8 +22,16 @@ class SpriteLibrary;
 class TextRenderer;
 
 struct SdlCanvasConfig {
-  std::string spriteRoot = INKBLADE_ASSET_DIR "/sprites";  // scanned recursively for *.svg
-  std::string fontRoot = INKBLADE_ASSET_DIR "/fonts";      // holds the display and body faces
+  // The sprites and fonts of one asset folder (a run's EngineConfig::assetDir).
+  static SdlCanvasConfig forAssets(const std::string& assetDir) {
+    SdlCanvasConfig c;
+    c.spriteRoot = assetDir + "/sprites";
+    c.fontRoot = assetDir + "/fonts";
+    return c;
+  }
+  // "" = sprites/ and fonts/ of the asset folder found at run time (core/AssetFolder.h).
+  std::string spriteRoot;  // scanned recursively for *.svg
+  std::string fontRoot;    // holds the display and body faces
   size_t textCacheBytes = 32u << 20;  // cached text images (atlas pages and own textures), bytes
   // On software targets, fill untextured batches with our own span rasteriser instead of
   // SDL's software geometry (same vertices and result, several times faster).

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/AssetFolder.h"
 #include "engine/core/Log.h"
 
 namespace ink {
@@ -195,6 +196,6 @@ Settings SettingsLoader::Load(const SettingsSources& sources, std::vector<std::s
   return s;
 }
 
-std::string SettingsLoader::ShippedPath() { return std::string(INKBLADE_ASSET_DIR) + "/settings.json"; }
+std::string SettingsLoader::ShippedPath() { return findAssetFolder() + "/settings.json"; }
 
 }  // namespace ink

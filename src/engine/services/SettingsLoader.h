@@ -24,7 +24,7 @@ class SettingsLoader {
   // Applies one layer; `source` names it in the warnings.
   static void Apply(Settings& settings, std::string_view jsonText, const std::string& source,
                     std::vector<std::string>* warnings = nullptr);
-  static std::string ShippedPath();  // assets/settings.json of this build
+  static std::string ShippedPath();  // settings.json of the asset folder found at run time
 };
 
 }  // namespace ink

@@ -29,7 +29,9 @@ int runTool(ink::Engine& engine, const ink::AppOptions& options) {
                    why.empty() ? "" : ": ", why.c_str());
       return 2;
     }
-    std::string err = ink::anim::writeAnimSheetPng(*data, options.animSheet[1], options.animSheet[2]);
+    ink::anim::AnimSheetOptions sheet;
+    sheet.assetDir = engine.config().assetDir;
+    std::string err = ink::anim::writeAnimSheetPng(*data, options.animSheet[1], options.animSheet[2], 1600, sheet);
     if (!err.empty()) {
       std::fprintf(stderr, "inkblade: %s\n", err.c_str());
       return 2;

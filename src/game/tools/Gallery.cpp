@@ -49,7 +49,7 @@ int writeSprites(const std::string& assetDir, const fs::path& dir) {
   fs::create_directories(dir);
   int failures = 0;
   // One canvas to read natural sizes (each canvas scans the sprite folder and loads fonts).
-  OffscreenTarget probe(8, 8);
+  OffscreenTarget probe(8, 8, SdlCanvasConfig::forAssets(assetDir));
   for (const std::string& name : spriteNames(assetDir + "/sprites")) {
     // Natural size: 100 px a unit, so the picture has the SVG's own pixel size (capped).
     SpriteId id = probe.canvas().findSprite(name);
@@ -61,7 +61,7 @@ int writeSprites(const std::string& assetDir, const fs::path& dir) {
     float scale = 100.0f * std::min(1.0f, 1024.0f / (100.0f * std::max(info->size.x, info->size.y)));
     int w = std::max(8, static_cast<int>(std::ceil(info->size.x * scale)));
     int h = std::max(8, static_cast<int>(std::ceil(info->size.y * scale)));
-    OffscreenTarget target(w, h);
+    OffscreenTarget target(w, h, SdlCanvasConfig::forAssets(assetDir));
     Canvas& c = target.canvas();
     c.beginFrame();
     c.clear(Color(0, 0, 0, 0));
@@ -87,17 +87,24 @@ GameObject& figure(Engine& e, const std::string& skeleton, float x, bool faceLef
 
 bool renderScene(Engine& e, const fs::path& file, int steps) {
   for (int i = 0; i < steps; ++i) e.step();
-  OffscreenTarget target(1280, 720);
+  OffscreenTarget target(1280, 720, SdlCanvasConfig::forAssets(e.config().assetDir));
   e.renderSystem.render(target.canvas());
   return target.savePng(file.string());
 }
 
-int writeBackgrounds(const fs::path& dir) {
+// Review engines read the same asset folder as the run that writes the gallery.
+EngineConfig reviewConfig(const std::string& assetDir) {
+  EngineConfig c;
+  c.assetDir = assetDir;
+  return c;
+}
+
+int writeBackgrounds(const std::string& assetDir, const fs::path& dir) {
   fs::create_directories(dir);
   int failures = 0;
   for (int bg = 0; bg < 6; ++bg) {
     for (float camX : {0.0f, 7.0f, 14.0f}) {
-      Engine e;
+      Engine e(reviewConfig(assetDir));
       registerArtTemplates(e.templates);
       e.camera.position = {camX, 0};
       e.templates.instantiate("BG/" + std::to_string(bg));
@@ -113,11 +120,11 @@ int writeBackgrounds(const fs::path& dir) {
   return failures;
 }
 
-int writeWeather(const fs::path& dir) {
+int writeWeather(const std::string& assetDir, const fs::path& dir) {
   fs::create_directories(dir);
   int failures = 0;
   for (int w = 0; w < 3; ++w) {
-    Engine e;
+    Engine e(reviewConfig(assetDir));
     registerArtTemplates(e.templates);
     e.camera.position = {7, 0};
     e.templates.instantiate("BG/" + std::to_string(w * 2));
@@ -130,12 +137,12 @@ int writeWeather(const fs::path& dir) {
 
 // Each effect four times, started 0.12 s apart, so one picture shows how it unfolds (the
 // oldest on the right).
-int writeEffects(const fs::path& dir) {
+int writeEffects(const std::string& assetDir, const fs::path& dir) {
   fs::create_directories(dir);
   int failures = 0, count = 0;
   const char* const* names = effectTemplateNames(count);
   for (int i = 0; i < count; ++i) {
-    Engine e;
+    Engine e(reviewConfig(assetDir));
     registerArtTemplates(e.templates);
     registerEffectTemplates(e.templates);
     e.camera.position = {3.0f, 0.3f};
@@ -170,9 +177,9 @@ int writeGallery(Engine& engine, const std::string& dirName) {
     return 1;
   }
   int failures = writeSprites(engine.config().assetDir, dir / "sprites");
-  failures += writeBackgrounds(dir / "backgrounds");
-  failures += writeWeather(dir / "weather");
-  failures += writeEffects(dir / "effects");
+  failures += writeBackgrounds(engine.config().assetDir, dir / "backgrounds");
+  failures += writeWeather(engine.config().assetDir, dir / "weather");
+  failures += writeEffects(engine.config().assetDir, dir / "effects");
   try {
     auto rows = reviewGameAudio(engine.config().assetDir);
     std::string table = formatAudioReview(rows);

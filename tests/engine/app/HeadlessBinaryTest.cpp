@@ -17,9 +17,10 @@ struct RunResult {
   std::string out;
 };
 
-RunResult runInkblade(const std::string& args, const std::string& script = "") {
+RunResult runInkblade(const std::string& args, const std::string& script = "",
+                      const std::string& binary = INKBLADE_BINARY) {
   std::string scriptFile;
-  std::string cmd = std::string(INKBLADE_BINARY) + " --headless " + args;
+  std::string cmd = binary + " --headless " + args;
   if (!script.empty()) {
     scriptFile = (std::filesystem::temp_directory_path() / ("inkblade-script-" + std::to_string(::getpid()) + ".txt")).string();
     std::ofstream(scriptFile) << script;
@@ -107,4 +108,40 @@ TEST(HeadlessBinary, ProgressSurvivesARestart) {
   RunResult third = runInkblade(args, "expect GameManager.TotalCoin == 777\n");
   EXPECT_EQ(third.status, 0) << third.out;
   std::filesystem::remove_all(dir);
+}
+
+// A copy of the built game, moved away from the build tree, reads the assets it was shipped
+// with: beside it, or in the share folder of the prefix it was installed under.
+TEST(HeadlessBinary, MovedCopyFindsItsOwnAssets) {
+  namespace fs = std::filesystem;
+  const fs::path built(INKBLADE_BINARY);
+  // Next to the build, so the binary can be hard-linked instead of copied.
+  const fs::path root = built.parent_path() / ("moved-game-" + std::to_string(::getpid()));
+  struct Layout {
+    const char* binary;  // under root
+    const char* assets;  // under root
+  };
+  for (const Layout& layout : {Layout{"game/inkblade", "game/assets"},
+                               Layout{"usr/bin/inkblade", "usr/share/inkblade"}}) {
+    fs::remove_all(root);
+    const fs::path binary = root / layout.binary, assets = root / layout.assets;
+    fs::create_directories(binary.parent_path());
+    fs::create_directories(assets.parent_path());
+    std::error_code ec;
+    fs::create_hard_link(built, binary, ec);
+    if (ec) fs::copy_file(built, binary);
+    fs::copy(INKBLADE_ASSET_DIR, assets, fs::copy_options::recursive);
+    // The first scene loads skeletons, sounds and settings from the copy.
+    RunResult r = runInkblade("--data-dir " + (root / "data").string(),
+                              "expect Scene.active == LoadingSpash\nget Engine.assetDir\n", binary.string());
+    EXPECT_EQ(r.status, 0) << layout.binary << ": " << r.out;
+    EXPECT_NE(r.out.find("Engine.assetDir = " + assets.lexically_normal().string() + "\n"), std::string::npos)
+        << layout.binary << ": " << r.out;
+  }
+  // A folder asked for that is not there is named, and the game does not start.
+  const std::string missing = (root / "nowhere").string();
+  RunResult r = runInkblade("--assets " + missing, "", (root / "usr/bin/inkblade").string());
+  EXPECT_EQ(r.status, 2) << r.out;
+  EXPECT_NE(r.out.find("'" + missing + "' not found"), std::string::npos) << r.out;
+  fs::remove_all(root);
 }
