@@ -2,12 +2,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Button.h"
 #include "engine/input/TouchCollider.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TextMesh.h"
 #include "game/audio/AudioController.h"
 #include "game/services/GameServices.h"
+#include "game/shop/BtnAdsShop.h"
+#include "game/shop/BtnBuyItem.h"
+#include "game/shop/SelectItem.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/ShopEdgeAnchor.h"
 #include "game/shop/ShopUiKit.h"
@@ -75,6 +79,51 @@ void buildTopBar(World& w, ShopController& shop, CompRef<ShopController> ref) {
 }
 
 }  // namespace
+
+namespace shopscene {
+
+GameObject& listEntry(World& w, const std::string& name, GameObject* parent, Vec3 at, Vec2 size, int index,
+                      CompRef<ShopController> shop, void (ShopController::*handler)(GameObject&)) {
+  GameObject& entry = button(w, name, parent, at, "", size, 20, {});
+  entry.AddComponent<SelectItem>(index);
+  ObjectRef self(entry);
+  entry.GetComponent<Button>()->onClick = [shop, self, handler] {
+    ShopController* s = shop.get();
+    GameObject* e = self.get();
+    if (s && e) (s->*handler)(*e);
+  };
+  return entry;
+}
+
+namespace {
+// A button whose forwarding component `C` (with its index and the shop) runs `action`.
+template <class C>
+GameObject& forwardingButton(World& w, const std::string& name, GameObject* parent, Vec3 at, const std::string& art,
+                             Vec2 size, int order, CompRef<ShopController> shop, int id, void (C::*action)(),
+                             int C::*idField) {
+  GameObject& b = button(w, name, parent, at, art, size, order, {});
+  C& forward = b.AddComponent<C>();
+  forward.*idField = id;
+  forward.shopController = shop;
+  CompRef<C> ref(&forward);
+  b.GetComponent<Button>()->onClick = [ref, action] {
+    if (C* f = ref.get()) (f->*action)();
+  };
+  return b;
+}
+}  // namespace
+
+GameObject& buyButton(World& w, const std::string& name, GameObject* parent, Vec3 at, const std::string& art, Vec2 size,
+                      int order, CompRef<ShopController> shop, int id, void (BtnBuyItem::*click)()) {
+  return forwardingButton(w, name, parent, at, art, size, order, shop, id, click, &BtnBuyItem::idBuyItem);
+}
+
+GameObject& adsButton(World& w, const std::string& name, GameObject* parent, Vec3 at, const std::string& art, Vec2 size,
+                      int order, CompRef<ShopController> shop, int id, void (BtnAdsShop::*show)()) {
+  return forwardingButton(w, name, parent, at, art, size, order, shop, id, show, &BtnAdsShop::idAds);
+}
+
+}  // namespace shopscene
 
 void buildShopScene(World& w) {
   // The persistent singletons, for a run that opens the shop directly; copies

@@ -2,6 +2,11 @@
 // The "shop" scene: built in world space around the camera at the origin (10
 // units tall), so that its dialogs show at the origin and park just above the
 // view.
+#include <string>
+
+#include "engine/core/ObjectRef.h"
+#include "engine/math/Vec2.h"
+
 namespace ink {
 class GameObject;
 class World;
@@ -9,6 +14,8 @@ class World;
 
 namespace game {
 
+class BtnAdsShop;
+class BtnBuyItem;
 class ShopController;
 
 void buildShopScene(ink::World& w);
@@ -22,6 +29,18 @@ void buildWeaponTab(ink::World& w, ShopController& shop, ink::GameObject& tab);
 void buildItemTab(ink::World& w, ShopController& shop, ink::GameObject& tab);
 void buildGoldTab(ink::World& w, ShopController& shop, ink::GameObject& tab);
 void buildDialogs(ink::World& w, ShopController& shop);
+
+// A list entry: touched, it hands its own object (with its `SelectItem` index) to `handler`.
+ink::GameObject& listEntry(ink::World& w, const std::string& name, ink::GameObject* parent, ink::Vec3 at,
+                           ink::Vec2 size, int index, ink::CompRef<ShopController> shop,
+                           void (ShopController::*handler)(ink::GameObject&));
+// Buy and advert buttons carrying their weapon or item index.
+ink::GameObject& buyButton(ink::World& w, const std::string& name, ink::GameObject* parent, ink::Vec3 at,
+                           const std::string& art, ink::Vec2 size, int order, ink::CompRef<ShopController> shop, int id,
+                           void (BtnBuyItem::*click)());
+ink::GameObject& adsButton(ink::World& w, const std::string& name, ink::GameObject* parent, ink::Vec3 at,
+                           const std::string& art, ink::Vec2 size, int order, ink::CompRef<ShopController> shop, int id,
+                           void (BtnAdsShop::*show)());
 }  // namespace shopscene
 
 }  // namespace game

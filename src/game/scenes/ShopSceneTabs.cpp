@@ -10,7 +10,6 @@
 #include "game/scenes/ShopScene.h"
 #include "game/shop/BtnAdsShop.h"
 #include "game/shop/BtnBuyItem.h"
-#include "game/shop/SelectItem.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/ShopUiKit.h"
 
@@ -28,14 +27,9 @@ constexpr float kCardWidth = 3.9f;
 constexpr float kCardHeight = 6.6f;
 
 void buildItemCard(World& w, ShopController& shop, CompRef<ShopController> ref, GameObject& tab, int i) {
-  GameObject& card = button(w, "itemRow" + std::to_string(i), &tab, {-4.3f + 4.3f * i, -0.55f, 0}, "",
-                            {kCardWidth, kCardHeight}, 20, [] {});
-  card.AddComponent<SelectItem>(i);
+  GameObject& card = listEntry(w, "itemRow" + std::to_string(i), &tab, {-4.3f + 4.3f * i, -0.55f, 0},
+                               {kCardWidth, kCardHeight}, i, ref, &ShopController::onClickItemList);
   ObjectRef cardRef(card);
-  card.GetComponent<Button>()->onClick = [ref, cardRef] {
-    if (auto* s = ref.get())
-      if (GameObject* c = cardRef.get()) s->onClickItemList(*c);
-  };
   panel(card, {kCardWidth, kCardHeight}, kParchment, kBar, 20);
   spriteNode(w, "slot", &card, {0, 1.85f, 0}, "ui/slot", {1.9f, 1.9f}, 21);
   spriteNode(w, "icon", &card, {0, 1.85f, 0}, shop.imageItem[i], {1.6f, 1.6f}, 22);
@@ -68,26 +62,12 @@ void buildItemCard(World& w, ShopController& shop, CompRef<ShopController> ref, 
                            });
   text(w, "label", &buy, {0, -0.08f, 0}, "BUY", 0.32f, kCream, 23);
 
-  GameObject& quick = button(w, "btnBuyHealth" + std::to_string(i), &card, {0.95f, -2.05f, 0}, "ui/button_small_orange",
-                             {1.7f, 0.8f}, 22, [] {});
-  auto& quickBtn = quick.AddComponent<BtnBuyItem>();
-  quickBtn.idBuyItem = i;
-  quickBtn.shopController = ref;
-  CompRef<BtnBuyItem> quickRef(&quickBtn);
-  quick.GetComponent<Button>()->onClick = [quickRef] {
-    if (auto* b = quickRef.get()) b->ClickBuyHealth();
-  };
+  GameObject& quick = buyButton(w, "btnBuyHealth" + std::to_string(i), &card, {0.95f, -2.05f, 0},
+                                "ui/button_small_orange", {1.7f, 0.8f}, 22, ref, i, &BtnBuyItem::ClickBuyHealth);
   text(w, "label", &quick, {0, -0.08f, 0}, i < 2 ? "+1" : "GET", 0.34f, kCream, 23);
 
-  GameObject& ads = button(w, "btnAdsItem" + std::to_string(i), &card, {0, -2.95f, 0}, "ui/button_small_blue",
-                           {2.6f, 0.8f}, 22, [] {});
-  auto& adsBtn = ads.AddComponent<BtnAdsShop>();
-  adsBtn.idAds = i;
-  adsBtn.shopController = ref;
-  CompRef<BtnAdsShop> adsRef(&adsBtn);
-  ads.GetComponent<Button>()->onClick = [adsRef] {
-    if (auto* b = adsRef.get()) b->ShowAdsItem();
-  };
+  GameObject& ads = adsButton(w, "btnAdsItem" + std::to_string(i), &card, {0, -2.95f, 0}, "ui/button_small_blue",
+                              {2.6f, 0.8f}, 22, ref, i, &BtnAdsShop::ShowAdsItem);
   spriteNode(w, "video", &ads, {-0.75f, 0.02f, 0}, "ui/icon_video", {0.5f, 0.5f}, 23);
   shop.txtAdsItem[i] = &text(w, "txtAdsItem", &ads, {0.3f, -0.1f, 0}, "", 0.3f, kCream, 23);
   shop.btnAdsItem[i] = &ads;
@@ -102,13 +82,8 @@ void buildItemTab(World& w, ShopController& shop, GameObject& tab) {
 
 void buildGoldTab(World& w, ShopController& shop, GameObject& tab) {
   CompRef<ShopController> ref(&shop);
-  GameObject& entry = button(w, "goldVideo", &tab, {0, -0.4f, 0}, "", {6.0f, 6.0f}, 20, [] {});
-  entry.AddComponent<SelectItem>(-1);
-  ObjectRef entryRef(entry);
-  entry.GetComponent<Button>()->onClick = [ref, entryRef] {
-    if (auto* s = ref.get())
-      if (GameObject* e = entryRef.get()) s->onClickGoldList(*e);
-  };
+  GameObject& entry =
+      listEntry(w, "goldVideo", &tab, {0, -0.4f, 0}, {6.0f, 6.0f}, -1, ref, &ShopController::onClickGoldList);
   panel(entry, {6.0f, 6.0f}, kParchment, kBar, 20);
   text(w, "title", &entry, {0, 2.3f, 0}, "FREE COINS", 0.5f, kInk, 22);
   spriteNode(w, "chest", &entry, {0, 0.75f, 0}, "ui/gold_chest", {2.6f, 2.2f}, 22);

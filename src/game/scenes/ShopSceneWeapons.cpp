@@ -11,7 +11,6 @@
 #include "game/scenes/ShopScene.h"
 #include "game/shop/BtnAdsShop.h"
 #include "game/shop/BtnBuyItem.h"
-#include "game/shop/SelectItem.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/ShopEdgeAnchor.h"
 #include "game/shop/ShopScrollView.h"
@@ -36,14 +35,8 @@ constexpr float kViewBottom = -4.55f;  // lower edge of the visible list
 
 void buildRow(World& w, ShopController& shop, CompRef<ShopController> ref, GameObject& content, int i) {
   float y = shop.posWeapon[i].y;
-  GameObject& row = button(w, "content-item" + std::to_string(i + 1), &content, {kRowX, y, 0}, "",
-                           {kRowWidth, kRowHeight}, 10, [] {});
-  row.AddComponent<SelectItem>(i);
-  ObjectRef rowRef(row);
-  row.GetComponent<Button>()->onClick = [ref, rowRef] {
-    if (auto* s = ref.get())
-      if (GameObject* r = rowRef.get()) s->onClickWeaponList(*r);
-  };
+  GameObject& row = listEntry(w, "content-item" + std::to_string(i + 1), &content, {kRowX, y, 0},
+                              {kRowWidth, kRowHeight}, i, ref, &ShopController::onClickWeaponList);
   shop.WeaponUp[i] = &spriteNode(w, "WeaponUp", &row, {}, "ui/row_on", {kRowWidth, kRowHeight}, 10);
   shop.WeaponDown[i] = &spriteNode(w, "WeaponDown", &row, {}, "ui/row_off", {kRowWidth, kRowHeight}, 10);
 
@@ -61,27 +54,13 @@ void buildRow(World& w, ShopController& shop, CompRef<ShopController> ref, GameO
       &text(w, "damageweapon", &row, {-1.7f, -0.35f, 0}, shop.damageVukhi[i][0], 0.22f, kInk, 14, TextAlign::Left);
   if (i == 0) shop.txtDesPunch = &text(w, "txtDesPunch", &row, {-1.0f, -0.35f, 0}, "", 0.2f, kInk, 14, TextAlign::Left);
 
-  GameObject& ads =
-      button(w, "btnAdsWeapon" + std::to_string(i), &row, {0.85f, 0.12f, 0}, "ui/btn_video", {0.6f, 0.6f}, 14, [] {});
-  auto& adsBtn = ads.AddComponent<BtnAdsShop>();
-  adsBtn.idAds = i;
-  adsBtn.shopController = ref;
-  CompRef<BtnAdsShop> adsRef(&adsBtn);
-  ads.GetComponent<Button>()->onClick = [adsRef] {
-    if (auto* b = adsRef.get()) b->ShowAdsWeapon();
-  };
+  GameObject& ads = adsButton(w, "btnAdsWeapon" + std::to_string(i), &row, {0.85f, 0.12f, 0}, "ui/btn_video",
+                              {0.6f, 0.6f}, 14, ref, i, &BtnAdsShop::ShowAdsWeapon);
   shop.btnAds[i] = &ads;
   shop.txtAdsWeapon[i] = &text(w, "txtAdsWeapon", &ads, {0, -0.48f, 0}, "", 0.2f, kInk, 15);
 
-  GameObject& buy = button(w, "btnBuyWeapon" + std::to_string(i), &row, {2.35f, 0, 0}, "ui/button_small_green",
-                           {1.75f, 0.78f}, 14, [] {});
-  auto& buyBtn = buy.AddComponent<BtnBuyItem>();
-  buyBtn.idBuyItem = i;
-  buyBtn.shopController = ref;
-  CompRef<BtnBuyItem> buyRef(&buyBtn);
-  buy.GetComponent<Button>()->onClick = [buyRef] {
-    if (auto* b = buyRef.get()) b->ClickBuyItem();
-  };
+  GameObject& buy = buyButton(w, "btnBuyWeapon" + std::to_string(i), &row, {2.35f, 0, 0}, "ui/button_small_green",
+                              {1.75f, 0.78f}, 14, ref, i, &BtnBuyItem::ClickBuyItem);
   shop.btnUpgrades[i] = &buy;
   GameObject& price = node(w, "CoinMax", &buy, {0, 0.03f, 0});
   spriteNode(w, "coin", &price, {-0.55f, 0, 0}, "ui/coin_icon", {0.36f, 0.36f}, 15);

@@ -31,13 +31,18 @@ void ShopController::CheckBtnAds() {
   for (int i = 0; i < kItems; ++i) setText(txtAdsItem[i], progressText(G::countAdsItem[i], countAdsItem[i]));
 }
 
-void ShopController::WatchAdsWeapon(int idWeapon) {
-  if (idWeapon < 0 || idWeapon >= kWeapons || !AdsVideoController::singleton) return;
+void ShopController::RequestVideo(const std::string& placement, std::function<void()> onWatched) {
+  if (!AdsVideoController::singleton) return;
   // The answer comes at the end of a frame; the shop may be gone by then.
   ink::ObjectRef self(gameObject());
-  AdsVideoController::singleton->ShowRewardedVideo("unlock_weapon", [self, this, idWeapon](bool watched) {
-    if (watched && self.alive()) UnlockWeaponByVideo(idWeapon);
+  AdsVideoController::singleton->ShowRewardedVideo(placement, [self, onWatched](bool watched) {
+    if (watched && self.alive()) onWatched();
   });
+}
+
+void ShopController::WatchAdsWeapon(int idWeapon) {
+  if (idWeapon >= 0 && idWeapon < kWeapons)
+    RequestVideo("unlock_weapon", [this, idWeapon] { UnlockWeaponByVideo(idWeapon); });
 }
 
 void ShopController::UnlockWeaponByVideo(int idWeapon) {
@@ -55,11 +60,7 @@ void ShopController::UnlockWeaponByVideo(int idWeapon) {
 }
 
 void ShopController::WatchAdsItem(int idItem) {
-  if (idItem < 0 || idItem >= kItems || !AdsVideoController::singleton) return;
-  ink::ObjectRef self(gameObject());
-  AdsVideoController::singleton->ShowRewardedVideo("unlock_health", [self, this, idItem](bool watched) {
-    if (watched && self.alive()) GrantItemVideo(idItem);
-  });
+  if (idItem >= 0 && idItem < kItems) RequestVideo("unlock_health", [this, idItem] { GrantItemVideo(idItem); });
 }
 
 void ShopController::GrantItemVideo(int idItem) {

@@ -6,6 +6,7 @@
 // built in the constructor and never change; the scene wires every reference
 // below.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -141,8 +142,11 @@ class ShopController : public ink::Behaviour, public GoldVideoReceiver {
   void SetLocked(const std::string& name, bool locked);
   void SetAllNamesLocked(bool locked, int count = kLockNames);
   void ShowHand(int hand, bool shown);
+  bool BuyWeapon(int weapon);  // false when coins are short (the dialog opens)
+  void UpgradeFromRow(int weapon);
   void FillUpgradeDialog(int level);
   void BuyItem(int idItem);
+  void RequestVideo(const std::string& placement, std::function<void()> onWatched);
   void UnlockWeaponByVideo(int idWeapon);
   void GrantItemVideo(int idItem);
   void ButtonSound();

@@ -56,37 +56,12 @@ void ShopController::EquipMentWeapon() {
 
 void ShopController::ClickBuyItem(int idItem) {
   if (idItem < 0 || idItem >= kWeapons) return;
+  ButtonSound();
   if (G::levelUpgrade[idItem] >= 0) {
-    int level = G::levelUpgrade[idItem];
-    ButtonSound();
-    int cost = numberUpgradeWeapon[idItem][level + 1];
-    if (level <= 4 && G::TotalCoin >= cost) {
-      if (idItem == 0) setText(txtDesPunch, DesUpgrade[level]);
-      G::TotalCoin -= cost;
-      G::levelUpgrade[idItem] = level + 1;
-      setText(texhMeshCoinUpgrade[idItem], std::to_string(numberUpgradeWeapon[idItem][level + 2]));
-    } else if (level <= 4) {
-      OpenNotEnoughCoins("gold_weapon");
-    }
-    if (G::Tutorial == 1 && tutorialShop == 0) {
-      ShowHand(0, false);
-      ShowHand(3, true);
-      G::Tutorial = 2;
-      SetLocked("btn-back", false);
-    }
-    Save();
+    UpgradeFromRow(idItem);
     return;
   }
-  ButtonSound();
-  int price = numberUpgradeWeapon[idItem][0];
-  if (G::TotalCoin < price) {
-    OpenNotEnoughCoins("gold_weapon");
-  } else {
-    G::TotalCoin -= price;
-    G::levelUpgrade[idItem] = 0;
-    setText(texhMeshCoinUpgrade[idItem], std::to_string(numberUpgradeWeapon[idItem][1]));
-    Save();
-  }
+  BuyWeapon(idItem);
   if (G::Tutorial == 3) {
     tutorialShop += 1;
     ShowHand(1, false);
@@ -98,22 +73,46 @@ void ShopController::ClickBuyItem(int idItem) {
 void ShopController::OnClickBuy() {
   ButtonSound();
   if (G::levelUpgrade[id] >= 0) return;
-  int price = numberUpgradeWeapon[id][0];
-  if (G::TotalCoin < price) {
-    OpenNotEnoughCoins("gold_weapon");
-  } else {
-    G::TotalCoin -= price;
-    G::levelUpgrade[id] = 0;
-    setText(texhMeshCoinUpgrade[id], std::to_string(numberUpgradeWeapon[id][1]));
-    Save();
-    // The advert offer of a weapon ends once it is owned.
-    CheckBtnAds();
-  }
+  // The advert offer of a weapon ends once it is owned, whichever button bought it.
+  if (BuyWeapon(id)) CheckBtnAds();
   if (G::Tutorial == 3 && tutorialShop == 1) {
     G::Tutorial = 4;
     ShowHand(5, false);
     ShowHand(6, true);
   }
+}
+
+bool ShopController::BuyWeapon(int weapon) {
+  int price = numberUpgradeWeapon[weapon][0];
+  if (G::TotalCoin < price) {
+    OpenNotEnoughCoins("gold_weapon");
+    return false;
+  }
+  G::TotalCoin -= price;
+  G::levelUpgrade[weapon] = 0;
+  setText(texhMeshCoinUpgrade[weapon], std::to_string(numberUpgradeWeapon[weapon][1]));
+  Save();
+  return true;
+}
+
+void ShopController::UpgradeFromRow(int weapon) {
+  int level = G::levelUpgrade[weapon];
+  int cost = numberUpgradeWeapon[weapon][level + 1];
+  if (level <= 4 && G::TotalCoin >= cost) {
+    if (weapon == 0) setText(txtDesPunch, DesUpgrade[level]);
+    G::TotalCoin -= cost;
+    G::levelUpgrade[weapon] = level + 1;
+    setText(texhMeshCoinUpgrade[weapon], std::to_string(numberUpgradeWeapon[weapon][level + 2]));
+  } else if (level <= 4) {
+    OpenNotEnoughCoins("gold_weapon");
+  }
+  if (G::Tutorial == 1 && tutorialShop == 0) {
+    ShowHand(0, false);
+    ShowHand(3, true);
+    G::Tutorial = 2;
+    SetLocked("btn-back", false);
+  }
+  Save();
 }
 
 void ShopController::onClickDemoTable() {
