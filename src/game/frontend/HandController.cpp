@@ -7,9 +7,8 @@
 namespace game {
 
 void HandController::OnEnable() {
-  if (type != 1)
-    return;
-  ink::GameObject &obj = gameObject();
+  if (type != 1) return;
+  ink::GameObject& obj = gameObject();
   ink::Tweens::kill(obj);
   if (!placed_) {
     placed_ = true;
@@ -24,10 +23,7 @@ void HandController::OnEnable() {
 }
 
 void HandController::Move(float posY) {
-  ink::Tweens::moveY(gameObject(), posY, kHalfTrip)
-      .ease(ink::Ease::Linear)
-      .loops(-1, ink::LoopType::Yoyo)
-      .unscaled();
+  ink::Tweens::moveY(gameObject(), posY, kHalfTrip).ease(ink::Ease::Linear).loops(-1, ink::LoopType::Yoyo).unscaled();
 }
 
-} // namespace game
+}  // namespace game

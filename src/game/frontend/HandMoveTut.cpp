@@ -6,11 +6,9 @@
 namespace game {
 
 void HandMoveTut::Start() {
-  if (!posMove)
-    return;
+  if (!posMove) return;
   // The tween service's default ease, restarting from where the hand began.
-  ink::Tweens::moveX(gameObject(), posMove->position().x, seconds)
-      .loops(-1, ink::LoopType::Restart);
+  ink::Tweens::moveX(gameObject(), posMove->position().x, seconds).loops(-1, ink::LoopType::Restart);
 }
 
-} // namespace game
+}  // namespace game

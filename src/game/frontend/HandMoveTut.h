@@ -6,12 +6,12 @@
 namespace game {
 
 class HandMoveTut : public ink::Behaviour {
-public:
-  ink::ObjectRef posMove; // the point the hand slides to
-  float seconds = 0.8f;   // s per slide
+ public:
+  ink::ObjectRef posMove;  // the point the hand slides to
+  float seconds = 0.8f;    // s per slide
 
   void Start() override;
-  const char *typeName() const override { return "HandMoveTut"; }
+  const char* typeName() const override { return "HandMoveTut"; }
 };
 
-} // namespace game
+}  // namespace game

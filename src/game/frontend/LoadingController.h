@@ -8,18 +8,17 @@
 namespace game {
 
 class LoadingController : public ink::Behaviour {
-public:
-  static constexpr float kSeconds =
-      5.5f;                       // s of game time on the loading screen
-  ink::CompRef<ClipBar> progress; // x from -1 (empty) to 0 (full)
+ public:
+  static constexpr float kSeconds = 5.5f;  // s of game time on the loading screen
+  ink::CompRef<ClipBar> progress;          // x from -1 (empty) to 0 (full)
 
   void Start() override;
   void Update() override;
   ink::Routine LoadingGame();
-  const char *typeName() const override { return "LoadingController"; }
+  const char* typeName() const override { return "LoadingController"; }
 
-private:
-  float elapsed_ = 0; // s of game time since the first frame
+ private:
+  float elapsed_ = 0;  // s of game time since the first frame
 };
 
-} // namespace game
+}  // namespace game

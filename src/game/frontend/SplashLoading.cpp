@@ -8,16 +8,14 @@ namespace game {
 void SplashLoading::Awake() {
   // The save has been loaded by now (its binding is created first), so the
   // launch applies over the player's progress.
-  if (StageLaunch *launch = world().service<StageLaunch>();
-      launch && launch->pending()) {
+  if (StageLaunch* launch = world().service<StageLaunch>(); launch && launch->pending()) {
     launch->apply();
     world().loadScene("GamePlay");
   }
 }
 
 void SplashLoading::Start() {
-  if (!world().sceneLoadPending())
-    StartCoroutine(LoadingGame());
+  if (!world().sceneLoadPending()) StartCoroutine(LoadingGame());
 }
 
 ink::Routine SplashLoading::LoadingGame() {
@@ -25,4 +23,4 @@ ink::Routine SplashLoading::LoadingGame() {
   world().loadScene("Menu");
 }
 
-} // namespace game
+}  // namespace game

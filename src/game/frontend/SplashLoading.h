@@ -6,13 +6,13 @@
 namespace game {
 
 class SplashLoading : public ink::Behaviour {
-public:
-  static constexpr float kSeconds = 2.0f; // s of game time on the splash
+ public:
+  static constexpr float kSeconds = 2.0f;  // s of game time on the splash
 
   void Awake() override;
   void Start() override;
   ink::Routine LoadingGame();
-  const char *typeName() const override { return "SplashLoading"; }
+  const char* typeName() const override { return "SplashLoading"; }
 };
 
-} // namespace game
+}  // namespace game

@@ -9,22 +9,21 @@
 namespace ink::anim {
 struct Animation;
 class SkeletonAnimation;
-} // namespace ink::anim
+}  // namespace ink::anim
 
 namespace game {
 
 class StickLoadingController : public ink::Behaviour {
-public:
-  ink::CompRef<ink::anim::SkeletonAnimation>
-      skeletonAnimationHead; // the figure's animator
+ public:
+  ink::CompRef<ink::anim::SkeletonAnimation> skeletonAnimationHead;  // the figure's animator
 
   void Start() override;
   void OnDestroy() override;
-  void AnimationComplete(const std::string &animationName);
-  const char *typeName() const override { return "StickLoadingController"; }
+  void AnimationComplete(const std::string& animationName);
+  const char* typeName() const override { return "StickLoadingController"; }
 
-private:
+ private:
   int listener_ = -1;
 };
 
-} // namespace game
+}  // namespace game

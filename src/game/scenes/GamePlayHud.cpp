@@ -6,10 +6,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
+#include "engine/input/TouchCollider.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TextMesh.h"
 #include "engine/scene/UiAnchor.h"
 #include "game/frontend/HandController.h"
+#include "game/player/BtnAttackController.h"
 #include "game/player/PlayerController.h"
 #include "game/scenes/GamePlayParts.h"
 #include "game/stage/GamePlayController.h"
@@ -23,9 +25,8 @@ using namespace ink;
 
 namespace {
 
-GameObject &anchored(GameObject &canvas, const std::string &name, Vec2 anchor,
-                     Vec2 offset) {
-  GameObject &obj = canvas.world().create(name, &canvas);
+GameObject& anchored(GameObject& canvas, const std::string& name, Vec2 anchor, Vec2 offset) {
+  GameObject& obj = canvas.world().create(name, &canvas);
   obj.AddComponent<UiAnchor>(anchor, offset);
   return obj;
 }
@@ -33,148 +34,119 @@ GameObject &anchored(GameObject &canvas, const std::string &name, Vec2 anchor,
 // A bar: its frame, and the fill clipped by a ClipBar (x from -1 empty to 0
 // full). The fill is painted as the frame's inner area, 6 px in from each side
 // at the painted size.
-CompRef<ClipBar> bar(GameObject &parent, const std::string &name,
-                     const std::string &kind, Vec2 at, Vec2 frame, Vec2 painted,
-                     float startX) {
-  GameObject &root = UiNode(parent, name, at);
+CompRef<ClipBar> bar(GameObject& parent, const std::string& name, const std::string& kind, Vec2 at, Vec2 frame,
+                     Vec2 painted, float startX) {
+  GameObject& root = UiNode(parent, name, at);
   UiSprite(root, name + "Frame", "ui/bar_" + kind + "_frame", {0, 0}, 1, frame);
   Vec2 scale{frame.x / painted.x, frame.y / painted.y};
   Vec2 inner{(painted.x - 12.0f) * scale.x, (painted.y - 12.0f) * scale.y};
-  SpriteRenderer &fill = UiSprite(root, name + "Fill",
-                                  "ui/bar_" + kind + "_fill", {0, 0}, 2, inner);
+  SpriteRenderer& fill = UiSprite(root, name + "Fill", "ui/bar_" + kind + "_fill", {0, 0}, 2, inner);
   return &fill.gameObject().AddComponent<ClipBar>(false, startX);
 }
 
-GameObject &hand(GameObject &parent, const std::string &name, Vec2 at,
-                 float angle) {
-  SpriteRenderer &sr = UiSprite(parent, name, "ui/hand", at, 30, {96, 96});
-  GameObject &obj = sr.gameObject();
+GameObject& hand(GameObject& parent, const std::string& name, Vec2 at, float angle) {
+  SpriteRenderer& sr = UiSprite(parent, name, "ui/hand", at, 30, {96, 96});
+  GameObject& obj = sr.gameObject();
   obj.setLocalRotation(angle);
   obj.AddComponent<HandController>().type = 1;
   obj.SetActive(false);
   return obj;
 }
 
-TextMesh &countdown(GameObject &button) {
-  TextMesh &t =
-      UiText(button, button.name() + "Countdown", "", {0, -14}, 44, 8);
+TextMesh& countdown(GameObject& button) {
+  TextMesh& t = UiText(button, button.name() + "Countdown", "", {0, -14}, 44, 8);
   t.style.color = Color::hex(0xFFFFFF);
+  t.gameObject().SetActive(false);  // shown by the fighter while the move cools down
   return t;
 }
 
 // Calls a fighter operation when pressed; the fighter may be gone by then.
-std::function<void()> onFighter(CompRef<PlayerController> p,
-                                void (*op)(PlayerController &)) {
+std::function<void()> onFighter(CompRef<PlayerController> p, void (*op)(PlayerController&)) {
   return [p, op] {
-    if (p)
-      op(*p.get());
+    if (p) op(*p.get());
   };
 }
 
-} // namespace
+}  // namespace
 
-GamePlayHud BuildGamePlayHud(GameObject &canvas,
-                             const CompRef<GamePlayController> &controller,
-                             const CompRef<PlayerController> &player) {
+GamePlayHud BuildGamePlayHud(GameObject& canvas, const CompRef<GamePlayController>& controller,
+                             const CompRef<PlayerController>& player) {
   GamePlayHud hud;
 
   // Top left: portrait, health, experience, level.
-  GameObject &status = anchored(canvas, "Status", {0, 1}, {0, 0});
+  GameObject& status = anchored(canvas, "Status", {0, 1}, {0, 0});
   UiSprite(status, "Portrait", "ui/hud_portrait", {70, -68}, 3, {104, 104});
-  hud.health = bar(status, "HealthBar", "health", {300, -46}, {340, 36},
-                   {420, 44}, 0.0f);
-  hud.experience =
-      bar(status, "ExpBar", "exp", {300, -86}, {340, 22}, {420, 28}, -1.0f);
+  hud.health = bar(status, "HealthBar", "health", {300, -46}, {340, 36}, {420, 44}, 0.0f);
+  hud.experience = bar(status, "ExpBar", "exp", {300, -86}, {340, 22}, {420, 28}, -1.0f);
   UiSprite(status, "LevelBadge", "ui/level_badge", {112, -112}, 4, {50, 50});
   hud.level = &UiText(status, "LevelText", "1", {112, -124}, 26, 6);
-  GameObject &buffA =
-      UiSprite(status, "BuffAttack", "ui/icon_swords", {170, -124}, 4, {40, 40})
-          .gameObject();
+  GameObject& buffA = UiSprite(status, "BuffAttack", "ui/icon_swords", {170, -124}, 4, {40, 40}).gameObject();
   buffA.GetComponent<SpriteRenderer>()->color = Color::hex(0xFF8A3D);
   buffA.SetActive(false);
   hud.buffAttack = buffA;
-  GameObject &buffD =
-      UiSprite(status, "BuffDefense", "ui/icon_heart", {216, -124}, 4, {40, 40})
-          .gameObject();
+  GameObject& buffD = UiSprite(status, "BuffDefense", "ui/icon_heart", {216, -124}, 4, {40, 40}).gameObject();
   buffD.GetComponent<SpriteRenderer>()->color = Color::hex(0x6CB4EE);
   buffD.SetActive(false);
   hud.buffDefense = buffD;
 
   // Top centre: stage label and the in-stage advert notice, clear of the corner
   // blocks.
-  GameObject &top = anchored(canvas, "StageLabel", {0.5f, 1}, {0, -140});
+  GameObject& top = anchored(canvas, "StageLabel", {0.5f, 1}, {0, -140});
   hud.stage = &UiText(top, "StageText", "1", {0, 0}, 40, 6);
-  TextMesh &ads = UiText(top, "AdsNotice", "Ads after 5s", {0, -52}, 30, 6);
+  TextMesh& ads = UiText(top, "AdsNotice", "Ads after 5s", {0, -52}, 30, 6);
   ads.style.font = "body";
   ads.gameObject().SetActive(false);
   hud.adsNotice = &ads;
 
   // Top right: coins owned (tagged for the coins that fly to it), speed, pause.
-  GameObject &corner = anchored(canvas, "Corner", {1, 1}, {0, 0});
-  GameObject &coins = UiSprite(corner, "CoinCounter", "ui/counter_bg",
-                               {-350, -52}, 3, {200, 58})
-                          .gameObject();
+  GameObject& corner = anchored(canvas, "Corner", {1, 1}, {0, 0});
+  GameObject& coins = UiSprite(corner, "CoinCounter", "ui/counter_bg", {-350, -52}, 3, {200, 58}).gameObject();
   coins.setTag("TotalGold");
   UiSprite(coins, "CoinIcon", "ui/coin_icon", {-78, 0}, 4, {50, 50});
   hud.coins = &UiText(coins, "CoinText", "0", {14, -12}, 30, 6);
   CompRef<GamePlayController> c = controller;
-  Button &speed = UiButton(corner, "Speed", "x1", {-176, -62}, {96, 96}, {});
-  GameObject *speedObj = &speed.gameObject();
+  Button& speed = UiButton(corner, "Speed", "x1", {-176, -62}, {96, 96}, {});
+  GameObject* speedObj = &speed.gameObject();
   ObjectRef speedRef(speedObj);
   speed.onClick = [c, speedRef] {
     PlayButtonSound();
-    if (c && speedRef)
-      c->MyTimeScale(*speedRef.get());
+    if (c && speedRef) c->MyTimeScale(*speedRef.get());
   };
   hud.speed = speedRef;
-  hud.pause =
-      UiButton(corner, "Pause", "ui/btn_pause", {-66, -62}, {96, 96}, [c] {
-        if (c)
-          c->OnclickPause();
-      }).gameObject();
+  hud.pause = UiButton(corner, "Pause", "ui/btn_pause", {-66, -62}, {96, 96}, [c] {
+                if (c) c->OnclickPause();
+              }).gameObject();
 
   // Bottom left: walking, held.
-  GameObject &walk = anchored(canvas, "Walk", {0, 0}, {0, 0});
-  Button &left = UiButton(walk, "Left", "ui/btn_left", {104, 104}, {150, 150},
-                          {}, Button::Mode::Hold);
-  left.onDown =
-      onFighter(player, [](PlayerController &p) { p.Playergoleft(); });
-  left.onUp = onFighter(player, [](PlayerController &p) { p.PlayerIdle(); });
-  Button &right = UiButton(walk, "Right", "ui/btn_right", {278, 104},
-                           {150, 150}, {}, Button::Mode::Hold);
-  right.onDown =
-      onFighter(player, [](PlayerController &p) { p.Playergoright(); });
-  right.onUp = onFighter(player, [](PlayerController &p) { p.PlayerIdle(); });
+  GameObject& walk = anchored(canvas, "Walk", {0, 0}, {0, 0});
+  Button& left = UiButton(walk, "Left", "ui/btn_left", {104, 104}, {150, 150}, {}, Button::Mode::Hold);
+  left.onDown = onFighter(player, [](PlayerController& p) { p.Playergoleft(); });
+  left.onUp = onFighter(player, [](PlayerController& p) { p.PlayerIdle(); });
+  Button& right = UiButton(walk, "Right", "ui/btn_right", {278, 104}, {150, 150}, {}, Button::Mode::Hold);
+  right.onDown = onFighter(player, [](PlayerController& p) { p.Playergoright(); });
+  right.onUp = onFighter(player, [](PlayerController& p) { p.PlayerIdle(); });
   hud.left = left.gameObject();
   hud.right = right.gameObject();
 
   // Bottom right: attack under the thumb, skills and slide in an arc around it,
   // potions inside.
-  GameObject &fight = anchored(canvas, "Fight", {1, 0}, {0, 0});
+  GameObject& fight = anchored(canvas, "Fight", {1, 0}, {0, 0});
   auto press = Button::Mode::Press;
-  hud.attack =
-      UiButton(
-          fight, "Attack", "ui/btn_attack", {-136, 132}, {196, 196},
-          onFighter(player, [](PlayerController &p) { p.OnclickAttack(); }),
-          press)
-          .gameObject();
-  Button &s1 = UiButton(
-      fight, "Skill1", "BT_skill1_none", {-336, 92}, {124, 124},
-      onFighter(player, [](PlayerController &p) { p.OnclickSkill1(); }), press);
-  Button &s2 = UiButton(
-      fight, "Skill2", "BT_skill2_none", {-300, 256}, {124, 124},
-      onFighter(player, [](PlayerController &p) { p.OnclickSkill2(); }), press);
-  Button &slide = UiButton(
-      fight, "Slide", "ui/btn_slide", {-140, 330}, {112, 112},
-      onFighter(player, [](PlayerController &p) { p.OnclickSlide(); }), press);
-  Button &potion = UiButton(
-      fight, "HelpHealth", "ui/btn_potion", {-476, 78}, {92, 92},
-      onFighter(player, [](PlayerController &p) { p.OnclickHelpHealth(); }),
-      press);
-  Button &big = UiButton(
-      fight, "HelpBigHealth", "ui/btn_bigpotion", {-466, 186}, {92, 92},
-      onFighter(player, [](PlayerController &p) { p.OnclickHelpHealth1(); }),
-      press);
+  // Attack fires on touch-down, every new finger one blow: the fighter's own button behaviour.
+  GameObject& attack = UiSprite(fight, "Attack", "ui/btn_attack", {-136, 132}, 2, {196, 196}).gameObject();
+  attack.AddComponent<TouchCollider>(Vec2{196, 196});
+  attack.AddComponent<BtnAttackController>().Player = ObjectRef(player.object());
+  hud.attack = attack;
+  Button& s1 = UiButton(fight, "Skill1", "BT_skill1_none", {-336, 92}, {124, 124},
+                        onFighter(player, [](PlayerController& p) { p.OnclickSkill1(); }), press);
+  Button& s2 = UiButton(fight, "Skill2", "BT_skill2_none", {-300, 256}, {124, 124},
+                        onFighter(player, [](PlayerController& p) { p.OnclickSkill2(); }), press);
+  Button& slide = UiButton(fight, "Slide", "ui/btn_slide", {-140, 330}, {112, 112},
+                           onFighter(player, [](PlayerController& p) { p.OnclickSlide(); }), press);
+  Button& potion = UiButton(fight, "HelpHealth", "ui/btn_potion", {-476, 78}, {92, 92},
+                            onFighter(player, [](PlayerController& p) { p.OnclickHelpHealth(); }), press);
+  Button& big = UiButton(fight, "HelpBigHealth", "ui/btn_bigpotion", {-466, 186}, {92, 92},
+                         onFighter(player, [](PlayerController& p) { p.OnclickHelpHealth1(); }), press);
   hud.skill1 = s1.gameObject();
   hud.skill2 = s2.gameObject();
   hud.slide = slide.gameObject();
@@ -182,41 +154,31 @@ GamePlayHud BuildGamePlayHud(GameObject &canvas,
   hud.bigPotion = big.gameObject();
   hud.skill1Icon = s1.gameObject().GetComponent<SpriteRenderer>();
   hud.skill2Icon = s2.gameObject().GetComponent<SpriteRenderer>();
-  hud.countdowns = {&countdown(s1.gameObject()), &countdown(s2.gameObject()),
-                    &countdown(slide.gameObject())};
-  hud.potions =
-      &UiText(potion.gameObject(), "PotionCount", "3", {30, -36}, 26, 8);
-  hud.bigPotions =
-      &UiText(big.gameObject(), "BigPotionCount", "1", {30, -36}, 26, 8);
+  hud.countdowns = {&countdown(s1.gameObject()), &countdown(s2.gameObject()), &countdown(slide.gameObject())};
+  hud.potions = &UiText(potion.gameObject(), "PotionCount", "3", {30, -36}, 26, 8);
+  hud.bigPotions = &UiText(big.gameObject(), "BigPotionCount", "1", {30, -36}, 26, 8);
 
   // Tutorial hands over the buttons they teach, hidden until their step.
-  hud.hands = {hand(walk, "HandLeft", {104, 224}, 0),
-               hand(walk, "HandRight", {278, 224}, 0),
-               hand(fight, "HandAttack", {-136, 276}, 0),
-               hand(fight, "HandSkill1", {-336, 200}, 0),
-               hand(fight, "HandSkill2", {-300, 364}, 0),
-               hand(fight, "HandSlide", {-140, 432}, 0)};
+  hud.hands = {hand(walk, "HandLeft", {104, 224}, 0),     hand(walk, "HandRight", {278, 224}, 0),
+               hand(fight, "HandAttack", {-136, 276}, 0), hand(fight, "HandSkill1", {-336, 200}, 0),
+               hand(fight, "HandSkill2", {-300, 364}, 0), hand(fight, "HandSlide", {-140, 432}, 0)};
 
   // Centre: the lose panel's parent, the in-stage advert bonus and the
   // stage-start banner.
-  GameObject &mid = anchored(canvas, "pointMid", {0.5f, 0.5f}, {0, 0});
+  GameObject& mid = anchored(canvas, "pointMid", {0.5f, 0.5f}, {0, 0});
   hud.pointMid = mid;
-  GameObject &bonusAt =
-      anchored(canvas, "GoldBonusPoint", {0.5f, 0.5f}, {0, 140});
-  GameObject &bonus =
-      UiSprite(bonusAt, "goldBonus", "fx/gold_bonus", {0, 0}, 40).gameObject();
+  GameObject& bonusAt = anchored(canvas, "GoldBonusPoint", {0.5f, 0.5f}, {0, 140});
+  GameObject& bonus = UiSprite(bonusAt, "goldBonus", "fx/gold_bonus", {0, 0}, 40).gameObject();
   bonus.AddComponent<GoldBonusPop>();
   UiText(bonus, "GoldBonusText", "+1000", {0, -70}, 40, 41);
   bonus.SetActive(false);
   hud.goldBonus = bonus;
-  GameObject &start = anchored(canvas, "EffStart", {0.5f, 0.5f}, {0, 120});
-  if (auto *templates = canvas.world().service<Templates>())
-    if (GameObject *banner =
-            templates->instantiate("fx/StageStart", {}, 0, &start))
+  GameObject& start = anchored(canvas, "EffStart", {0.5f, 0.5f}, {0, 120});
+  if (auto* templates = canvas.world().service<Templates>())
+    if (GameObject* banner = templates->instantiate("fx/StageStart", {}, 0, &start))
       banner->setLocalPosition({0, 0, 0});
-  start.SetActive(false);
   hud.effStart = start;
   return hud;
 }
 
-} // namespace game
+}  // namespace game

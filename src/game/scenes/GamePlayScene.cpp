@@ -25,24 +25,21 @@ using namespace ink;
 
 namespace {
 
-constexpr float kStageLeft = -8.0f;  // world x of the left edge
-constexpr float kStageRight = 22.0f; // world x of the right edge
-constexpr float kGroundDepth =
-    2.0f; // world units of solid ground under the floor line
+constexpr float kStageLeft = -8.0f;   // world x of the left edge
+constexpr float kStageRight = 22.0f;  // world x of the right edge
+constexpr float kGroundDepth = 2.0f;  // world units of solid ground under the floor line
 constexpr Vec3 kFighterStart{0.0f, kFloorY + 1.0f, 0.0f};
 
-void buildStageBody(World &w) {
+void buildStageBody(World& w) {
   // The ground the fighters stand on, and the two edges that keep them on the
   // stage.
-  GameObject &ground = w.create("Ground");
+  GameObject& ground = w.create("Ground");
   ground.setTag("Platform");
-  ground.setPosition(
-      {(kStageLeft + kStageRight) / 2, kFloorY - kGroundDepth / 2, 0});
+  ground.setPosition({(kStageLeft + kStageRight) / 2, kFloorY - kGroundDepth / 2, 0});
   ground.AddComponent<Rigidbody2D>(BodyType::Static);
-  ground.AddComponent<BoxCollider2D>(
-      Vec2{kStageRight - kStageLeft + 8.0f, kGroundDepth});
+  ground.AddComponent<BoxCollider2D>(Vec2{kStageRight - kStageLeft + 8.0f, kGroundDepth});
   for (float x : {kStageLeft, kStageRight}) {
-    GameObject &edge = w.create(x < 0 ? "TheEndLeft" : "TheEndRight");
+    GameObject& edge = w.create(x < 0 ? "TheEndLeft" : "TheEndRight");
     edge.setTag("TheEnd");
     edge.setPosition({x, 2.0f, 0});
     edge.AddComponent<Rigidbody2D>(BodyType::Static);
@@ -50,10 +47,9 @@ void buildStageBody(World &w) {
   }
 }
 
-void bindKeys(World &w) {
-  ActionRouter *actions = w.service<ActionRouter>();
-  if (!actions)
-    return;
+void bindKeys(World& w) {
+  ActionRouter* actions = w.service<ActionRouter>();
+  if (!actions) return;
   actions->clearBindings();
   actions->bind(Action::WalkLeft, "Left");
   actions->bind(Action::WalkRight, "Right");
@@ -68,47 +64,45 @@ void bindKeys(World &w) {
   actions->bind(Action::Confirm, "Next");
 }
 
-} // namespace
+}  // namespace
 
-void buildGamePlayScene(World &w) {
+void buildGamePlayScene(World& w) {
   // A stage started straight from the command line or a test still gets the
   // persistent singletons; copies carried over from the first scene make these
   // destroy themselves.
   CreateServiceSingletons(w);
   CreateAudioObject(w);
-  if (Camera *cam = w.service<Camera>())
-    cam->position = {0, 0};
+  if (Camera* cam = w.service<Camera>()) cam->position = {0, 0};
 
   buildStageBody(w);
-  GameObject &pointBg = w.create("pointBg");
-  GameObject &pointWeather = w.create("pointWeather");
-  GameObject &dog = w.create("DOG");
+  GameObject& pointBg = w.create("pointBg");
+  GameObject& pointWeather = w.create("pointWeather");
+  GameObject& dog = w.create("DOG");
   dog.setPosition({kFighterStart.x - 1.5f, kFloorY + 0.5f, 0});
   dog.SetActive(false);
-  GameObject &tinker = w.create("Tinker");
+  GameObject& tinker = w.create("Tinker");
   tinker.setPosition({kFighterStart.x - 1.0f, kFloorY + 2.6f, 0});
   tinker.SetActive(false);
-  GameObject &clone = w.create("PlayerPhanThan");
+  GameObject& clone = w.create("PlayerPhanThan");
   clone.setPosition(kFighterStart);
   clone.SetActive(false);
 
-  GameObject &stage = w.create("GamePlay");
-  auto &controller = stage.AddComponent<GamePlayController>();
-  GameObject &spawner = w.create("SpawnEnemy");
-  auto &spawn = spawner.AddComponent<SpawnEnemy>();
-  GameObject &fighter = CreateFighter(w, kFighterStart);
-  auto *player = fighter.GetComponent<PlayerController>();
-  GameObject &cameraRig = w.create("CameraFollow");
+  GameObject& stage = w.create("GamePlay");
+  auto& controller = stage.AddComponent<GamePlayController>();
+  GameObject& spawner = w.create("SpawnEnemy");
+  auto& spawn = spawner.AddComponent<SpawnEnemy>();
+  GameObject& fighter = CreateFighter(w, kFighterStart);
+  auto* player = fighter.GetComponent<PlayerController>();
+  GameObject& cameraRig = w.create("CameraFollow");
   cameraRig.AddComponent<CameraFollow>().Player = fighter;
 
-  GameObject &canvas = w.create("Canvas");
+  GameObject& canvas = w.create("Canvas");
   canvas.AddComponent<ScreenSpace>();
   CompRef<GamePlayController> c(&controller);
   CompRef<PlayerController> p(player);
   GamePlayHud hud = BuildGamePlayHud(canvas, c, p);
   GamePlayPanels panels = BuildGamePlayPanels(canvas, c);
-  if (panels.gift)
-    BuildGamePlayGiftPanel(*panels.gift.get());
+  if (panels.gift) BuildGamePlayGiftPanel(*panels.gift.get());
 
   controller.systemPause = panels.pause;
   controller.systemWin = panels.win;
@@ -155,4 +149,4 @@ void buildGamePlayScene(World &w) {
   bindKeys(w);
 }
 
-} // namespace game
+}  // namespace game

@@ -9,6 +9,6 @@ namespace game {
 // "GamePlay": one stage. The stage body (ground "Platform", edges "TheEnd"),
 // background and weather points, the fighter, the spawner, the stage
 // controller, the HUD and the panels.
-void buildGamePlayScene(ink::World &world);
+void buildGamePlayScene(ink::World& world);
 
-} // namespace game
+}  // namespace game

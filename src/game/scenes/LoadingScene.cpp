@@ -19,44 +19,36 @@ namespace game {
 
 using namespace ink;
 
-void buildLoadingScene(World &w) {
-  if (Camera *cam = w.service<Camera>())
-    cam->position = {0, 0};
-  GameObject &ui = w.create("Canvas");
+void buildLoadingScene(World& w) {
+  if (Camera* cam = w.service<Camera>()) cam->position = {0, 0};
+  GameObject& ui = w.create("Canvas");
   ui.AddComponent<ScreenSpace>();
-  GameObject &back = w.create("LoadingBackground", &ui);
+  GameObject& back = w.create("LoadingBackground", &ui);
   back.AddComponent<UiAnchor>(Vec2{0.5f, 0.5f}, Vec2{0, 0});
   // Painted 1280 wide; drawn wide enough to cover 21:9.
   UiSprite(back, "LoadingArt", "ui/loading_bg", {0, 0}, 0, {1680, 945});
 
   // The figure runs in the world above the bar.
-  GameObject &figure = w.create("StickLoading");
+  GameObject& figure = w.create("StickLoading");
   figure.setPosition({0, -0.6f, 0});
-  if (auto *library = w.service<anim::SkeletonLibrary>())
+  if (auto* library = w.service<anim::SkeletonLibrary>())
     if (auto data = library->get("ui/loading")) {
-      auto &skeleton = figure.AddComponent<anim::SkeletonAnimation>(
-          data, "animation2", false);
+      auto& skeleton = figure.AddComponent<anim::SkeletonAnimation>(data, "animation2", false);
       skeleton.sortingLayer = "Overlay";
       figure.AddComponent<StickLoadingController>();
     }
 
-  GameObject &bottom = w.create("LoadingBar", &ui);
+  GameObject& bottom = w.create("LoadingBar", &ui);
   bottom.AddComponent<UiAnchor>(Vec2{0.5f, 0.0f}, Vec2{0, 120});
   UiSprite(bottom, "LoadingFrame", "ui/bar_exp_frame", {0, 0}, 1, {630, 42});
-  SpriteRenderer &fill =
-      UiSprite(bottom, "LoadingFill", "ui/bar_exp_fill", {0, 0}, 2, {612, 24});
-  auto &loading =
-      w.create("LoadingController").AddComponent<LoadingController>();
+  SpriteRenderer& fill = UiSprite(bottom, "LoadingFill", "ui/bar_exp_fill", {0, 0}, 2, {612, 24});
+  auto& loading = w.create("LoadingController").AddComponent<LoadingController>();
   loading.progress = &fill.gameObject().AddComponent<ClipBar>(false, -1.0f);
   const int stage = GameManager::stage;
-  std::string title = stage > GameManager::kStageCount
-                          ? "Endless"
-                          : "Stage " + std::to_string(stage);
-  if (GameManager::isHard && stage <= GameManager::kStageCount)
-    title += "  Hard";
+  std::string title = stage > GameManager::kStageCount ? "Endless" : "Stage " + std::to_string(stage);
+  if (GameManager::isHard && stage <= GameManager::kStageCount) title += "  Hard";
   UiText(bottom, "LoadingStage", title, {0, 56}, 40, 3);
-  UiText(bottom, "LoadingText", "Loading...", {0, -54}, 28, 3).style.font =
-      "body";
+  UiText(bottom, "LoadingText", "Loading...", {0, -54}, 28, 3).style.font = "body";
 }
 
-} // namespace game
+}  // namespace game

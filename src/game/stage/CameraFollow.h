@@ -8,14 +8,14 @@
 namespace game {
 
 class CameraFollow : public ink::Behaviour {
-public:
-  ink::ObjectRef Player; // the fighter
-  ink::Vec3 offset;      // only x is used: the fighter shows offset.x + 2 units
-                         // right of centre
+ public:
+  ink::ObjectRef Player;  // the fighter
+  ink::Vec3 offset;       // only x is used: the fighter shows offset.x + 2 units
+                          // right of centre
   static constexpr float kMinX = 0.0f, kMaxX = 14.0f;
 
   void LateUpdate() override;
-  const char *typeName() const override { return "CameraFollow"; }
+  const char* typeName() const override { return "CameraFollow"; }
 };
 
-} // namespace game
+}  // namespace game

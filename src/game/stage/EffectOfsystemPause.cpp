@@ -9,24 +9,19 @@
 namespace game {
 namespace {
 void buttonSound() {
-  if (AudioController::Instance)
-    AudioController::Instance->SoundButtonAllGame();
+  if (AudioController::Instance) AudioController::Instance->SoundButtonAllGame();
 }
-} // namespace
+}  // namespace
 
 void EffectOfsystemPause::show(int on, int off, bool isOn) {
-  if (sound_music[static_cast<size_t>(on)])
-    sound_music[static_cast<size_t>(on)]->SetActive(isOn);
-  if (sound_music[static_cast<size_t>(off)])
-    sound_music[static_cast<size_t>(off)]->SetActive(!isOn);
+  if (sound_music[static_cast<size_t>(on)]) sound_music[static_cast<size_t>(on)]->SetActive(isOn);
+  if (sound_music[static_cast<size_t>(off)]) sound_music[static_cast<size_t>(off)]->SetActive(!isOn);
 }
 
 void EffectOfsystemPause::muteMusic(bool mute) {
-  if (!AudioC)
-    return;
-  if (auto *audio = AudioC->GetComponent<AudioController>())
-    if (audio->MusicBackground)
-      audio->MusicBackground->setMute(mute);
+  if (!AudioC) return;
+  if (auto* audio = AudioC->GetComponent<AudioController>())
+    if (audio->MusicBackground) audio->MusicBackground->setMute(mute);
 }
 
 void EffectOfsystemPause::OnEnable() {
@@ -36,13 +31,13 @@ void EffectOfsystemPause::OnEnable() {
 }
 
 void EffectOfsystemPause::OnclickSoundOn() {
-  buttonSound(); // still on: this last click is heard
+  buttonSound();  // still on: this last click is heard
   show(0, 1, false);
   GameManager::key_sound = 0;
 }
 
 void EffectOfsystemPause::OnclickSoundOff() {
-  buttonSound(); // still off: silent
+  buttonSound();  // still off: silent
   show(0, 1, true);
   GameManager::key_sound = 1;
 }
@@ -61,4 +56,4 @@ void EffectOfsystemPause::OnclickMusicOff() {
   muteMusic(false);
 }
 
-} // namespace game
+}  // namespace game

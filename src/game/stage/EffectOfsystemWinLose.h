@@ -8,14 +8,13 @@
 namespace game {
 
 class EffectOfsystemWinLose : public ink::Behaviour {
-public:
-  ink::ObjectRef
-      tab_center; // the panel's centre tab (with a sprite), starts flat
-  ink::ObjectRef inTab_center; // what sits in that tab, starts flat
-  float openSeconds = 0.75f;   // s of real time
+ public:
+  ink::ObjectRef tab_center;    // the panel's centre tab (with a sprite), starts flat
+  ink::ObjectRef inTab_center;  // what sits in that tab, starts flat
+  float openSeconds = 0.75f;    // s of real time
 
   void OnEnable() override;
-  const char *typeName() const override { return "EffectOfsystemWinLose"; }
+  const char* typeName() const override { return "EffectOfsystemWinLose"; }
 };
 
-} // namespace game
+}  // namespace game

@@ -21,51 +21,36 @@
 namespace game {
 
 GamePlayController::GamePlayController()
-    : tienthuong{500,  500,   500,   500,   500,   1000, 1000, 1500, 1500,
-                 3000, 1500,  1500,  2000,  2000,  2500, 2500, 2500, 2500,
-                 2500, 5000,  3000,  3000,  3000,  3000, 3000, 3000, 3000,
-                 3000, 3000,  8000,  3500,  3500,  3500, 3500, 3500, 4000,
-                 4000, 4000,  4000,  10000, 4500,  4500, 5000, 5000, 5500,
-                 5500, 6000,  6500,  7000,  15000, 8500, 8500, 8500, 9000,
-                 9500, 10000, 11000, 15000, 20000, 30000},
-      nameSkill1{"BT_skill1_none",  "BT_skill1_gay",  "BT_skill1_vuot",
-                 "BT_skill1_daoto", "BT_skill1_kiem", "BT_skill1_daonho",
-                 "BT_skill1_cung",  "BT_skill1_kich", "BT_skill1_axe",
-                 "BT_skill1_zed"},
-      nameSkill2{"BT_skill2_none",  "BT_skill2_gay",  "BT_skill2_vuot",
-                 "BT_skill2_daoto", "BT_skill2_kiem", "BT_skill2_daonho",
-                 "BT_skill2_cung",  "BT_skill2_kich", "BT_skill2_axe",
-                 "BT_skill2_zed"},
-      gameobjectname{"Attack", "Skill1", "Skill2", "HelpHealth",
-                     "Pause",  "replay", "Slide",  "HelpBigHealth"},
+    : tienthuong{500,  500,  500,  500,  500,   1000, 1000, 1500, 1500, 3000,  1500,  1500,  2000,  2000,  2500,
+                 2500, 2500, 2500, 2500, 5000,  3000, 3000, 3000, 3000, 3000,  3000,  3000,  3000,  3000,  8000,
+                 3500, 3500, 3500, 3500, 3500,  4000, 4000, 4000, 4000, 10000, 4500,  4500,  5000,  5000,  5500,
+                 5500, 6000, 6500, 7000, 15000, 8500, 8500, 8500, 9000, 9500,  10000, 11000, 15000, 20000, 30000},
+      nameSkill1{"BT_skill1_none",   "BT_skill1_gay",  "BT_skill1_vuot", "BT_skill1_daoto", "BT_skill1_kiem",
+                 "BT_skill1_daonho", "BT_skill1_cung", "BT_skill1_kich", "BT_skill1_axe",   "BT_skill1_zed"},
+      nameSkill2{"BT_skill2_none",   "BT_skill2_gay",  "BT_skill2_vuot", "BT_skill2_daoto", "BT_skill2_kiem",
+                 "BT_skill2_daonho", "BT_skill2_cung", "BT_skill2_kich", "BT_skill2_axe",   "BT_skill2_zed"},
+      gameobjectname{"Attack", "Skill1", "Skill2", "HelpHealth", "Pause", "replay", "Slide", "HelpBigHealth"},
       AudioClipClip{"gameplay0", "gameplay1", "gameplay2"} {}
 
 int GamePlayController::inStageAdvertSetting() {
-  return RemoteSettingsManager::singleton
-             ? RemoteSettingsManager::singleton->ab_interstitial_ad_19_01()
-             : 0;
+  return RemoteSettingsManager::singleton ? RemoteSettingsManager::singleton->ab_interstitial_ad_19_01() : 0;
 }
 int GamePlayController::nextStageSetting() {
-  return RemoteSettingsManager::singleton
-             ? RemoteSettingsManager::singleton->ab_interstitial_ad()
-             : 0;
+  return RemoteSettingsManager::singleton ? RemoteSettingsManager::singleton->ab_interstitial_ad() : 0;
 }
 
-void GamePlayController::setTimeScale(float scale) {
-  world().time().timeScale = scale;
-}
+void GamePlayController::setTimeScale(float scale) { world().time().timeScale = scale; }
 
-void GamePlayController::setTouch(const std::string &objectName, bool enabled) {
-  if (ink::GameObject *obj = world().find(objectName, true))
-    if (auto *touch = obj->GetComponent<ink::TouchCollider>())
-      touch->setEnabled(enabled);
+void GamePlayController::setTouch(const std::string& objectName, bool enabled) {
+  if (ink::GameObject* obj = world().find(objectName, true))
+    if (auto* touch = obj->GetComponent<ink::TouchCollider>()) touch->setEnabled(enabled);
 }
 
 void GamePlayController::Awake() {
   randomMusic = world().random().range(0, 2);
   AudioC = world().findWithTag("Audio");
   if (AudioC)
-    if (auto *source = AudioC->GetComponent<ink::AudioSource>()) {
+    if (auto* source = AudioC->GetComponent<ink::AudioSource>()) {
       // Started even with music off: the music switch mutes this source
       // instead.
       source->clip = AudioClipClip[static_cast<size_t>(randomMusic)];
@@ -84,104 +69,79 @@ void GamePlayController::OnEnable() {
   GameManager::isBossDeath = false;
   GameManager::isWin = false;
   const int v = inStageAdvertSetting();
-  if (v >= 1 && v <= 3)
-    timeCount = 60 - 15 * (v - 1);
-  if (v >= 1)
-    scheduleAdsNoti();
+  if (v >= 1 && v <= 3) timeCount = 60 - 15 * (v - 1);
+  if (v >= 1) scheduleAdsNoti();
 }
 
 void GamePlayController::OnDisable() { cancelAdsNoti(); }
 
 void GamePlayController::scheduleAdsNoti() {
-  Invoke("ShowAdsNoti", static_cast<float>(timeCount),
-         [this] { ShowAdsNoti(); });
+  Invoke("ShowAdsNoti", static_cast<float>(timeCount), [this] { ShowAdsNoti(); });
 }
 
 void GamePlayController::cancelAdsNoti() {
-  if (inStageAdvertSetting() > 0)
-    CancelInvoke("ShowAdsNoti");
+  if (inStageAdvertSetting() > 0) CancelInvoke("ShowAdsNoti");
 }
 
 void GamePlayController::Start() {
   countPlayLevel += 1;
   GameManager::numberRate += 1;
   const auto weapon = static_cast<size_t>(GameManager::indexVukhi);
-  if (skill1 && weapon < nameSkill1.size())
-    skill1->setSprite(nameSkill1[weapon]);
-  if (skill2 && weapon < nameSkill2.size())
-    skill2->setSprite(nameSkill2[weapon]);
-  if (GameManager::Dog >= 1 && DOG)
-    DOG->SetActive(true);
+  if (skill1 && weapon < nameSkill1.size()) skill1->setSprite(nameSkill1[weapon]);
+  if (skill2 && weapon < nameSkill2.size()) skill2->setSprite(nameSkill2[weapon]);
+  if (GameManager::Dog >= 1 && DOG) DOG->SetActive(true);
   localStage = GameManager::stage;
   if (localStage >= 1 && localStage <= GameManager::kStageCount) {
     idBG = (localStage - 1) / 10;
     localBonus = Bonus = tienthuong[static_cast<size_t>(localStage - 1)];
-    if (texhMeshStage)
-      texhMeshStage->text = std::to_string(localStage);
+    if (texhMeshStage) texhMeshStage->text = std::to_string(localStage);
   } else {
     idBG = world().random().range(0, 5);
-    if (texhMeshStage)
-      texhMeshStage->text = "Endless";
+    if (texhMeshStage) texhMeshStage->text = "Endless";
   }
-  auto *templates = world().service<ink::Templates>();
-  const int r =
-      world().random().range(0, 3); // one stage in four has no weather
+  auto* templates = world().service<ink::Templates>();
+  const int r = world().random().range(0, 3);  // one stage in four has no weather
   if (templates && r <= 2 && pointWeather)
-    if (ink::GameObject *w = templates->instantiate(
-            "Weather/" + std::to_string(r), {}, 0, pointWeather.get()))
+    if (ink::GameObject* w = templates->instantiate("Weather/" + std::to_string(r), {}, 0, pointWeather.get()))
       w->setLocalPosition({0, 0, 0});
   if (templates && pointBg)
-    if (ink::GameObject *bg = templates->instantiate(
-            "BG/" + std::to_string(idBG), {}, 0, pointBg.get()))
+    if (ink::GameObject* bg = templates->instantiate("BG/" + std::to_string(idBG), {}, 0, pointBg.get()))
       bg->setLocalPosition({0, 0, 0});
   if (GameManager::Tutorial == 0)
-    for (const char *name :
-         {"Skill1", "Skill2", "HelpHealth", "Pause", "Slide"})
-      setTouch(name, false);
-  if (btnNext)
-    btnNext->SetActive(nextStageSetting() == 2);
+    for (const char* name : {"Skill1", "Skill2", "HelpHealth", "Pause", "Slide"}) setTouch(name, false);
+  if (btnNext) btnNext->SetActive(nextStageSetting() == 2);
 }
 
 void GamePlayController::Update() {
-  if (texhMeshlevelPlayer)
-    texhMeshlevelPlayer->text = std::to_string(GameManager::levelPlayer);
-  if (texhMeshTotalcoin)
-    texhMeshTotalcoin->text = std::to_string(GameManager::TotalCoin);
-  if (texhMeshnumberHealth)
-    texhMeshnumberHealth->text = std::to_string(GameManager::numberHealth);
-  if (texhMeshnumberBigHeath)
-    texhMeshnumberBigHeath->text = std::to_string(GameManager::numberBigHealth);
+  if (texhMeshlevelPlayer) texhMeshlevelPlayer->text = std::to_string(GameManager::levelPlayer);
+  if (texhMeshTotalcoin) texhMeshTotalcoin->text = std::to_string(GameManager::TotalCoin);
+  if (texhMeshnumberHealth) texhMeshnumberHealth->text = std::to_string(GameManager::numberHealth);
+  if (texhMeshnumberBigHeath) texhMeshnumberBigHeath->text = std::to_string(GameManager::numberBigHealth);
 }
 
 void GamePlayController::ShowAdsNoti() {
-  if (txtAdsAppear)
-    txtAdsAppear->gameObject().SetActive(true);
+  if (txtAdsAppear) txtAdsAppear->gameObject().SetActive(true);
   StartCoroutine(countAds());
 }
 
 ink::Routine GamePlayController::countAds() {
   int i = 5;
   do {
-    if (txtAdsAppear)
-      txtAdsAppear->text = "Ads after " + std::to_string(i) + "s";
+    if (txtAdsAppear) txtAdsAppear->text = "Ads after " + std::to_string(i) + "s";
     co_await ink::WaitForSeconds(1.0f);
     i -= 1;
   } while (i > 0);
-  if (!AdsVideoController::singleton)
-    co_return;
+  if (!AdsVideoController::singleton) co_return;
   ink::CompRef<GamePlayController> self(this);
   AdsVideoController::singleton->ShowAdFull("INT_gameplay", [self](bool shown) {
-    if (!self || !shown)
-      return;
-    GamePlayController &c = *self.get();
+    if (!self || !shown) return;
+    GamePlayController& c = *self.get();
     if (c.goldBonus) {
       c.goldBonus->SetActive(true);
-      c.goldBonus->setLocalPosition(
-          {0, 0, 0}); // its own tween plays as it is enabled
+      c.goldBonus->setLocalPosition({0, 0, 0});  // its own tween plays as it is enabled
     }
     GameManager::TotalCoin += 1000;
-    if (c.txtAdsAppear)
-      c.txtAdsAppear->gameObject().SetActive(false);
+    if (c.txtAdsAppear) c.txtAdsAppear->gameObject().SetActive(false);
     c.scheduleAdsNoti();
   });
 }
@@ -194,87 +154,65 @@ void GamePlayController::Win() {
 ink::Routine GamePlayController::StopGame() {
   // On game time: the spawner has set the time scale to 0.5, so these waits
   // last twice as long.
-  if (AudioController::Instance)
-    AudioController::Instance->SoundWinner();
-  if (GameManager::Tutorial == 0)
-    GameManager::Tutorial = 1;
-  if (GameManager::stage < GameManager::kStageCount)
-    GameManager::stage += 1;
+  if (AudioController::Instance) AudioController::Instance->SoundWinner();
+  if (GameManager::Tutorial == 0) GameManager::Tutorial = 1;
+  if (GameManager::stage < GameManager::kStageCount) GameManager::stage += 1;
   if (GameManager::isHard)
-    GameManager::key_stageHard =
-        std::max(GameManager::key_stageHard, GameManager::stage);
+    GameManager::key_stageHard = std::max(GameManager::key_stageHard, GameManager::stage);
   else
-    GameManager::key_stage =
-        std::max(GameManager::key_stage, GameManager::stage);
+    GameManager::key_stage = std::max(GameManager::key_stage, GameManager::stage);
   co_await ink::WaitForSeconds(1.5f);
-  if (nextStageSetting() == 2 &&
-      (GameManager::stage == 3 || countPlayLevel % 3 == 0) && systemGift)
+  if (nextStageSetting() == 2 && (GameManager::stage == 3 || countPlayLevel % 3 == 0) && systemGift)
     systemGift->SetActive(true);
   co_await ink::WaitForSeconds(1.0f);
-  SaveGameController::SaveGame(); // before the reward: it reaches the store
-                                  // with the next save
+  SaveGameController::SaveGame();  // before the reward: it reaches the store
+                                   // with the next save
   setTimeScale(1.0f);
-  if (systemWin)
-    systemWin->SetActive(true);
-  if (texhMeshWinLose[0])
-    texhMeshWinLose[0]->text = std::to_string(GameManager::numberKill);
-  if (texhMeshWinLose[1])
-    texhMeshWinLose[1]->text = std::to_string(GameManager::TotalgoldStage);
+  if (systemWin) systemWin->SetActive(true);
+  if (texhMeshWinLose[0]) texhMeshWinLose[0]->text = std::to_string(GameManager::numberKill);
+  if (texhMeshWinLose[1]) texhMeshWinLose[1]->text = std::to_string(GameManager::TotalgoldStage);
   // Entry stage - 1 after the advance: a win of stage s marks entry s, and
   // stage 60 shares 59.
-  std::vector<int> &firstWins = GameManager::isHard
-                                    ? GameManager::BonusStageHard
-                                    : GameManager::BonusStage;
-  const auto entry = static_cast<size_t>(
-      std::clamp(GameManager::stage, 1, GameManager::kStageCount) - 1);
+  std::vector<int>& firstWins = GameManager::isHard ? GameManager::BonusStageHard : GameManager::BonusStage;
+  const auto entry = static_cast<size_t>(std::clamp(GameManager::stage, 1, GameManager::kStageCount) - 1);
   if (entry < firstWins.size() && firstWins[entry] == -1) {
     firstWins[entry] = 0;
     Bonus = localBonus;
   } else {
     Bonus = localBonus / 5;
   }
-  if (texhMeshWinLose[2])
-    texhMeshWinLose[2]->text = std::to_string(Bonus);
+  if (texhMeshWinLose[2]) texhMeshWinLose[2]->text = std::to_string(Bonus);
   GameManager::TotalCoin += Bonus;
   if (GameManager::Tutorial == 1) {
     setTouch("replay", false);
-    if (HandTutorial)
-      HandTutorial->SetActive(true);
+    if (HandTutorial) HandTutorial->SetActive(true);
   }
 }
 
 void GamePlayController::Lose() {
   cancelAdsNoti();
-  auto *templates = world().service<ink::Templates>();
-  ink::GameObject *panel =
-      templates ? templates->instantiate("systemLose", {}, 0, pointMid.get())
-                : nullptr;
-  if (!panel)
-    return;
+  auto* templates = world().service<ink::Templates>();
+  ink::GameObject* panel = templates ? templates->instantiate("systemLose", {}, 0, pointMid.get()) : nullptr;
+  if (!panel) return;
   panel->setLocalPosition({0, 0, 0});
   stL = panel;
-  auto *lose = panel->GetComponent<SystemLose>();
-  if (!lose)
-    return;
+  auto* lose = panel->GetComponent<SystemLose>();
+  if (!lose) return;
   lose->gamePlayController = this;
-  if (lose->btnReborn)
-    lose->btnReborn->SetActive(!isReborn);
+  if (lose->btnReborn) lose->btnReborn->SetActive(!isReborn);
   isReborn = true;
 }
 
 void GamePlayController::Reborn() {
-  if (_player)
-    _player->Reborn();
+  if (_player) _player->Reborn();
 }
 
 void GamePlayController::DestroyLose() {
-  if (stL)
-    world().destroy(stL.get());
+  if (stL) world().destroy(stL.get());
 }
 
 void GamePlayController::SinhStage1() {
-  if (_spawn)
-    _spawn->InstanceEnemy();
+  if (_spawn) _spawn->InstanceEnemy();
 }
 
 void GamePlayController::CheckAdsFullshow() {
@@ -291,8 +229,7 @@ void GamePlayController::OnclickMap() {
 
 void GamePlayController::OnclickNext() {
   CheckAdsFullshow();
-  GameManager::stage =
-      localStage + 1; // after stage 60 this is 61, the endless mode
+  GameManager::stage = localStage + 1;  // after stage 60 this is 61, the endless mode
   world().loadScene("GamePlay");
 }
 
@@ -303,44 +240,36 @@ void GamePlayController::OnclickRestart() {
 }
 
 void GamePlayController::OnclickPause() {
-  if (systemPause)
-    systemPause->SetActive(true);
+  if (systemPause) systemPause->SetActive(true);
   setTimeScale(0.0f);
 }
 
 void GamePlayController::OnclickContinue() {
-  if (systemPause)
-    systemPause->SetActive(false);
+  if (systemPause) systemPause->SetActive(false);
   setTimeScale(static_cast<float>(localTimeScale));
 }
 
-void GamePlayController::MyTimeScale(ink::GameObject &item) {
+void GamePlayController::MyTimeScale(ink::GameObject& item) {
   // Only between normal and fast: paused (0) and the win's slow motion (0.5)
   // stay as they are.
   const float now = world().time().timeScale;
-  auto *sprite = item.GetComponent<ink::SpriteRenderer>();
+  auto* sprite = item.GetComponent<ink::SpriteRenderer>();
   if (now == 1.0f) {
     setTimeScale(1.3f);
-    if (sprite)
-      sprite->setSprite("x2");
+    if (sprite) sprite->setSprite("x2");
   } else if (now == 1.3f) {
     setTimeScale(1.0f);
     localTimeScale = 1;
-    if (sprite)
-      sprite->setSprite("x1");
+    if (sprite) sprite->setSprite("x1");
   }
 }
 
-void GamePlayController::WatchVideoX2Reward() {
-  AdsVideoController::ShowRewardedVideo("win_x2");
-}
+void GamePlayController::WatchVideoX2Reward() { AdsVideoController::ShowRewardedVideo("win_x2"); }
 
 void GamePlayController::X2RewardSuccessful() {
-  if (texhMeshWinLose[2])
-    texhMeshWinLose[2]->text = std::to_string(2 * Bonus);
+  if (texhMeshWinLose[2]) texhMeshWinLose[2]->text = std::to_string(2 * Bonus);
   GameManager::TotalCoin += Bonus;
-  if (btnX2)
-    btnX2->SetActive(false);
+  if (btnX2) btnX2->SetActive(false);
 }
 
-} // namespace game
+}  // namespace game

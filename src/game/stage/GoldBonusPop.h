@@ -6,12 +6,12 @@
 namespace game {
 
 class GoldBonusPop : public ink::Behaviour {
-public:
-  float rise = 90.0f;   // design pixels it rises
-  float seconds = 1.4f; // s of game time shown
+ public:
+  float rise = 90.0f;    // design pixels it rises
+  float seconds = 1.4f;  // s of game time shown
 
   void OnEnable() override;
-  const char *typeName() const override { return "GoldBonusPop"; }
+  const char* typeName() const override { return "GoldBonusPop"; }
 };
 
-} // namespace game
+}  // namespace game

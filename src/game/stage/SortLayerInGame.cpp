@@ -6,14 +6,14 @@
 namespace game {
 
 void SortLayerInGame::Start() {
-  if (auto *line = gameObject().GetComponent<ink::LineRenderer>()) {
+  if (auto* line = gameObject().GetComponent<ink::LineRenderer>()) {
     line->sortingLayer = _name;
     line->orderInLayer = index;
   }
-  if (auto *trail = gameObject().GetComponent<ink::TrailRenderer>()) {
+  if (auto* trail = gameObject().GetComponent<ink::TrailRenderer>()) {
     trail->sortingLayer = _name;
     trail->orderInLayer = index;
   }
 }
 
-} // namespace game
+}  // namespace game

@@ -8,12 +8,12 @@
 namespace game {
 
 class SortLayerInGame : public ink::Behaviour {
-public:
-  std::string _name = "Default"; // sorting layer name
-  int index = 0;                 // order within that layer
+ public:
+  std::string _name = "Default";  // sorting layer name
+  int index = 0;                  // order within that layer
 
   void Start() override;
-  const char *typeName() const override { return "SortLayerInGame"; }
+  const char* typeName() const override { return "SortLayerInGame"; }
 };
 
-} // namespace game
+}  // namespace game

@@ -21,83 +21,65 @@ struct DecadeSetting {
   int increaseExp;
   int randomEnemy;
 };
-constexpr DecadeSetting kDecades[6] = {{10, 3}, {15, 4}, {20, 3},
-                                       {40, 5}, {70, 5}, {100, 6}};
+constexpr DecadeSetting kDecades[6] = {{10, 3}, {15, 4}, {20, 3}, {40, 5}, {70, 5}, {100, 6}};
 
-constexpr float kFirstRelease =
-    2.0f; // s from the first frame to the first release check
-constexpr float kReleaseCheck = 6.5f; // s between release checks
-constexpr float kSpawnGap = 0.2f; // s between two enemies of a wave or batch
-constexpr float kReinforcement =
-    10.0f; // s between boss-stage reinforcement checks
+constexpr float kFirstRelease = 2.0f;    // s from the first frame to the first release check
+constexpr float kReleaseCheck = 6.5f;    // s between release checks
+constexpr float kSpawnGap = 0.2f;        // s between two enemies of a wave or batch
+constexpr float kReinforcement = 10.0f;  // s between boss-stage reinforcement checks
 constexpr ink::Vec3 kPreloadAt{0.0f, -2.05f, 0.0f};
 
 std::string templateOf(int id) { return "Enemy/" + std::to_string(id); }
 
-} // namespace
+}  // namespace
 
 int SpawnEnemy::waveCountOf(int stage) {
-  if (stage < 1 || stage > GameManager::kStageCount)
-    return 0;
-  return static_cast<int>(
-      GameManager::Sinh[static_cast<size_t>(stage - 1)].size());
+  if (stage < 1 || stage > GameManager::kStageCount) return 0;
+  return static_cast<int>(GameManager::Sinh[static_cast<size_t>(stage - 1)].size());
 }
 
 bool SpawnEnemy::checkListEnemyDie() const {
-  return std::none_of(GameManager::AllEnemy.begin(),
-                      GameManager::AllEnemy.end(),
-                      [](const ink::ObjectRef &r) { return r.alive(); });
+  return std::none_of(GameManager::AllEnemy.begin(), GameManager::AllEnemy.end(),
+                      [](const ink::ObjectRef& r) { return r.alive(); });
 }
 
 void SpawnEnemy::Start() {
   pool = world().service<ink::ObjectPool>();
   crrStage = GameManager::stage;
-  if (GameManager::levelPlayer <= GameManager::kMaxPlayerLevel - 1 &&
-      ExpOfPlayer)
-    ExpOfPlayer->addX(
-        static_cast<float>(GameManager::ExpEnemyDie) /
-        static_cast<float>(
-            GameManager::ExpMaxlevelPlayer[GameManager::levelPlayer - 1]));
+  if (GameManager::levelPlayer <= GameManager::kMaxPlayerLevel - 1 && ExpOfPlayer)
+    ExpOfPlayer->addX(static_cast<float>(GameManager::ExpEnemyDie) /
+                      static_cast<float>(GameManager::ExpMaxlevelPlayer[GameManager::levelPlayer - 1]));
   if (crrStage > GameManager::kStageCount) {
     if (crrStage == GameManager::kStageCount + 1)
-      Invoke("InstanceEnemyEndless", kFirstRelease,
-             [this] { InstanceEnemyEndless(); });
+      Invoke("InstanceEnemyEndless", kFirstRelease, [this] { InstanceEnemyEndless(); });
     return;
   }
-  if (crrStage < 1)
-    return;
+  if (crrStage < 1) return;
   checkIndexEnemy();
-  if (GameManager::Tutorial >= 2)
-    Invoke("InstanceEnemy", kFirstRelease, [this] { InstanceEnemy(); });
-  const DecadeSetting &d = kDecades[(crrStage - 1) / 10];
+  if (GameManager::Tutorial >= 2) Invoke("InstanceEnemy", kFirstRelease, [this] { InstanceEnemy(); });
+  const DecadeSetting& d = kDecades[(crrStage - 1) / 10];
   increaseExp = d.increaseExp;
   randomEnemy = d.randomEnemy;
-  if (crrStage % 10 == 0)
-    SinhConBoss();
+  if (crrStage % 10 == 0) SinhConBoss();
 }
 
 void SpawnEnemy::checkIndexEnemy() {
   // Every type of the stage is built once now, so that spawning during play
   // reuses them.
   listTam.clear();
-  if (!pool)
-    return;
-  for (const auto &wave : GameManager::Sinh[static_cast<size_t>(crrStage - 1)])
+  if (!pool) return;
+  for (const auto& wave : GameManager::Sinh[static_cast<size_t>(crrStage - 1)])
     for (int id : wave) {
       IndexEnemy = id;
-      if (std::find(listTam.begin(), listTam.end(), id) != listTam.end())
-        continue;
-      if (ink::GameObject *e = pool->spawn(templateOf(id), kPreloadAt))
-        pool->despawn(e);
+      if (std::find(listTam.begin(), listTam.end(), id) != listTam.end()) continue;
+      if (ink::GameObject* e = pool->spawn(templateOf(id), kPreloadAt)) pool->despawn(e);
       listTam.push_back(id);
     }
 }
 
 void SpawnEnemy::Update() {
-  if (crrStage < 1 || crrStage > GameManager::kStageCount)
-    return;
-  if ((checkListEnemyDie() || GameManager::isBossDeath) && !checkWin &&
-      countWave == waveCountOf(crrStage))
+  if (crrStage < 1 || crrStage > GameManager::kStageCount) return;
+  if ((checkListEnemyDie() || GameManager::isBossDeath) && !checkWin && countWave == waveCountOf(crrStage))
     CheckWinStage();
 }
 
@@ -105,34 +87,28 @@ void SpawnEnemy::CheckWinStage() {
   checkWin = true;
   GameManager::isWin = true;
   world().time().timeScale = 0.5f;
-  if (_GamePlay)
-    _GamePlay->Win();
+  if (_GamePlay) _GamePlay->Win();
 }
 
 void SpawnEnemy::InstanceEnemy() {
-  if (countWave >= waveCountOf(crrStage) || checkWin)
-    return;
+  if (countWave >= waveCountOf(crrStage) || checkWin) return;
   Invoke("InstanceEnemy", kReleaseCheck, [this] { InstanceEnemy(); });
-  if (checkListEnemyDie())
-    SinhCon();
+  if (checkListEnemyDie()) SinhCon();
 }
 
 void SpawnEnemy::SinhCon() {
   const int waves = waveCountOf(crrStage);
-  if (countWave >= waves)
-    return; // a second chain that ran past the last wave ends here
-  const auto &wave = GameManager::Sinh[static_cast<size_t>(crrStage - 1)]
-                                      [static_cast<size_t>(countWave)];
+  if (countWave >= waves) return;  // a second chain that ran past the last wave ends here
+  const auto& wave = GameManager::Sinh[static_cast<size_t>(crrStage - 1)][static_cast<size_t>(countWave)];
   const int id = wave[static_cast<size_t>(countEnemyofTurn)];
   Enemy = id;
   if (id == 27) {
     PosInstance = {18.0f, -2.0f, 0.0f};
-  } else if (id != 29) { // boss 29 comes where the enemy before it came
+  } else if (id != 29) {  // boss 29 comes where the enemy before it came
     float x = static_cast<float>(world().random().range(-5, 18));
     PosInstance = {x, id >= 26 ? -1.0f : -1.8f, 0.0f};
   }
-  if (pool)
-    enlist(pool->spawn(templateOf(id), PosInstance));
+  if (pool) enlist(pool->spawn(templateOf(id), PosInstance));
   countEnemyofTurn += 1;
   if (countEnemyofTurn < static_cast<int>(wave.size())) {
     Invoke("SinhCon", kSpawnGap, [this] { SinhCon(); });
@@ -143,10 +119,8 @@ void SpawnEnemy::SinhCon() {
 }
 
 void SpawnEnemy::SinhConBoss() {
-  if (Player && Player->PlayerisDeath)
-    return; // no more reinforcements in this stage
-  if (!checkWin && countWave >= waveCountOf(crrStage))
-    SinhconBoss1();
+  if (Player && Player->PlayerisDeath) return;  // no more reinforcements in this stage
+  if (!checkWin && countWave >= waveCountOf(crrStage)) SinhconBoss1();
   Invoke("SinhConBoss", kReinforcement, [this] { SinhConBoss(); });
 }
 
@@ -161,47 +135,38 @@ void SpawnEnemy::SinhconBoss1() {
     countTurnEndless = 0;
 }
 
-ink::GameObject *SpawnEnemy::instantiateNew(int id, ink::Vec3 position) {
-  ink::Templates *templates = world().service<ink::Templates>();
+ink::GameObject* SpawnEnemy::instantiateNew(int id, ink::Vec3 position) {
+  ink::Templates* templates = world().service<ink::Templates>();
   return templates ? templates->instantiate(templateOf(id), position) : nullptr;
 }
 
-EnemyController *SpawnEnemy::enlist(ink::GameObject *obj) {
-  if (!obj)
-    return nullptr;
-  auto *enemy = obj->GetComponent<EnemyController>();
+EnemyController* SpawnEnemy::enlist(ink::GameObject* obj) {
+  if (!obj) return nullptr;
+  auto* enemy = obj->GetComponent<EnemyController>();
   if (enemy && !subscriptions_.count(obj->id())) {
     ink::CompRef<SpawnEnemy> self(this);
-    subscriptions_[obj->id()] =
-        enemy->EnemyKilled.subscribe([self](EnemyController &e) {
-          if (self)
-            self->OnDeath(&e);
-        });
+    subscriptions_[obj->id()] = enemy->EnemyKilled.subscribe([self](EnemyController& e) {
+      if (self) self->OnDeath(&e);
+    });
   }
   GameManager::AllEnemy.emplace_back(obj);
   return enemy;
 }
 
-void SpawnEnemy::OnDeath(EnemyController *) {
+void SpawnEnemy::OnDeath(EnemyController*) {
   GameManager::numberKill += 1;
   GameManager::Key_numberkill += 1;
   const int level = GameManager::levelPlayer;
-  if (level >= GameManager::kMaxPlayerLevel)
-    return;
-  const int need =
-      GameManager::ExpMaxlevelPlayer[static_cast<size_t>(level - 1)];
+  if (level >= GameManager::kMaxPlayerLevel) return;
+  const int need = GameManager::ExpMaxlevelPlayer[static_cast<size_t>(level - 1)];
   GameManager::ExpEnemyDie += increaseExp;
-  if (ExpOfPlayer)
-    ExpOfPlayer->addX(static_cast<float>(increaseExp) /
-                      static_cast<float>(need));
+  if (ExpOfPlayer) ExpOfPlayer->addX(static_cast<float>(increaseExp) / static_cast<float>(need));
   if (GameManager::ExpEnemyDie >= need) {
-    GameManager::ExpEnemyDie = 0; // the surplus is dropped
-    if (ExpOfPlayer)
-      ExpOfPlayer->setX(-1.0f);
+    GameManager::ExpEnemyDie = 0;  // the surplus is dropped
+    if (ExpOfPlayer) ExpOfPlayer->setX(-1.0f);
     GameManager::levelPlayer += 1;
-    if (Player)
-      Player->countDownBlood();
+    if (Player) Player->countDownBlood();
   }
 }
 
-} // namespace game
+}  // namespace game

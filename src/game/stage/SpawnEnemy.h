@@ -23,33 +23,30 @@ class GamePlayController;
 class PlayerController;
 
 class SpawnEnemy : public ink::Behaviour {
-public:
-  ink::CompRef<ClipBar>
-      ExpOfPlayer;      // the fighter's experience bar, x from -1 (empty)
-  int EnemyEndless = 1; // size of the next endless batch
-  int countEnemyofTurn =
-      0; // index of the next enemy within the wave being spawned
-  int countTurnEndless =
-      0;         // spawned so far in the current endless or reinforcement batch
-  int Enemy = 0; // type id being spawned
-  int countWave = 0;     // waves released so far; also the next wave's index
-  int randomEnemy = 0;   // size of a boss-stage reinforcement batch
-  float tangMau = 1;     // endless: health multiplier of new ordinary enemies
-  int a = 0;             // endless: bosses of the current cycle so far, 0..5
-  int increaseExp = 0;   // experience per kill
-  int crrStage = 0;      // GameManager::stage at the first frame
-  bool checkWin = false; // the win has been declared
-  ink::Vec3 PosInstance; // position of the next spawn
-  ink::CompRef<GamePlayController> _GamePlay; // the stage controller
-  ink::CompRef<PlayerController> Player;      // the fighter
-  ink::ObjectPool *pool = nullptr; // the engine's pool (the object's own pool)
-  int IndexEnemy = 0;              // working id while pre-loading
-  std::vector<int> listTam;        // ids already pre-loaded
+ public:
+  ink::CompRef<ClipBar> ExpOfPlayer;           // the fighter's experience bar, x from -1 (empty)
+  int EnemyEndless = 1;                        // size of the next endless batch
+  int countEnemyofTurn = 0;                    // index of the next enemy within the wave being spawned
+  int countTurnEndless = 0;                    // spawned so far in the current endless or reinforcement batch
+  int Enemy = 0;                               // type id being spawned
+  int countWave = 0;                           // waves released so far; also the next wave's index
+  int randomEnemy = 0;                         // size of a boss-stage reinforcement batch
+  float tangMau = 1;                           // endless: health multiplier of new ordinary enemies
+  int a = 0;                                   // endless: bosses of the current cycle so far, 0..5
+  int increaseExp = 0;                         // experience per kill
+  int crrStage = 0;                            // GameManager::stage at the first frame
+  bool checkWin = false;                       // the win has been declared
+  ink::Vec3 PosInstance;                       // position of the next spawn
+  ink::CompRef<GamePlayController> _GamePlay;  // the stage controller
+  ink::CompRef<PlayerController> Player;       // the fighter
+  ink::ObjectPool* pool = nullptr;             // the engine's pool (the object's own pool)
+  int IndexEnemy = 0;                          // working id while pre-loading
+  std::vector<int> listTam;                    // ids already pre-loaded
 
   void Start() override;
   void Update() override;
 
-  bool checkListEnemyDie() const; // AllEnemy holds no live enemy
+  bool checkListEnemyDie() const;  // AllEnemy holds no live enemy
   void InstanceEnemy();
   void SinhCon();
   void SinhConBoss();
@@ -57,22 +54,22 @@ public:
   void InstanceEnemyEndless();
   void SinhConEndless();
   void InstanceBossEndless(int idBoss, float hs);
-  void OnDeath(EnemyController *sender); // the kill accounting of one death
+  void OnDeath(EnemyController* sender);  // the kill accounting of one death
   void CheckWinStage();
 
-  const char *typeName() const override { return "SpawnEnemy"; }
+  const char* typeName() const override { return "SpawnEnemy"; }
 
-private:
+ private:
   static int waveCountOf(int stage);
   void checkIndexEnemy();
   // Adds a new enemy to the stage: kill accounting subscribed once, listed in
   // AllEnemy.
-  EnemyController *enlist(ink::GameObject *enemy);
-  ink::GameObject *instantiateNew(int id, ink::Vec3 position);
+  EnemyController* enlist(ink::GameObject* enemy);
+  ink::GameObject* instantiateNew(int id, ink::Vec3 position);
   void endlessTierStep();
   // Enemies whose EnemyKilled is counted here. A pooled enemy comes back as the
   // same object, so it is subscribed once for all its lives.
   std::unordered_map<ink::ObjectId, ink::SubscriptionId> subscriptions_;
 };
 
-} // namespace game
+}  // namespace game

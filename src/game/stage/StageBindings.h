@@ -10,7 +10,7 @@ namespace game {
 // "GameManager.Sinh.Count", "GameManager.Sinh[s].Count",
 // "GameManager.Sinh[s][w]" (the wave as a comma list) and
 // "GameManager.Sinh[s][w][k]", indices from 0 as in the table.
-void RegisterWaveTableBindings(ink::ScriptRegistry &reg);
-void RegisterStageBindings(ink::ScriptRegistry &reg);
+void RegisterWaveTableBindings(ink::ScriptRegistry& reg);
+void RegisterStageBindings(ink::ScriptRegistry& reg);
 
-} // namespace game
+}  // namespace game

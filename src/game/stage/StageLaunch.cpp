@@ -10,28 +10,24 @@
 namespace game {
 
 void StageLaunch::apply() {
-  if (!pending_)
-    return;
+  if (!pending_) return;
   pending_ = false;
   GameManager::stage = stage_;
   GameManager::isHard = hard_;
-  GameManager::map =
-      stage_ > GameManager::kStageCount ? 6 : (stage_ - 1) / 10 + 1;
+  GameManager::map = stage_ > GameManager::kStageCount ? 6 : (stage_ - 1) / 10 + 1;
   GameManager::Tutorial = std::max(GameManager::Tutorial, 10);
   if (weapon_ >= 0 && weapon_ < GameManager::kWeaponCount) {
     GameManager::indexVukhi = weapon_;
     // Owned at level 0 when it was not, so no table is read at -1.
-    int &level = GameManager::levelUpgrade[static_cast<size_t>(weapon_)];
+    int& level = GameManager::levelUpgrade[static_cast<size_t>(weapon_)];
     level = std::max(level, 0);
   }
 }
 
-void StageLaunch::Prepare(ink::Engine &engine, const ink::AppOptions &options) {
-  if (options.stage <= 0)
-    return;
-  auto &launch = engine.own(std::make_unique<StageLaunch>(
-      options.stage, options.hard, options.weapon));
+void StageLaunch::Prepare(ink::Engine& engine, const ink::AppOptions& options) {
+  if (options.stage <= 0) return;
+  auto& launch = engine.own(std::make_unique<StageLaunch>(options.stage, options.hard, options.weapon));
   engine.world.setService<StageLaunch>(&launch);
 }
 
-} // namespace game
+}  // namespace game

@@ -5,14 +5,13 @@
 namespace ink {
 class Engine;
 struct AppOptions;
-} // namespace ink
+}  // namespace ink
 
 namespace game {
 
 class StageLaunch {
-public:
-  StageLaunch(int stage, bool hard, int weapon)
-      : stage_(stage), hard_(hard), weapon_(weapon) {}
+ public:
+  StageLaunch(int stage, bool hard, int weapon) : stage_(stage), hard_(hard), weapon_(weapon) {}
 
   bool pending() const { return pending_; }
   // Writes the stage, series, map region, tutorial step and weapon into
@@ -21,13 +20,13 @@ public:
 
   // Keeps the options' launch in the engine for the splash, when they ask for
   // one.
-  static void Prepare(ink::Engine &engine, const ink::AppOptions &options);
+  static void Prepare(ink::Engine& engine, const ink::AppOptions& options);
 
-private:
-  int stage_;  // 1..61
-  bool hard_;  // hard series
-  int weapon_; // 0..9, or -1 to keep the equipped one
+ private:
+  int stage_;   // 1..61
+  bool hard_;   // hard series
+  int weapon_;  // 0..9, or -1 to keep the equipped one
   bool pending_ = true;
 };
 
-} // namespace game
+}  // namespace game

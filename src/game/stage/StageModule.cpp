@@ -7,7 +7,7 @@
 
 namespace game {
 
-void installStage(ink::Engine &engine) {
+void installStage(ink::Engine& engine) {
   engine.world.registerScene("GamePlay", buildGamePlayScene);
   engine.world.registerScene("Loading", buildLoadingScene);
   RegisterLoseTemplate(engine.templates);
@@ -15,4 +15,4 @@ void installStage(ink::Engine &engine) {
   RegisterStageBindings(engine.registry);
 }
 
-} // namespace game
+}  // namespace game

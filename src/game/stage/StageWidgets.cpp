@@ -12,32 +12,29 @@ namespace game {
 using namespace ink;
 
 void PlayButtonSound() {
-  if (AudioController::Instance)
-    AudioController::Instance->SoundButtonAllGame();
+  if (AudioController::Instance) AudioController::Instance->SoundButtonAllGame();
 }
 
-GameObject &UiNode(GameObject &parent, const std::string &name, Vec2 position) {
-  GameObject &obj = parent.world().create(name, &parent);
+GameObject& UiNode(GameObject& parent, const std::string& name, Vec2 position) {
+  GameObject& obj = parent.world().create(name, &parent);
   obj.setLocalPosition({position.x, position.y, 0});
   return obj;
 }
 
-SpriteRenderer &UiSprite(GameObject &parent, const std::string &name,
-                         const std::string &sprite, Vec2 position, int order,
-                         Vec2 size) {
-  GameObject &obj = UiNode(parent, name, position);
-  auto &sr = obj.AddComponent<SpriteRenderer>(sprite);
+SpriteRenderer& UiSprite(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 position,
+                         int order, Vec2 size) {
+  GameObject& obj = UiNode(parent, name, position);
+  auto& sr = obj.AddComponent<SpriteRenderer>(sprite);
   sr.sortingLayer = "UI";
   sr.orderInLayer = order;
   sr.size = size;
   return sr;
 }
 
-TextMesh &UiText(GameObject &parent, const std::string &name,
-                 const std::string &text, Vec2 position, float size,
+TextMesh& UiText(GameObject& parent, const std::string& name, const std::string& text, Vec2 position, float size,
                  int order) {
-  GameObject &obj = UiNode(parent, name, position);
-  auto &tm = obj.AddComponent<TextMesh>(text);
+  GameObject& obj = UiNode(parent, name, position);
+  auto& tm = obj.AddComponent<TextMesh>(text);
   tm.style.size = size;
   tm.style.color = Color::hex(0xFFF4DC);
   tm.style.outline = Color::hex(0x1B1410);
@@ -47,22 +44,20 @@ TextMesh &UiText(GameObject &parent, const std::string &name,
   return tm;
 }
 
-Button &UiButton(GameObject &parent, const std::string &name,
-                 const std::string &sprite, Vec2 position, Vec2 touch,
+Button& UiButton(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 position, Vec2 touch,
                  std::function<void()> onClick, Button::Mode mode, int order) {
-  SpriteRenderer &sr = UiSprite(parent, name, sprite, position, order, touch);
-  GameObject &obj = sr.gameObject();
+  SpriteRenderer& sr = UiSprite(parent, name, sprite, position, order, touch);
+  GameObject& obj = sr.gameObject();
   obj.AddComponent<TouchCollider>(touch);
-  auto &button = obj.AddComponent<Button>(mode);
+  auto& button = obj.AddComponent<Button>(mode);
   if (mode == Button::Mode::Click)
     button.onClick = [fn = std::move(onClick)] {
       PlayButtonSound();
-      if (fn)
-        fn();
+      if (fn) fn();
     };
   else
     button.onClick = std::move(onClick);
   return button;
 }
 
-} // namespace game
+}  // namespace game

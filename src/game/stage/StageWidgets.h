@@ -11,26 +11,21 @@ namespace ink {
 class GameObject;
 class SpriteRenderer;
 class TextMesh;
-} // namespace ink
+}  // namespace ink
 
 namespace game {
 
-ink::GameObject &UiNode(ink::GameObject &parent, const std::string &name,
-                        ink::Vec2 position);
-ink::SpriteRenderer &UiSprite(ink::GameObject &parent, const std::string &name,
-                              const std::string &sprite, ink::Vec2 position,
-                              int order = 0, ink::Vec2 size = {0, 0});
-ink::TextMesh &UiText(ink::GameObject &parent, const std::string &name,
-                      const std::string &text, ink::Vec2 position, float size,
-                      int order = 5);
+ink::GameObject& UiNode(ink::GameObject& parent, const std::string& name, ink::Vec2 position);
+ink::SpriteRenderer& UiSprite(ink::GameObject& parent, const std::string& name, const std::string& sprite,
+                              ink::Vec2 position, int order = 0, ink::Vec2 size = {0, 0});
+ink::TextMesh& UiText(ink::GameObject& parent, const std::string& name, const std::string& text, ink::Vec2 position,
+                      float size, int order = 5);
 // A pressable sprite: a touch area of `touch` design pixels, the sprite drawn
 // at that size. Click buttons play the button sound and then call `onClick`.
-ink::Button &UiButton(ink::GameObject &parent, const std::string &name,
-                      const std::string &sprite, ink::Vec2 position,
-                      ink::Vec2 touch, std::function<void()> onClick,
-                      ink::Button::Mode mode = ink::Button::Mode::Click,
+ink::Button& UiButton(ink::GameObject& parent, const std::string& name, const std::string& sprite, ink::Vec2 position,
+                      ink::Vec2 touch, std::function<void()> onClick, ink::Button::Mode mode = ink::Button::Mode::Click,
                       int order = 2);
 
 void PlayButtonSound();
 
-} // namespace game
+}  // namespace game

@@ -17,51 +17,43 @@ namespace game {
 using namespace ink;
 
 void SystemLose::Start() {
-  if (textMeshKill)
-    textMeshKill->text = std::to_string(GameManager::numberKill);
-  if (texhMeshCoin)
-    texhMeshCoin->text = std::to_string(GameManager::TotalgoldStage);
-  SaveGameController::SaveGame(); // coins picked up before the death are kept
-                                  // even if the app closes now
+  if (textMeshKill) textMeshKill->text = std::to_string(GameManager::numberKill);
+  if (texhMeshCoin) texhMeshCoin->text = std::to_string(GameManager::TotalgoldStage);
+  SaveGameController::SaveGame();  // coins picked up before the death are kept
+                                   // even if the app closes now
 }
 
 void SystemLose::OnclickMap() {
-  if (gamePlayController)
-    gamePlayController->CheckAdsFullshow();
+  if (gamePlayController) gamePlayController->CheckAdsFullshow();
   world().loadScene("SelectMap");
 }
 
 void SystemLose::OnclickReplay() {
-  if (gamePlayController)
-    gamePlayController->CheckAdsFullshow();
-  world().loadScene(
-      "GamePlay"); // GameManager::stage still holds the lost stage
+  if (gamePlayController) gamePlayController->CheckAdsFullshow();
+  world().loadScene("GamePlay");  // GameManager::stage still holds the lost stage
 }
 
 void SystemLose::OnClickReborn() {
-  if (!AdsVideoController::singleton)
-    return;
+  if (!AdsVideoController::singleton) return;
   CompRef<SystemLose> self(this);
   AdsVideoController::singleton->ShowRewardedVideo("reborn", [self](bool paid) {
-    if (paid && self && self->gamePlayController)
-      self->gamePlayController->Reborn();
+    if (paid && self && self->gamePlayController) self->gamePlayController->Reborn();
   });
 }
 
 namespace {
 
-void buildLosePanel(GameObject &root) {
-  auto &lose = root.AddComponent<SystemLose>();
+void buildLosePanel(GameObject& root) {
+  auto& lose = root.AddComponent<SystemLose>();
   CompRef<SystemLose> ref(&lose);
-  auto &dim = UiSprite(root, "Dim", "ui/overlay_dim", {0, 0}, 20, {3200, 1600});
+  auto& dim = UiSprite(root, "Dim", "ui/overlay_dim", {0, 0}, 20, {3200, 1600});
   dim.color = Color(0, 0, 0, 0.55f);
   // The panel opens from a flat line, like the win panel.
-  GameObject &tab =
-      UiSprite(root, "TabCenter", "ui/panel_medium", {0, -20}, 21).gameObject();
+  GameObject& tab = UiSprite(root, "TabCenter", "ui/panel_medium", {0, -20}, 21).gameObject();
   tab.setLocalScale({1, 0});
-  GameObject &inside = UiNode(root, "InTab", {0, -20});
+  GameObject& inside = UiNode(root, "InTab", {0, -20});
   inside.setLocalScale({1, 0});
-  auto &effect = root.AddComponent<EffectOfsystemWinLose>();
+  auto& effect = root.AddComponent<EffectOfsystemWinLose>();
   effect.tab_center = tab;
   effect.inTab_center = inside;
   UiSprite(inside, "LoseBanner", "ui/lose_banner", {0, 230}, 23, {560, 171});
@@ -74,30 +66,23 @@ void buildLosePanel(GameObject &root) {
   lose.texhMeshCoin->style.align = TextAlign::Left;
   // Plain functions rather than member pointers (GCC's sanitizer build
   // miscompiles those).
-  auto call = [ref](void (*op)(SystemLose &)) {
+  auto call = [ref](void (*op)(SystemLose&)) {
     return [ref, op] {
-      if (ref)
-        op(*ref.get());
+      if (ref) op(*ref.get());
     };
   };
-  UiButton(inside, "LoseMap", "ui/btn_map", {-190, -130}, {110, 110},
-           call([](SystemLose &l) { l.OnclickMap(); }), Button::Mode::Click,
-           24);
+  UiButton(inside, "LoseMap", "ui/btn_map", {-190, -130}, {110, 110}, call([](SystemLose& l) { l.OnclickMap(); }),
+           Button::Mode::Click, 24);
   UiButton(inside, "LoseReplay", "ui/btn_replay", {190, -130}, {110, 110},
-           call([](SystemLose &l) { l.OnclickReplay(); }), Button::Mode::Click,
-           24);
-  Button &reborn = UiButton(
-      inside, "Reborn", "ui/btn_revive", {0, -130}, {130, 130},
-      call([](SystemLose &l) { l.OnClickReborn(); }), Button::Mode::Click, 24);
-  UiSprite(reborn.gameObject(), "VideoBadge", "ui/badge_video", {46, 46}, 26,
-           {54, 54});
+           call([](SystemLose& l) { l.OnclickReplay(); }), Button::Mode::Click, 24);
+  Button& reborn = UiButton(inside, "Reborn", "ui/btn_revive", {0, -130}, {130, 130},
+                            call([](SystemLose& l) { l.OnClickReborn(); }), Button::Mode::Click, 24);
+  UiSprite(reborn.gameObject(), "VideoBadge", "ui/badge_video", {46, 46}, 26, {54, 54});
   lose.btnReborn = reborn.gameObject();
 }
 
-} // namespace
+}  // namespace
 
-void RegisterLoseTemplate(Templates &templates) {
-  templates.add("systemLose", buildLosePanel);
-}
+void RegisterLoseTemplate(Templates& templates) { templates.add("systemLose", buildLosePanel); }
 
-} // namespace game
+}  // namespace game

@@ -13,11 +13,11 @@ ink::GlobalField Constant(std::string text) {
 
 std::string Count(size_t n) { return std::to_string(n); }
 
-} // namespace
+}  // namespace
 
-void RegisterWaveTableBindings(ink::ScriptRegistry &reg) {
+void RegisterWaveTableBindings(ink::ScriptRegistry& reg) {
   // The table never changes after start-up, so every name reads a fixed text.
-  const WaveTable &table = GameManager::Sinh;
+  const WaveTable& table = GameManager::Sinh;
   const std::string base = "GameManager.Sinh";
   reg.global(base + ".Count", Constant(Count(table.size())));
   for (size_t s = 0; s < table.size(); ++s) {
@@ -37,4 +37,4 @@ void RegisterWaveTableBindings(ink::ScriptRegistry &reg) {
   }
 }
 
-} // namespace game
+}  // namespace game

@@ -11,4 +11,4 @@ using WaveTable = std::vector<std::vector<std::vector<int>>>;
 
 WaveTable MakeStageWaves();
 
-} // namespace game
+}  // namespace game

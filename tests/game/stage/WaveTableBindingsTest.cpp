@@ -13,9 +13,7 @@ TEST(WaveTableBindings, ScriptsReadTheTableByIndex) {
   ink::Engine engine;
   RegisterWaveTableBindings(engine.registry);
   std::ostringstream out;
-  ink::ScriptRunner runner(
-      {engine.world, engine.registry, nullptr, [&] { engine.step(); }, {}},
-      out);
+  ink::ScriptRunner runner({engine.world, engine.registry, nullptr, [&] { engine.step(); }, {}}, out);
   EXPECT_EQ(runner.runText("expect GameManager.Sinh.Count == 60\n"
                            "expect GameManager.Sinh[0].Count == 4\n"
                            "expect GameManager.Sinh[0][0] == 0,2,1\n"
@@ -27,11 +25,9 @@ TEST(WaveTableBindings, ScriptsReadTheTableByIndex) {
             ink::ScriptRunner::Ok)
       << out.str();
   std::string value, error;
-  EXPECT_FALSE(engine.registry.get(engine.world, "GameManager.Sinh[0][0][3]",
-                                   value, error));
-  EXPECT_FALSE(engine.registry.set(engine.world, "GameManager.Sinh[0][0][0]",
-                                   "7", error));
+  EXPECT_FALSE(engine.registry.get(engine.world, "GameManager.Sinh[0][0][3]", value, error));
+  EXPECT_FALSE(engine.registry.set(engine.world, "GameManager.Sinh[0][0][0]", "7", error));
 }
 
-} // namespace
-} // namespace game
+}  // namespace
+}  // namespace game
