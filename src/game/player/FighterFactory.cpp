@@ -7,7 +7,9 @@
 #include "engine/core/Templates.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/player/PickupSensor.h"
 #include "game/player/PlayerController.h"
 #include "game/player/SkeletonPointFollower.h"
 #include "game/player/Special.h"
@@ -74,7 +76,20 @@ ink::GameObject& CreateFighter(ink::World& world, ink::Vec3 position) {
   // No friction: a slide keeps its speed and walking is the velocity the
   // controls give.
   obj.AddComponent<ink::BoxCollider2D>(kBodySize, ink::Vec2{0, kBodySize.y / 2}).setFriction(0.0f);
-  obj.AddComponent<ink::BoxCollider2D>(kSensorSize, ink::Vec2{0, kSensorSize.y / 2}, true);
+  // The fighter passes through enemies (a slide cuts past them); it still stands on the
+  // ground and stops at the stage edges.
+  if (auto* physics = world.service<ink::PhysicsWorld>()) {
+    const int player = physics->layers().define("Player");
+    const int enemy = physics->layers().index("Enemy");
+    if (player >= 0) obj.setLayer(player);
+    if (player >= 0 && enemy >= 0) physics->layers().setCollide(player, enemy, false);
+  }
+  ink::GameObject& sensor = world.create("PickupSensor", &obj);
+  sensor.setLocalPosition({0, 0, 0});
+  // Kinematic, it follows the fighter and meets pickups lying still on the ground too.
+  sensor.AddComponent<ink::Rigidbody2D>(ink::BodyType::Kinematic);
+  sensor.AddComponent<ink::BoxCollider2D>(kSensorSize, ink::Vec2{0, kSensorSize.y / 2}, true);
+  sensor.AddComponent<PickupSensor>();
   obj.AddComponent<PlayerController>();
   return obj;
 }

@@ -144,13 +144,14 @@ class PlayerController : public ink::Behaviour {
   // Health values from weapon, fighter level and the fairy's percent; refills
   // the bar.
   void computeHealth();
+  // A coin or buff pickup met by the fighter's pickup sensor.
+  void takePickup(ink::GameObject& other);
   // Tutorial steps 3 and 4 finish when the sword's skills land.
   void tutorialSkill1Landed();
   void tutorialSkill2Landed();
 
   void Start() override;
   void Update() override;
-  void OnTriggerEnter2D(ink::GameObject& other) override;
   void OnDestroy() override;
   const char* typeName() const override { return "PlayerController"; }
 
@@ -201,8 +202,6 @@ class PlayerController : public ink::Behaviour {
   ink::Rigidbody2D* body() const;
 
   int listenEvent_ = 0, listenComplete_ = 0;
-  uint64_t lastPickupStep_ = 0;
-  std::array<ink::ObjectId, 4> pickedThisStep_{};  // pickups met by both colliders in one step
 };
 
 }  // namespace game

@@ -143,20 +143,7 @@ void PlayerController::buffPickup(ink::GameObject& pickup, bool& running, const 
   world().destroy(&pickup);
 }
 
-void PlayerController::OnTriggerEnter2D(ink::GameObject& other) {
-  // The body and the pickup sensor both meet a pickup: take it once.
-  const uint64_t step = world().time().frameCount;
-  if (step != lastPickupStep_) {
-    lastPickupStep_ = step;
-    pickedThisStep_.fill({});
-  }
-  for (auto& id : pickedThisStep_) {
-    if (id == other.id()) return;
-    if (id == ink::ObjectId{}) {
-      id = other.id();
-      break;
-    }
-  }
+void PlayerController::takePickup(ink::GameObject& other) {
   if (other.compareTag("Coin")) {
     if (AudioController::Instance) AudioController::Instance->SoundPlayerEatItem();
     if (auto* coin = other.GetComponent<GoldController>()) {

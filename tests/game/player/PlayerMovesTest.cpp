@@ -5,6 +5,7 @@
 #include "FighterFixture.h"
 #include "engine/tween/Tweens.h"
 #include "game/enemies/EnemyController.h"
+#include "game/enemies/Projectile.h"
 #include "game/player/WeaponMoves.h"
 
 namespace game::testing {
@@ -143,6 +144,32 @@ TEST(WeaponDispatch, EveryNamedMoveExistsForTheFistsAndTheSweepFamily) {
   EXPECT_STREQ(dispatchedMove(2, "skill1"), "skill2Claw");
   EXPECT_EQ(dispatchedMove(0, "slide"), nullptr);
   EXPECT_EQ(dispatchedMove(10, "attack1"), nullptr);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// The body and the pickup sensor are separate objects: an arrow hurts once, and enemies do not
+// block the fighter.
+TEST_F(MovesTest, AnArrowHurtsOnceAndTheFighterPassesThroughEnemies) {
+  build(0);
+  steps(20);
+  ink::GameObject* arrow = e.templates.instantiate("Enemy/Arrow", player->position() + ink::Vec3{0.2f, 1.0f, 0});
+  ASSERT_NE(arrow, nullptr);
+  arrow->GetComponent<Projectile>()->dameArrow = 100;
+  const float before = pc->HealthMaxPlayer;
+  steps(3);
+  EXPECT_FLOAT_EQ(before - pc->HealthMaxPlayer, 100.0f);
+  EnemyController& blocker = enemyAt(1.0f);
+  ready();
+  blocker.HealthMaxEnemy = 1e6f;
+  const float x0 = player->position().x;
+  tap("Slide");
+  steps(30);
+  EXPECT_GT(player->position().x - x0, 3.0f) << "the slide goes past the enemy";
 }
 
 }  // namespace

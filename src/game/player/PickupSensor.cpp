@@ -1,0 +1,13 @@
+#include "game/player/PickupSensor.h"
+
+#include "engine/core/GameObject.h"
+#include "game/player/PlayerController.h"
+
+namespace game {
+
+void PickupSensor::OnTriggerEnter2D(ink::GameObject& other) {
+  if (ink::GameObject* fighter = gameObject().parent())
+    if (auto* pc = fighter->GetComponent<PlayerController>()) pc->takePickup(other);
+}
+
+}  // namespace game
