@@ -8,6 +8,10 @@
 
 namespace game::ui {
 
+namespace {
+constexpr float kBaselineDrop = 0.35f;  // share of the text height from the capitals' middle to the baseline
+}  // namespace
+
 ink::GameObject& Node(ink::World& w, const std::string& name, ink::GameObject* parent, ink::Vec3 pos) {
   ink::GameObject& obj = w.create(name, parent);
   obj.setLocalPosition(pos);
@@ -26,7 +30,8 @@ ink::SpriteRenderer& Sprite(ink::World& w, const std::string& name, ink::GameObj
 
 ink::TextMesh& Label(ink::World& w, const std::string& name, ink::GameObject* parent, const std::string& text,
                      ink::Vec3 pos, float height, ink::Color color, Look look, const char* font) {
-  ink::GameObject& obj = Node(w, name, parent, pos);
+  // Text hangs on its baseline: lowered so that `pos` is the middle of its capitals.
+  ink::GameObject& obj = Node(w, name, parent, {pos.x, pos.y - height * kBaselineDrop, pos.z});
   auto& tm = obj.AddComponent<ink::TextMesh>(text);
   tm.style.font = font;
   tm.style.size = height;
@@ -45,6 +50,18 @@ ink::GameObject& Button(ink::World& w, const std::string& name, ink::GameObject*
   obj.AddComponent<ink::TouchCollider>(size);
   auto& b = obj.AddComponent<ink::Button>();
   b.onClick = std::move(onClick);
+  return obj;
+}
+
+ink::GameObject& Dim(ink::World& w, const std::string& name, ink::GameObject* parent, ink::Vec2 size, float alpha,
+                     Look look) {
+  ink::GameObject& obj = Node(w, name, parent);
+  auto& shape = obj.AddComponent<ink::ShapeRenderer>();
+  shape.size = size;
+  shape.color = ink::Color(0.05f, 0.03f, 0.02f, alpha);
+  shape.sortingLayer = look.layer;
+  shape.orderInLayer = look.order;
+  obj.AddComponent<ink::TouchCollider>(size);
   return obj;
 }
 

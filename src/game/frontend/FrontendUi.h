@@ -38,6 +38,10 @@ ink::TextMesh& Label(ink::World& w, const std::string& name, ink::GameObject* pa
 // handler is called on release over the button, as with every button of the game.
 ink::GameObject& Button(ink::World& w, const std::string& name, ink::GameObject* parent, const std::string& sprite,
                         ink::Vec3 pos, ink::Vec2 size, Look look, std::function<void()> onClick);
+// A translucent black layer over the whole screen that takes every touch meant for what lies
+// below it (behind dialogs).
+ink::GameObject& Dim(ink::World& w, const std::string& name, ink::GameObject* parent, ink::Vec2 size, float alpha,
+                     Look look);
 // Enables or disables the touch collider of an object (locks and unlocks a button).
 void SetTouchable(ink::GameObject* obj, bool on);
 bool Touchable(const ink::GameObject* obj);

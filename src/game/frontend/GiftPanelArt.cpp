@@ -19,18 +19,19 @@ constexpr const char* kPotionCaptions[4] = {"2 POTIONS", "3 POTIONS", "2 BIG POT
 constexpr const char* kPotionPictures[4] = {"ui/gift_potion_1", "ui/gift_potion_2", "ui/gift_potion_3",
                                             "ui/gift_potion_4"};
 
+// The scroll is drawn a little smaller than its art so that the map's or stage's frame shows around it.
+constexpr float kPanelScale = 0.8f;
+
 }  // namespace
 
 void BuildGiftPanelArt(GameObject& root, GiftOffer& offer, const GiftPanelSpec& spec) {
   World& w = root.world();
   const int o = spec.order;
   GameObject& art = ui::Node(w, "GiftArt", &root);
-  art.setLocalScale({spec.unit, spec.unit});
+  art.setLocalScale({spec.unit * kPanelScale, spec.unit * kPanelScale});
 
   // The dim layer covers any screen and takes the touches meant for what lies below.
-  auto& dim = ui::Sprite(w, "GiftDim", &art, "ui/overlay_dim", {}, {4000, 2400}, {"Overlay", o});
-  dim.color = Color(1, 1, 1, 0.85f);
-  dim.gameObject().AddComponent<TouchCollider>(Vec2{4000, 2400});
+  ui::Dim(w, "GiftDim", &art, {4000, 2400}, 0.6f, {"Overlay", o});
 
   ui::Sprite(w, "GiftScroll", &art, "ui/panel_medium", {0, -10, 0}, {700, 460}, {"Overlay", o + 1});
   ui::Sprite(w, "GiftRibbon", &art, "ui/panel_header", {0, 215, 0}, {560, 120}, {"Overlay", o + 2});
@@ -51,12 +52,12 @@ void BuildGiftPanelArt(GameObject& root, GiftOffer& offer, const GiftPanelSpec& 
   }
   for (ObjectRef& b : offer.bonus) b->SetActive(false);
 
-  GameObject& watch = ui::Button(w, "btn-" + spec.prefix + "-video", &art, "ui/button_green", {0, -125, 0}, {300, 104},
+  GameObject& watch = ui::Button(w, "btn-" + spec.prefix + "-video", &art, "ui/button_green", {0, -105, 0}, {300, 104},
                                  {"Overlay", o + 3}, spec.onWatch);
   ui::Sprite(w, "VideoIcon", &watch, "ui/icon_video", {-80, 4, 0}, {56, 56}, {"Overlay", o + 4});
   ui::Label(w, "ClaimText", &watch, "CLAIM", {30, 4, 0}, 42, ui::kCream, {"Overlay", o + 4});
 
-  GameObject& nothanks = ui::Node(w, "btn-" + spec.prefix + "-nothanks", &art, {0, -205, 0});
+  GameObject& nothanks = ui::Node(w, "btn-" + spec.prefix + "-nothanks", &art, {0, -183, 0});
   // A bare text has no sprite to be picked by: it outranks the dim layer instead.
   nothanks.AddComponent<TouchCollider>(Vec2{260, 54}).priority = 1;
   auto& nb = nothanks.AddComponent<ink::Button>();

@@ -69,6 +69,9 @@ GameObject& BuildMap(World& w, MapController& map, bool hard, std::vector<Object
   ui::Sprite(w, "Parchment", &root, hard ? "ui/map_hard" : "ui/map_easy", {}, {12.8f, 7.2f}, {"Background", 0})
       .gameObject()
       .AddComponent<CoverScreen>(Vec2{12.8f, 7.2f});
+  ui::Sprite(w, "TitleRibbon", &root, "ui/panel_header", {-3.3f, 3.35f, 0}, {3.8f, 0.82f}, {"Background", 6});
+  ui::Label(w, "Title", &root, hard ? "HARD SERIES" : "WORLD MAP", {-3.3f, 3.4f, 0}, 0.38f, ui::kCream,
+            {"Background", 7});
   Color trail = hard ? Color(1.0f, 0.85f, 0.75f, 0.55f) : Color(0.35f, 0.22f, 0.12f, 0.55f);
   for (int r = 0; r + 1 < 6; ++r) Trail(w, root, kMapRegions[r].position, kMapRegions[r + 1].position, trail);
   levels.clear();
@@ -140,8 +143,8 @@ void BuildBar(World& w, MapController& map) {
     if (m && it) m->onClickInGame(*it.get());
   };
   GameObject& emblem =
-      ui::Sprite(w, "Endless", &endless, "ui/endless_emblem", {0, 0.55f, 0}, {1.4f, 1.4f}, {"UI", 3}).gameObject();
-  ui::Label(w, "EndlessText", &endless, "ENDLESS", {0, -0.2f, 0}, 0.36f, ui::kGold, {"UI", 4});
+      ui::Sprite(w, "Endless", &endless, "ui/endless_emblem", {0, 0.75f, 0}, {1.4f, 1.4f}, {"UI", 3}).gameObject();
+  ui::Label(w, "EndlessText", &endless, "ENDLESS", {0, -0.3f, 0}, 0.36f, ui::kGold, {"UI", 4});
   map.EndlessTong = endless;
   map.Endless = emblem;
 }

@@ -83,9 +83,7 @@ void BuildHardGift(World& w, GameObject& root, GameObject& body, WindowStageHard
 
 void BuildStageWindow(GameObject& root, StageWindow& window, MapController& map, bool hard) {
   World& w = root.world();
-  auto& dim = ui::Sprite(w, "WindowDim", &root, "ui/overlay_dim", {}, {40, 24}, {"UI", kOrder});
-  dim.color = Color(1, 1, 1, 0.55f);
-  dim.gameObject().AddComponent<TouchCollider>(Vec2{40, 24});
+  ui::Dim(w, "WindowDim", &root, {40, 24}, 0.45f, {"UI", kOrder});
 
   GameObject& body = ui::Node(w, "table_stage", &root);
   ui::Sprite(w, "Scroll", &body, hard ? "ui/dialog_frame" : "ui/panel_large", {0, kBodyY, 0}, {8.8f, 5.4f},
