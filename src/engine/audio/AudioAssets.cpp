@@ -19,6 +19,9 @@
 #include "engine/audio/ClipNames.h"
 #include "engine/audio/Sequencer.h"
 #include "engine/audio/SongJson.h"
+#include "engine/audio/SongStream.h"
+#include "engine/audio/SongTrack.h"
+#include "engine/audio/SoundBank.h"
 
 namespace ink {
 
@@ -29,7 +32,7 @@ constexpr int kWorkerNice = 10;  // a tenth of a normal thread's share of a busy
 struct AudioAssets::Music {
   struct Done {
     std::string track;
-    PcmBuffer pcm;
+    std::shared_ptr<const MusicTrack> music;
     std::exception_ptr error;
     bool fromCache = false;
     double seconds = 0.0;
@@ -37,6 +40,7 @@ struct AudioAssets::Music {
 
   std::string musicDir;
   MusicCache cache;
+  bool level = true;
   std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
   std::mutex mutex;
   std::condition_variable arrived;
@@ -46,7 +50,7 @@ struct AudioAssets::Music {
   std::atomic<bool> cancel{false};
   std::thread worker;
 
-  Music(std::string dir, MusicCache c) : musicDir(std::move(dir)), cache(std::move(c)) {}
+  Music(std::string dir, MusicCache c, bool lv) : musicDir(std::move(dir)), cache(std::move(c)), level(lv) {}
   ~Music() {
     cancel.store(true);
     if (worker.joinable()) worker.join();
@@ -58,6 +62,7 @@ struct AudioAssets::Music {
     // evenly with a render that nobody is waiting for yet. (Linux and Android nice single threads.)
     setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kWorkerNice);
 #endif
+    if (level) cache.removeStaleFiles();
     for (;;) {
       Done d;
       {
@@ -67,7 +72,7 @@ struct AudioAssets::Music {
         todo.pop_front();
       }
       try {
-        d.pcm = make(d.track, d.fromCache);
+        d.music = make(d.track, d.fromCache);
       } catch (...) {
         d.error = std::current_exception();
       }
@@ -79,30 +84,32 @@ struct AudioAssets::Music {
     }
   }
 
-  PcmBuffer make(const std::string& track, bool& fromCache) {
+  std::shared_ptr<const MusicTrack> make(const std::string& track, bool& fromCache) {
     const std::string file = songFileName(track);
     const std::string text = AudioJsonReader::readFile(musicDir + "/" + file, file);
+    auto song = std::make_shared<const Song>(parseSongText(text, track));
+    if (!level) return std::make_shared<SongTrack>(song, 1.0f);
     const uint64_t hash = cache.sourceHash(track, text);
-    if (std::optional<Pcm16Buffer> hit = cache.load(track, hash)) {
-      fromCache = true;
-      return fromPcm16(*hit);
+    const uint64_t loop = Sequencer::loopFrames(*song);
+    std::optional<SongLevels> levels = cache.load(track, hash, loop);
+    fromCache = levels.has_value();
+    if (!levels) {
+      levels = measureSongLevels(song, -1.0f, &cancel);
+      if (!levels) return nullptr;  // cancelled
+      cache.store(track, hash, loop, *levels);
     }
-    SequencerOptions options;
-    options.cancel = &cancel;
-    const PcmBuffer rendered = Sequencer::render(parseSongText(text, track), options);
-    if (cancel.load()) return {};
-    // The device keeps int16 anyway; rounding here makes a fresh render and a cached one the
-    // very same samples.
-    const Pcm16Buffer pcm = toPcm16(rendered);
-    cache.store(track, hash, pcm);
-    return fromPcm16(pcm);
+    return std::make_shared<SongTrack>(song, levels->gain);
   }
 };
 
 AudioAssets::AudioAssets(const std::string& assetDir, std::span<const std::string_view> clips,
-                         std::span<const std::string_view> tracks, MusicCache cache)
-    : bank_(SoundBank::load(assetDir + "/sounds", clips)),
-      music_(std::make_unique<Music>(assetDir + "/music", std::move(cache))) {
+                         std::span<const std::string_view> tracks, MusicCache cache, bool level)
+    : music_(std::make_unique<Music>(assetDir + "/music", std::move(cache), level)) {
+  // Floats only while levelling; the device plays int16, so that is all that is kept.
+  const SoundBank bank = SoundBank::load(assetDir + "/sounds", clips);
+  for (const auto& [name, pcm] : bank.clips()) {
+    clips_.emplace(name, std::make_shared<const Pcm16Buffer>(toPcm16(pcm)));
+  }
   for (std::string_view t : tracks) music_->todo.emplace_back(t);
   music_->undelivered = music_->todo.size();
   if (!music_->todo.empty()) music_->worker = std::thread([m = music_.get()] { m->run(); });
@@ -112,17 +119,22 @@ AudioAssets::AudioAssets(AudioAssets&&) noexcept = default;
 AudioAssets& AudioAssets::operator=(AudioAssets&&) noexcept = default;
 AudioAssets::~AudioAssets() = default;
 
-AudioAssets AudioAssets::game(const std::string& assetDir, const std::string& cacheDir) {
+AudioAssets AudioAssets::game(const std::string& assetDir, const std::string& cacheDir, bool level) {
   // The first scene plays the title theme, so it comes first; the fights' music after it.
   std::vector<std::string_view> order = {"title"};
   for (std::string_view t : kMusicTracks) {
     if (t != "title") order.push_back(t);
   }
-  return AudioAssets(assetDir, kGameClipNames, order, MusicCache(cacheDir));
+  return AudioAssets(assetDir, kGameClipNames, order, MusicCache(cacheDir), level);
 }
 
 void AudioAssets::registerClips(AudioDevice& device) const {
-  for (const auto& [name, pcm] : bank_.clips()) device.registerClip(name, pcm);
+  for (const auto& [name, pcm] : clips_) device.registerClip(name, pcm);
+}
+
+const Pcm16Buffer* AudioAssets::clip(std::string_view name) const {
+  auto it = clips_.find(name);
+  return it == clips_.end() ? nullptr : it->second.get();
 }
 
 bool AudioAssets::allMusicDelivered() const { return !music_ || music_->undelivered == 0; }
@@ -156,7 +168,7 @@ int AudioAssets::pumpMusic(AudioDevice& device) {
       for (auto it = ready.rbegin(); it != ready.rend(); ++it) music_->done.push_front(std::move(*it));
       std::rethrow_exception(d.error);
     }
-    device.registerTrack(d.track, d.pcm);
+    device.registerTrack(d.track, d.music);
     arrivals_.push_back({d.track, d.fromCache, d.seconds});
     ++delivered;
   }

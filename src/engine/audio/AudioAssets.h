@@ -1,9 +1,12 @@
 #pragma once
-// The game's sounds and music from assets/: clips are synthesised at once (a few tens of ms);
-// music tracks come from ONE background thread, in the order given (the track the first scene
-// plays first), each loaded from the disk cache when a matching render is there and rendered
-// (then cached) otherwise. One thread, so start-up keeps the other cores for the first frames.
-// pumpMusic() hands each finished track to the device from the main thread.
+// The game's sounds and music from assets/: clips are synthesised at once (a few tens of ms) and
+// kept as int16, shared with the device; music tracks come from ONE background thread, in the
+// order given (the track the first scene plays first). A track is its notes and a levelling
+// gain; the samples are made as it plays. The gain comes from the disk cache when a matching
+// entry is there and is measured (a lap of the song made once, then cached) otherwise. One
+// thread, so start-up keeps the other cores for the first frames. pumpMusic() hands each
+// finished track to the device from the main thread.
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -13,7 +16,6 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/MusicCache.h"
 #include "engine/audio/PcmBuffer.h"
-#include "engine/audio/SoundBank.h"
 #include "engine/core/AssetFolder.h"
 
 namespace ink {
@@ -21,24 +23,27 @@ namespace ink {
 // One delivered track, for start-up measurements and tests.
 struct MusicArrival {
   std::string track;
-  bool fromCache = false;  // loaded from disk rather than rendered
+  bool fromCache = false;  // levels read from disk rather than measured
   double seconds = 0.0;    // from the construction of the assets until the track was ready
 };
 
 class AudioAssets {
  public:
   // Throws AudioAssetError for a broken clip recipe; a broken track surfaces from pumpMusic.
-  // Tracks are made one after another in the order of `tracks`.
+  // Tracks are made one after another in the order of `tracks`. Without `level` (a silent
+  // device, which only counts time) tracks are not measured and the cache is not touched.
   AudioAssets(const std::string& assetDir, std::span<const std::string_view> clips,
-              std::span<const std::string_view> tracks, MusicCache cache = MusicCache(""));
-  // The game's 25 clips and 4 tracks, the title theme first; `cacheDir` "" renders every time.
-  static AudioAssets game(const std::string& assetDir = findAssetFolder(), const std::string& cacheDir = "");
+              std::span<const std::string_view> tracks, MusicCache cache = MusicCache(""), bool level = true);
+  // The game's 25 clips and 4 tracks, the title theme first; `cacheDir` "" measures every time.
+  static AudioAssets game(const std::string& assetDir = findAssetFolder(), const std::string& cacheDir = "",
+                          bool level = true);
   AudioAssets(AudioAssets&&) noexcept;
   AudioAssets& operator=(AudioAssets&&) noexcept;
   // A render still running is told to stop and joined, so quitting early does not wait for it.
   ~AudioAssets();
 
-  const SoundBank& clips() const { return bank_; }
+  // The clip's samples, nullptr for an unknown name.
+  const Pcm16Buffer* clip(std::string_view name) const;
   void registerClips(AudioDevice& device) const;
 
   // Registers every track finished since the last call, in the order they finished; returns
@@ -54,7 +59,7 @@ class AudioAssets {
 
  private:
   struct Music;  // queue, results and the worker thread
-  SoundBank bank_;
+  std::map<std::string, std::shared_ptr<const Pcm16Buffer>, std::less<>> clips_;
   std::unique_ptr<Music> music_;
   std::vector<MusicArrival> arrivals_;
 };

@@ -3,10 +3,13 @@
 // looping music source. Backends: SdlAudioDevice (speakers) and SilentAudioDevice (headless,
 // same bookkeeping, driven by tick()).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/audio/MusicTrack.h"
 #include "engine/audio/PcmBuffer.h"
+#include "engine/audio/PcmTrack.h"
 
 namespace ink {
 
@@ -37,9 +40,15 @@ class AudioDevice {
 
   virtual ~AudioDevice() = default;
 
-  // Clips are copied in; registering a name again replaces the clip.
-  virtual void registerClip(const std::string& name, const PcmBuffer& pcm) = 0;
-  virtual void registerTrack(const std::string& name, const PcmBuffer& pcm) = 0;
+  // Clips are shared, not copied; registering a name again replaces the clip.
+  virtual void registerClip(const std::string& name, std::shared_ptr<const Pcm16Buffer> pcm) = 0;
+  // A track makes its samples as it plays; registering a name again replaces it.
+  virtual void registerTrack(const std::string& name, std::shared_ptr<const MusicTrack> track) = 0;
+  // The same from float samples (tests, tools): rounded to int16, a track held as samples.
+  void registerClip(const std::string& name, const PcmBuffer& pcm) {
+    registerClip(name, std::make_shared<const Pcm16Buffer>(toPcm16(pcm)));
+  }
+  void registerTrack(const std::string& name, const PcmBuffer& pcm) { registerTrack(name, PcmTrack::of(pcm)); }
   virtual bool hasClip(std::string_view name) const = 0;
   virtual bool hasTrack(std::string_view name) const = 0;
 

@@ -31,7 +31,9 @@ std::unique_ptr<AudioSystem> AudioSystem::create(bool headless, const std::strin
     }
   }
   if (!device) device = std::make_unique<SilentAudioDevice>();
-  auto system = std::make_unique<AudioSystem>(std::move(device), AudioAssets::game(assetDir, musicCacheDir(dataDir)));
+  // The silent device only counts time: its tracks need no levelling.
+  auto system =
+      std::make_unique<AudioSystem>(std::move(device), AudioAssets::game(assetDir, musicCacheDir(dataDir), !silent));
   system->silent_ = silent;
   return system;
 }

@@ -1,6 +1,7 @@
 #include "engine/audio/Loudness.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -9,7 +10,7 @@ namespace ink {
 namespace {
 
 struct Biquad {
-  double b0, b1, b2, a1, a2;
+  double b0 = 0, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
   double z1 = 0, z2 = 0;
   double run(double x) {
     const double y = b0 * x + z1;
@@ -48,26 +49,55 @@ float peakDbfs(const PcmBuffer& buf) {
   return peak > 0.0f ? 20.0f * std::log10(peak) : kSilenceDb;
 }
 
-float loudnessOf(const PcmBuffer& buf) {
-  const size_t n = buf.frames();
-  if (n == 0) return kSilenceDb;
-  // Per-frame K-weighted energy, summed over both channels.
-  std::vector<double> energy(n, 0.0);
+struct LoudnessMeter::State {
+  std::array<Biquad, kAudioChannels> shelf, highPass;
+  size_t block;                // frames per measuring block (100 ms)
+  size_t hop;                  // frames between block starts (75 % overlap)
+  std::vector<double> window;  // the last `block` frame energies, as a ring
+  double windowSum = 0.0;
+  size_t frames = 0;  // fed so far
+  float peak = 0.0f;
+  std::vector<double> blocks;  // mean energy of every whole block
+};
+
+LoudnessMeter::LoudnessMeter(int sampleRate) : s_(std::make_unique<State>()) {
   for (int c = 0; c < kAudioChannels; ++c) {
-    Biquad a = shelfStage(buf.sampleRate), b = highPassStage(buf.sampleRate);
-    for (size_t i = 0; i < n; ++i) {
-      const double y = b.run(a.run(buf.samples[i * kAudioChannels + c]));
-      energy[i] += y * y;
-    }
+    s_->shelf[c] = shelfStage(sampleRate);
+    s_->highPass[c] = highPassStage(sampleRate);
   }
-  std::vector<double> prefix(n + 1, 0.0);
-  for (size_t i = 0; i < n; ++i) prefix[i + 1] = prefix[i] + energy[i];
+  s_->block = static_cast<size_t>(sampleRate / 10);
+  s_->hop = std::max<size_t>(1, s_->block / 4);
+  s_->window.assign(s_->block, 0.0);
+}
+LoudnessMeter::~LoudnessMeter() = default;
+LoudnessMeter::LoudnessMeter(LoudnessMeter&&) noexcept = default;
+LoudnessMeter& LoudnessMeter::operator=(LoudnessMeter&&) noexcept = default;
 
-  const size_t block = std::min<size_t>(n, static_cast<size_t>(buf.sampleRate / 10));
-  const size_t hop = std::max<size_t>(1, block / 4);
-  std::vector<double> blocks;
-  for (size_t s = 0; s + block <= n; s += hop) blocks.push_back((prefix[s + block] - prefix[s]) / block);
+void LoudnessMeter::add(const float* samples, size_t frames) {
+  State& s = *s_;
+  for (size_t i = 0; i < frames; ++i) {
+    double e = 0.0;
+    for (int c = 0; c < kAudioChannels; ++c) {
+      const float x = samples[i * kAudioChannels + c];
+      s.peak = std::max(s.peak, std::fabs(x));
+      const double y = s.highPass[c].run(s.shelf[c].run(x));
+      e += y * y;
+    }
+    double& slot = s.window[s.frames % s.block];
+    s.windowSum += e - slot;
+    slot = e;
+    ++s.frames;
+    if (s.frames >= s.block && (s.frames - s.block) % s.hop == 0)
+      s.blocks.push_back(std::max(s.windowSum, 0.0) / s.block);
+  }
+}
 
+AudioLevels LoudnessMeter::levels() const {
+  const State& s = *s_;
+  AudioLevels out;
+  out.peakDbfs = s.peak > 0.0f ? 20.0f * std::log10(s.peak) : kSilenceDb;
+  std::vector<double> blocks = s.blocks;
+  if (blocks.empty() && s.frames > 0) blocks.push_back(std::max(s.windowSum, 0.0) / s.frames);  // shorter than a block
   auto gatedMean = [&](double thresholdLufs) {
     double sum = 0.0;
     size_t count = 0;
@@ -80,9 +110,22 @@ float loudnessOf(const PcmBuffer& buf) {
     return count ? sum / count : -1.0;
   };
   const double absolute = gatedMean(-70.0);
-  if (absolute < 0.0) return kSilenceDb;
+  if (absolute < 0.0) return out;
   const double relative = gatedMean(toLufs(absolute) - 10.0);
-  return static_cast<float>(toLufs(relative < 0.0 ? absolute : relative));
+  out.loudness = static_cast<float>(toLufs(relative < 0.0 ? absolute : relative));
+  return out;
+}
+
+float levellingGainDb(const AudioLevels& lv, float targetLoudness, float ceilingDbfs) {
+  if (lv.peakDbfs <= kSilenceDb) return 0.0f;
+  // The small margin keeps float rounding from landing a hair above the ceiling.
+  return std::min(targetLoudness - lv.loudness, ceilingDbfs - 0.01f - lv.peakDbfs);
+}
+
+float loudnessOf(const PcmBuffer& buf) {
+  LoudnessMeter meter(buf.sampleRate);
+  meter.add(buf.samples.data(), buf.frames());
+  return meter.levels().loudness;
 }
 
 AudioLevels measureLevels(const PcmBuffer& buf) { return {peakDbfs(buf), loudnessOf(buf)}; }
@@ -90,9 +133,7 @@ AudioLevels measureLevels(const PcmBuffer& buf) { return {peakDbfs(buf), loudnes
 void levelTo(PcmBuffer& buf, float targetLoudness, float ceilingDbfs) {
   const AudioLevels lv = measureLevels(buf);
   if (lv.peakDbfs <= kSilenceDb) return;
-  // The small margin keeps float rounding from landing a hair above the ceiling.
-  const float gainDb = std::min(targetLoudness - lv.loudness, ceilingDbfs - 0.01f - lv.peakDbfs);
-  const float g = dbToGain(gainDb);
+  const float g = dbToGain(levellingGainDb(lv, targetLoudness, ceilingDbfs));
   for (float& s : buf.samples) s *= g;
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -14,9 +15,8 @@
 namespace ink {
 namespace {
 
-static_assert(std::endian::native == std::endian::little, "cache samples are stored as host int16");
-
-constexpr char kMagic[8] = {'I', 'N', 'K', 'M', 'U', 'S', 'I', 'C'};
+constexpr char kMagic[8] = {'I', 'N', 'K', 'L', 'E', 'V', 'E', 'L'};
+constexpr size_t kChecked = MusicCache::kFileBytes - 8;  // bytes under the checksum
 constexpr uint64_t kFnvOffset = 0xcbf29ce484222325ull;
 constexpr uint64_t kFnvPrime = 0x100000001b3ull;
 
@@ -39,15 +39,15 @@ uint64_t get(const unsigned char* at, int bytes) {
   for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | at[i];
   return v;
 }
+void putFloat(unsigned char* at, float f) { put(at, std::bit_cast<uint32_t>(f), 4); }
+float getFloat(const unsigned char* at) { return std::bit_cast<float>(static_cast<uint32_t>(get(at, 4))); }
 
 }  // namespace
 
 MusicCache::MusicCache(std::string folder, uint32_t rendererVersion)
     : folder_(std::move(folder)), rendererVersion_(rendererVersion) {}
 
-std::string MusicCache::pathFor(std::string_view track) const {
-  return folder_ + "/" + clipFileStem(track) + ".pcm";
-}
+std::string MusicCache::pathFor(std::string_view track) const { return folder_ + "/" + clipFileStem(track) + ".level"; }
 
 uint64_t MusicCache::sourceHash(std::string_view track, std::string_view trackJson) const {
   uint64_t h = kFnvOffset;
@@ -61,75 +61,49 @@ uint64_t MusicCache::sourceHash(std::string_view track, std::string_view trackJs
   return fnv(h, trackJson.data(), trackJson.size());
 }
 
-uint64_t MusicCache::checksum(const int16_t* samples, size_t count) {
-  // Word at a time: a track is megabytes, and this runs on every cached load.
-  uint64_t h = kFnvOffset;
-  size_t i = 0;
-  for (; i + 4 <= count; i += 4) {
-    uint64_t word;
-    std::memcpy(&word, samples + i, sizeof word);
-    h = (h ^ word) * kFnvPrime;
-    h ^= h >> 29;
-  }
-  for (; i < count; ++i) h = (h ^ static_cast<uint16_t>(samples[i])) * kFnvPrime;
-  return fnvU64(h, count);
-}
-
-std::optional<Pcm16Buffer> MusicCache::load(std::string_view track, uint64_t hash) const {
+std::optional<SongLevels> MusicCache::load(std::string_view track, uint64_t hash, uint64_t loopFrames) const {
   if (!enabled()) return std::nullopt;
   std::ifstream in(pathFor(track), std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  const std::streamoff length = in.tellg();
-  if (length < static_cast<std::streamoff>(kHeaderBytes)) return std::nullopt;
-  std::array<unsigned char, kHeaderBytes> h{};
+  if (!in || in.tellg() != static_cast<std::streamoff>(kFileBytes)) return std::nullopt;
+  std::array<unsigned char, kFileBytes> b{};
   in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(h.data()), kHeaderBytes)) return std::nullopt;
-  if (std::memcmp(h.data(), kMagic, sizeof kMagic) != 0) return std::nullopt;
-  if (get(&h[8], 4) != kFormatVersion || get(&h[12], 4) != kAudioSampleRate ||
-      get(&h[16], 4) != kAudioChannels || get(&h[20], 4) != 0) {
+  if (!in.read(reinterpret_cast<char*>(b.data()), kFileBytes)) return std::nullopt;
+  if (std::memcmp(b.data(), kMagic, sizeof kMagic) != 0 || get(&b[8], 4) != kFormatVersion ||
+      get(&b[12], 4) != kAudioSampleRate || get(&b[16], 4) != kAudioChannels || get(&b[20], 4) != 0 ||
+      get(&b[24], 8) != loopFrames || get(&b[32], 8) != hash || get(&b[52], 4) != 0 ||
+      get(&b[kChecked], 8) != fnv(kFnvOffset, b.data(), kChecked)) {
     return std::nullopt;
   }
-  const uint64_t frames = get(&h[24], 8);
-  if (get(&h[32], 8) != hash) return std::nullopt;
-  // The frame count is believed only within the cap and only when the file is exactly that long.
-  if (frames == 0 || frames > kMaxFrames) return std::nullopt;
-  const uint64_t sampleCount = frames * kAudioChannels;
-  if (static_cast<uint64_t>(length) != kHeaderBytes + sampleCount * sizeof(int16_t)) return std::nullopt;
-  Pcm16Buffer pcm;
-  pcm.sampleRate = kAudioSampleRate;
-  pcm.samples.resize(sampleCount);
-  if (!in.read(reinterpret_cast<char*>(pcm.samples.data()),
-               static_cast<std::streamsize>(sampleCount * sizeof(int16_t)))) {
-    return std::nullopt;
-  }
-  if (checksum(pcm.samples.data(), pcm.samples.size()) != get(&h[40], 8)) return std::nullopt;
-  return pcm;
+  SongLevels lv;
+  lv.gain = getFloat(&b[40]);
+  lv.levels.loudness = getFloat(&b[44]);
+  lv.levels.peakDbfs = getFloat(&b[48]);
+  if (!std::isfinite(lv.gain) || lv.gain <= 0.0f) return std::nullopt;
+  return lv;
 }
 
-bool MusicCache::store(std::string_view track, uint64_t hash, const Pcm16Buffer& pcm) const {
-  if (!enabled() || pcm.sampleRate != kAudioSampleRate || pcm.samples.empty() ||
-      pcm.samples.size() % kAudioChannels != 0 || pcm.frames() > kMaxFrames) {
-    return false;
-  }
+bool MusicCache::store(std::string_view track, uint64_t hash, uint64_t loopFrames, const SongLevels& lv) const {
+  if (!enabled() || !std::isfinite(lv.gain) || lv.gain <= 0.0f) return false;
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
-  std::array<unsigned char, kHeaderBytes> h{};
-  std::memcpy(h.data(), kMagic, sizeof kMagic);
-  put(&h[8], kFormatVersion, 4);
-  put(&h[12], kAudioSampleRate, 4);
-  put(&h[16], kAudioChannels, 4);
-  put(&h[24], pcm.frames(), 8);
-  put(&h[32], hash, 8);
-  put(&h[40], checksum(pcm.samples.data(), pcm.samples.size()), 8);
+  std::array<unsigned char, kFileBytes> b{};
+  std::memcpy(b.data(), kMagic, sizeof kMagic);
+  put(&b[8], kFormatVersion, 4);
+  put(&b[12], kAudioSampleRate, 4);
+  put(&b[16], kAudioChannels, 4);
+  put(&b[24], loopFrames, 8);
+  put(&b[32], hash, 8);
+  putFloat(&b[40], lv.gain);
+  putFloat(&b[44], lv.levels.loudness);
+  putFloat(&b[48], lv.levels.peakDbfs);
+  put(&b[kChecked], fnv(kFnvOffset, b.data(), kChecked), 8);
 
   const std::string path = pathFor(track);
   // Per process, so two copies of the game starting together do not write into one temp file.
   const std::string temp = path + ".tmp" + std::to_string(::getpid());
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(h.data()), kHeaderBytes);
-    out.write(reinterpret_cast<const char*>(pcm.samples.data()),
-              static_cast<std::streamsize>(pcm.samples.size() * sizeof(int16_t)));
+    out.write(reinterpret_cast<const char*>(b.data()), kFileBytes);
     out.close();
     if (!out) {
       std::filesystem::remove(temp, ec);
@@ -144,12 +118,17 @@ bool MusicCache::store(std::string_view track, uint64_t hash, const Pcm16Buffer&
   return true;
 }
 
-PcmBuffer fromPcm16(const Pcm16Buffer& in) {
-  PcmBuffer out;
-  out.sampleRate = in.sampleRate;
-  out.samples.resize(in.samples.size());
-  for (size_t i = 0; i < in.samples.size(); ++i) out.samples[i] = static_cast<float>(in.samples[i]) / 32767.0f;
-  return out;
+void MusicCache::removeStaleFiles() const {
+  if (!enabled()) return;
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator(folder_, ec); !ec && it != std::filesystem::directory_iterator();
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.ends_with(".pcm") || name.find(".pcm.tmp") != std::string::npos) {
+      std::error_code rm;
+      std::filesystem::remove(it->path(), rm);
+    }
+  }
 }
 
 }  // namespace ink

@@ -40,10 +40,10 @@ SdlAudioDevice::~SdlAudioDevice() {
 
 void SdlAudioDevice::hook(void* self, uint8_t* stream, int len) {
   static_cast<SdlAudioDevice*>(self)->music_.mix(reinterpret_cast<int16_t*>(stream),
-                                                  len / static_cast<int>(sizeof(int16_t) * kAudioChannels));
+                                                 len / static_cast<int>(sizeof(int16_t) * kAudioChannels));
 }
 
-void SdlAudioDevice::registerClip(const std::string& name, const PcmBuffer& pcm) {
+void SdlAudioDevice::registerClip(const std::string& name, std::shared_ptr<const Pcm16Buffer> pcm) {
   if (auto it = clips_.find(name); it != clips_.end()) {
     // The old chunk is about to be freed: silence every channel still playing it.
     for (int i = 0; i < table_.size(); ++i) {
@@ -55,21 +55,19 @@ void SdlAudioDevice::registerClip(const std::string& name, const PcmBuffer& pcm)
     clips_.erase(it);
   }
   Clip clip;
-  clip.pcm = toPcm16(pcm);
-  clip.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.pcm.samples.data()),
-                                     static_cast<Uint32>(clip.pcm.samples.size() * sizeof(int16_t))));
+  clip.pcm = std::move(pcm);
+  // The mixer only reads a quick-loaded chunk's samples.
+  clip.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(clip.pcm->samples.data())),
+                                     static_cast<Uint32>(clip.pcm->samples.size() * sizeof(int16_t))));
   if (!clip.chunk) return;
-  clips_.emplace(name, std::move(clip));  // moving the vector keeps its storage, the chunk stays valid
+  clips_.emplace(name, std::move(clip));
 }
 
-void SdlAudioDevice::registerTrack(const std::string& name, const PcmBuffer& pcm) {
-  music_.trackArrived(name, std::make_shared<const Pcm16Buffer>(toPcm16(pcm)));
+void SdlAudioDevice::registerTrack(const std::string& name, std::shared_ptr<const MusicTrack> track) {
+  music_.trackArrived(name, std::move(track));
 }
 
-bool SdlAudioDevice::hasTrack(std::string_view name) const {
-  std::lock_guard lock(music_.mutex_);
-  return music_.tracks_.find(name) != music_.tracks_.end();
-}
+bool SdlAudioDevice::hasTrack(std::string_view name) const { return music_.hasTrack(name); }
 
 void SdlAudioDevice::reapFinished() {
   for (int i = 0; i < table_.size(); ++i) {
@@ -82,7 +80,7 @@ SoundHandle SdlAudioDevice::playOneShot(std::string_view name, float volume) {
   if (it == clips_.end()) return kNoSound;
   reapFinished();
   const float v = std::clamp(volume, 0.0f, 1.0f);
-  const ChannelTable::Start s = table_.start(it->first, it->second.pcm.seconds(), v);
+  const ChannelTable::Start s = table_.start(it->first, it->second.pcm->seconds(), v);
   if (s.dropped != kNoSound) Mix_HaltChannel(s.channel);
   Mix_Volume(s.channel, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
   if (Mix_PlayChannel(s.channel, it->second.chunk.get(), 0) < 0) {
@@ -106,7 +104,7 @@ bool SdlAudioDevice::isPlaying(SoundHandle handle) const {
 
 double SdlAudioDevice::clipLength(std::string_view name) const {
   auto it = clips_.find(name);
-  return it == clips_.end() ? 0.0 : it->second.pcm.seconds();
+  return it == clips_.end() ? 0.0 : it->second.pcm->seconds();
 }
 
 void SdlAudioDevice::tick(double) { reapFinished(); }

@@ -1,6 +1,6 @@
 #pragma once
 // The speaker device over SDL2_mixer: clips as mixer chunks on kDefaultChannels channels, the
-// music through Mix_HookMusic fed from our own looping PCM, so a one-shot can never take the
+// music through Mix_HookMusic fed from our own looping tracks (SdlMusic), so a one-shot can never take the
 // music's place. The device is opened as 44.1 kHz stereo int16 and SDL converts to the card.
 #include <atomic>
 #include <map>
@@ -27,8 +27,10 @@ class SdlAudioDevice final : public AudioDevice {
   SdlAudioDevice(const SdlAudioDevice&) = delete;
   SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
-  void registerClip(const std::string& name, const PcmBuffer& pcm) override;
-  void registerTrack(const std::string& name, const PcmBuffer& pcm) override;
+  using AudioDevice::registerClip;
+  using AudioDevice::registerTrack;
+  void registerClip(const std::string& name, std::shared_ptr<const Pcm16Buffer> pcm) override;
+  void registerTrack(const std::string& name, std::shared_ptr<const MusicTrack> track) override;
   bool hasClip(std::string_view name) const override { return clips_.find(name) != clips_.end(); }
   bool hasTrack(std::string_view name) const override;
   SoundHandle playOneShot(std::string_view name, float volume = 1.0f) override;
@@ -44,7 +46,7 @@ class SdlAudioDevice final : public AudioDevice {
     void operator()(Mix_Chunk* c) const;
   };
   struct Clip {
-    Pcm16Buffer pcm;  // the chunk points into these samples
+    std::shared_ptr<const Pcm16Buffer> pcm;  // the chunk points into these samples
     std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk;
   };
   void reapFinished();

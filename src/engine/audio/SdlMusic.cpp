@@ -5,19 +5,38 @@
 
 namespace ink {
 
+SdlMusic::SdlMusic() : ahead_(kAheadFrames * kAudioChannels, 0) {
+  producer_ = std::thread([this] { produce(); });
+}
+
+SdlMusic::~SdlMusic() {
+  {
+    std::lock_guard lock(mutex_);
+    quit_ = true;
+  }
+  wake_.notify_all();
+  producer_.join();
+}
+
+void SdlMusic::restartLocked(std::shared_ptr<const MusicTrack> track) {
+  current_ = std::move(track);
+  ++generation_;
+  readAt_ = buffered_ = 0;
+  played_ = 0;
+  wake_.notify_all();
+}
+
 void SdlMusic::play(std::string_view track) {
   std::lock_guard lock(mutex_);
   track_ = std::string(track);
   auto it = tracks_.find(track);
-  current_ = it == tracks_.end() ? nullptr : it->second;
-  frame_ = 0;
+  restartLocked(it == tracks_.end() ? nullptr : it->second);
 }
 
 void SdlMusic::stop() {
   std::lock_guard lock(mutex_);
   track_.clear();
-  current_ = nullptr;
-  frame_ = 0;
+  restartLocked(nullptr);
 }
 
 bool SdlMusic::isPlaying() const {
@@ -32,34 +51,74 @@ std::string SdlMusic::track() const {
 
 double SdlMusic::position() const {
   std::lock_guard lock(mutex_);
-  return current_ ? static_cast<double>(frame_) / current_->sampleRate : 0.0;
+  if (!current_ || current_->loopFrames() == 0) return 0.0;
+  return static_cast<double>(played_ % current_->loopFrames()) / kAudioSampleRate;
 }
 
-void SdlMusic::trackArrived(const std::string& name, std::shared_ptr<const Pcm16Buffer> pcm) {
+bool SdlMusic::hasTrack(std::string_view name) const {
   std::lock_guard lock(mutex_);
-  tracks_[name] = pcm;
-  if (name == track_) {
-    current_ = std::move(pcm);
-    frame_ = 0;
+  return tracks_.find(name) != tracks_.end();
+}
+
+void SdlMusic::trackArrived(const std::string& name, std::shared_ptr<const MusicTrack> track) {
+  std::lock_guard lock(mutex_);
+  tracks_[name] = track;
+  // A replaced track restarts; a track that was waiting begins now.
+  if (name == track_) restartLocked(std::move(track));
+}
+
+void SdlMusic::produce() {
+  std::unique_ptr<MusicPlayhead> head;
+  uint64_t headFor = 0;  // the generation `head` plays
+  std::vector<int16_t> piece(kPieceFrames * kAudioChannels);
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock,
+               [&] { return quit_ || headFor != generation_ || (head && kAheadFrames - buffered_ >= kPieceFrames); });
+    if (quit_) return;
+    if (headFor != generation_) {
+      headFor = generation_;
+      std::shared_ptr<const MusicTrack> track = current_;
+      lock.unlock();
+      head = track ? track->start() : nullptr;
+      lock.lock();
+      continue;
+    }
+    lock.unlock();
+    head->render(piece.data(), kPieceFrames);
+    lock.lock();
+    if (headFor != generation_) continue;  // restarted meanwhile: this piece belongs to nothing
+    size_t at = (readAt_ + buffered_) % kAheadFrames;
+    for (size_t i = 0; i < kPieceFrames; ++i) {
+      std::copy_n(piece.data() + i * kAudioChannels, kAudioChannels, ahead_.data() + at * kAudioChannels);
+      if (++at == kAheadFrames) at = 0;
+    }
+    buffered_ += kPieceFrames;
   }
 }
 
 void SdlMusic::mix(int16_t* out, int frames) {
   std::fill(out, out + frames * kAudioChannels, int16_t{0});
-  std::lock_guard lock(mutex_);
-  if (!current_ || current_->frames() == 0) return;
-  const float target = muted_.load() ? 0.0f : 1.0f;
-  const float step = 1.0f / 220.0f;  // full swing in 5 ms
-  const size_t n = current_->frames();
-  const int16_t* src = current_->samples.data();
-  for (int i = 0; i < frames; ++i) {
-    if (gain_ < target) gain_ = std::min(target, gain_ + step);
-    if (gain_ > target) gain_ = std::max(target, gain_ - step);
-    for (int c = 0; c < kAudioChannels; ++c) {
-      out[i * kAudioChannels + c] = static_cast<int16_t>(std::lround(src[frame_ * kAudioChannels + c] * gain_));
+  {
+    std::lock_guard lock(mutex_);
+    if (!current_) return;
+    const float target = muted_.load() ? 0.0f : 1.0f;
+    const float step = 1.0f / 220.0f;  // full swing in 5 ms
+    // Frames not made yet (the first moments of a track) stay silent rather than skipped.
+    const size_t n = std::min(static_cast<size_t>(frames), buffered_);
+    for (size_t i = 0; i < n; ++i) {
+      if (gain_ < target) gain_ = std::min(target, gain_ + step);
+      if (gain_ > target) gain_ = std::max(target, gain_ - step);
+      const int16_t* src = ahead_.data() + readAt_ * kAudioChannels;
+      for (int c = 0; c < kAudioChannels; ++c) {
+        out[i * kAudioChannels + c] = static_cast<int16_t>(std::lround(src[c] * gain_));
+      }
+      if (++readAt_ == kAheadFrames) readAt_ = 0;
     }
-    if (++frame_ >= n) frame_ = 0;
+    buffered_ -= n;
+    played_ += n;
   }
+  wake_.notify_one();
 }
 
 }  // namespace ink

@@ -60,14 +60,11 @@ int Sequencer::totalSteps(const Song& song) {
   return steps;
 }
 
-PcmBuffer Sequencer::render(const Song& song, const SequencerOptions& options) {
+std::vector<ScheduledNote> Sequencer::schedule(const Song& song, int passes) {
   const double stepSec = stepSeconds(song);
-  const int passes = std::max(options.passes, 1);
   const size_t loopFrames = frameAt(totalSteps(song) * stepSec);
-
-  // Every note of the song, grouped by instrument so echoed instruments need one bus at a time.
-  std::map<std::string, std::vector<VoicePlay>> plays;
-  for (int pass = 0; pass < passes; ++pass) {
+  std::vector<ScheduledNote> notes;
+  for (int pass = 0; pass < std::max(passes, 1); ++pass) {
     int sectionStart = 0;  // in steps from the start of the pass
     uint32_t salt = 0;     // per note, the same in every pass so passes sound alike
     for (const SongSection& section : song.order) {
@@ -87,15 +84,16 @@ PcmBuffer Sequencer::render(const Song& song, const SequencerOptions& options) {
                 const int step = sectionStart + offset + note.step;
                 double t = step * stepSec;
                 if (step % 2 == 1) t += song.swing * stepSec;
-                VoicePlay play;
-                play.startFrame = static_cast<size_t>(pass) * loopFrames + frameAt(t);
-                play.velocity = note.velocity * inst.gain;
-                play.gate = static_cast<float>(note.length * stepSec * inst.gate);
-                play.seedSalt = salt;
+                ScheduledNote n;
+                n.instrument = &iit->first;
+                n.play.startFrame = static_cast<size_t>(pass) * loopFrames + frameAt(t);
+                n.play.velocity = note.velocity * inst.gain;
+                n.play.gate = static_cast<float>(note.length * stepSec * inst.gate);
+                n.play.seedSalt = salt;
                 if (!inst.fixedPitch) {
-                  play.pitchScale = std::exp2((note.midi + section.transpose - 69) / 12.0f);
+                  n.play.pitchScale = std::exp2((note.midi + section.transpose - 69) / 12.0f);
                 }
-                plays[track.instrument].push_back(play);
+                notes.push_back(n);
               }
             }
           }
@@ -103,6 +101,21 @@ PcmBuffer Sequencer::render(const Song& song, const SequencerOptions& options) {
       }
     }
   }
+  std::stable_sort(notes.begin(), notes.end(), [](const ScheduledNote& a, const ScheduledNote& b) {
+    return a.play.startFrame < b.play.startFrame;
+  });
+  return notes;
+}
+
+size_t Sequencer::loopFrames(const Song& song) { return frameAt(totalSteps(song) * stepSeconds(song)); }
+
+PcmBuffer Sequencer::render(const Song& song, const SequencerOptions& options) {
+  const int passes = std::max(options.passes, 1);
+  const size_t loopFrames = Sequencer::loopFrames(song);
+
+  // Every note of the song, grouped by instrument so echoed instruments need one bus at a time.
+  std::map<std::string, std::vector<VoicePlay>> plays;
+  for (const ScheduledNote& n : schedule(song, passes)) plays[*n.instrument].push_back(n.play);
 
   PcmBuffer out;
   out.resizeFrames(loopFrames * passes);

@@ -5,12 +5,12 @@
 
 namespace ink {
 
-void SilentAudioDevice::registerClip(const std::string& name, const PcmBuffer& pcm) {
-  clips_[name] = pcm.seconds();
+void SilentAudioDevice::registerClip(const std::string& name, std::shared_ptr<const Pcm16Buffer> pcm) {
+  clips_[name] = pcm->seconds();
 }
 
-void SilentAudioDevice::registerTrack(const std::string& name, const PcmBuffer& pcm) {
-  music_.trackArrived(name, pcm.seconds());
+void SilentAudioDevice::registerTrack(const std::string& name, std::shared_ptr<const MusicTrack> track) {
+  music_.trackArrived(name, track->seconds());
 }
 
 bool SilentAudioDevice::hasTrack(std::string_view name) const {

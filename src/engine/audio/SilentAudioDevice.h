@@ -16,8 +16,10 @@ class SilentAudioDevice final : public AudioDevice {
  public:
   explicit SilentAudioDevice(int channels = kDefaultChannels) : table_(channels) {}
 
-  void registerClip(const std::string& name, const PcmBuffer& pcm) override;
-  void registerTrack(const std::string& name, const PcmBuffer& pcm) override;
+  using AudioDevice::registerClip;
+  using AudioDevice::registerTrack;
+  void registerClip(const std::string& name, std::shared_ptr<const Pcm16Buffer> pcm) override;
+  void registerTrack(const std::string& name, std::shared_ptr<const MusicTrack> track) override;
   bool hasClip(std::string_view name) const override { return clips_.find(name) != clips_.end(); }
   bool hasTrack(std::string_view name) const override;
   SoundHandle playOneShot(std::string_view name, float volume = 1.0f) override;

@@ -21,7 +21,7 @@ TEST(AudioAssets, ClipsAtOnceMusicWhenRendered) {
   SilentAudioDevice device;
   assets.registerClips(device);
   EXPECT_TRUE(device.hasClip("Win"));
-  EXPECT_NEAR(device.clipLength("Win"), assets.clips().find("Win")->seconds(), 1e-9);
+  EXPECT_NEAR(device.clipLength("Win"), assets.clip("Win")->seconds(), 1e-9);
   device.music().play("title");
   assets.waitForMusic(device);
   EXPECT_TRUE(assets.allMusicDelivered());

@@ -16,12 +16,12 @@
 namespace ink {
 namespace {
 
-// The first start renders the music (title first) into the data folder's cache; the second
-// start loads every track from there.
-TEST(AudioSystem, HeadlessRunHearsTheGameAndCachesItsMusic) {
+// Headless, the music only keeps time: every track arrives (title first) without measuring, and
+// the data folder gets no cache.
+TEST(AudioSystem, HeadlessRunHearsTheGameWithoutACache) {
   // Its own folder: ctest runs tests side by side.
-  const auto dataDir = std::filesystem::temp_directory_path() /
-                       ("inkblade_audio_system_cache_" + std::to_string(::getpid()));
+  const auto dataDir =
+      std::filesystem::temp_directory_path() / ("inkblade_audio_system_cache_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dataDir);
   {
     auto audio = AudioSystem::create(true, dataDir.string());
@@ -54,21 +54,13 @@ TEST(AudioSystem, HeadlessRunHearsTheGameAndCachesItsMusic) {
     for (const MusicArrival& a : arrivals) EXPECT_FALSE(a.fromCache) << a.track;
     world.shutdown();
   }
-  EXPECT_TRUE(std::filesystem::exists(AudioSystem::musicCacheDir(dataDir.string()) + "/title.pcm"));
-  {
-    auto audio = AudioSystem::create(true, dataDir.string());
-    audio->assets().waitForMusic(audio->device());
-    const auto& arrivals = audio->assets().arrivals();
-    ASSERT_EQ(arrivals.size(), kMusicTracks.size());
-    EXPECT_EQ(arrivals[0].track, "title");
-    for (const MusicArrival& a : arrivals) EXPECT_TRUE(a.fromCache) << a.track;
-  }
+  EXPECT_FALSE(std::filesystem::exists(AudioSystem::musicCacheDir(dataDir.string())));
   std::filesystem::remove_all(dataDir);
 }
 
-// A headless engine without a data folder gets a temporary one: the title is cached there, and
-// quitting while the fights' music is still being made removes the folder with the cache in it.
-TEST(AudioSystem, HeadlessEngineCachesInItsTemporaryFolderAndTakesItAlong) {
+// A headless engine without a data folder gets a temporary one, removed on quit even while the
+// fights' music is still on its way.
+TEST(AudioSystem, HeadlessEngineTakesItsTemporaryFolderAlong) {
   std::filesystem::path dataDir;
   {
     Engine engine;
@@ -80,8 +72,7 @@ TEST(AudioSystem, HeadlessEngineCachesInItsTemporaryFolderAndTakesItAlong) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     ASSERT_EQ(assets.arrivals()[0].track, "title");
-    EXPECT_TRUE(std::filesystem::exists(dataDir / "cache" / "title.pcm"));
-    EXPECT_FALSE(assets.allMusicDelivered());
+    EXPECT_TRUE(std::filesystem::exists(dataDir));
   }
   EXPECT_FALSE(std::filesystem::exists(dataDir));
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,19 +11,25 @@
 #include "engine/audio/Sequencer.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/audio/SongJson.h"
+#include "engine/audio/SongStream.h"
+#include "engine/audio/SongTrack.h"
 
 namespace ink {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Keeps a copy of every track handed over, so renders can be compared sample for sample.
+// Keeps every track handed over, so levels can be compared.
 class RecordingDevice final : public AudioDevice {
  public:
-  void registerClip(const std::string& name, const PcmBuffer& pcm) override { inner.registerClip(name, pcm); }
-  void registerTrack(const std::string& name, const PcmBuffer& pcm) override {
-    tracks[name] = pcm;
-    inner.registerTrack(name, pcm);
+  using AudioDevice::registerClip;
+  using AudioDevice::registerTrack;
+  void registerClip(const std::string& name, std::shared_ptr<const Pcm16Buffer> pcm) override {
+    inner.registerClip(name, std::move(pcm));
+  }
+  void registerTrack(const std::string& name, std::shared_ptr<const MusicTrack> track) override {
+    tracks[name] = track;
+    inner.registerTrack(name, std::move(track));
   }
   bool hasClip(std::string_view name) const override { return inner.hasClip(name); }
   bool hasTrack(std::string_view name) const override { return inner.hasTrack(name); }
@@ -36,8 +41,10 @@ class RecordingDevice final : public AudioDevice {
   MusicSource& music() override { return inner.music(); }
   void tick(double seconds) override { inner.tick(seconds); }
 
+  float gain(const std::string& track) const { return dynamic_cast<const SongTrack&>(*tracks.at(track)).gain(); }
+
   SilentAudioDevice inner;
-  std::map<std::string, PcmBuffer> tracks;
+  std::map<std::string, std::shared_ptr<const MusicTrack>> tracks;
 };
 
 // A two-bar track that renders in milliseconds.
@@ -68,11 +75,11 @@ class MusicCacheTest : public ::testing::Test {
   std::string assetDir() const { return (root_ / "assets").string(); }
   std::string cacheDir() const { return (root_ / "data" / "cache").string(); }
 
-  // Makes the tracks with the cache in cacheDir(); returns the arrivals, the device holds the PCM.
+  // Makes the tracks with the cache in cacheDir(); returns the arrivals, the device holds the tracks.
   std::vector<MusicArrival> deliver(std::vector<std::string_view> tracks, RecordingDevice& device,
-                                    uint32_t rendererVersion = MusicCache::kRendererVersion) {
+                                    uint32_t rendererVersion = MusicCache::kRendererVersion, bool level = true) {
     const std::string_view clips[] = {"ok"};
-    AudioAssets assets(assetDir(), clips, tracks, MusicCache(cacheDir(), rendererVersion));
+    AudioAssets assets(assetDir(), clips, tracks, MusicCache(cacheDir(), rendererVersion), level);
     assets.waitForMusic(device);
     EXPECT_TRUE(assets.allMusicDelivered());
     return assets.arrivals();
@@ -81,37 +88,59 @@ class MusicCacheTest : public ::testing::Test {
   fs::path root_;
 };
 
-TEST_F(MusicCacheTest, CachedTrackIsTheFreshRenderSampleForSample) {
+TEST_F(MusicCacheTest, CachedLevelsAreTheMeasuredOnes) {
   writeTrack("song", tinySong());
   RecordingDevice first, second;
-  const auto rendered = deliver({"song"}, first);
-  ASSERT_EQ(rendered.size(), 1u);
-  EXPECT_FALSE(rendered[0].fromCache);
-  EXPECT_TRUE(fs::exists(MusicCache(cacheDir()).pathFor("song")));
+  const auto measured = deliver({"song"}, first);
+  ASSERT_EQ(measured.size(), 1u);
+  EXPECT_FALSE(measured[0].fromCache);
+  const std::string path = MusicCache(cacheDir()).pathFor("song");
+  ASSERT_TRUE(fs::exists(path));
+  EXPECT_EQ(fs::file_size(path), MusicCache::kFileBytes);  // levels only, never samples
   const auto cached = deliver({"song"}, second);
   ASSERT_EQ(cached.size(), 1u);
   EXPECT_TRUE(cached[0].fromCache);
-
-  const PcmBuffer& a = first.tracks.at("song");
-  const PcmBuffer& b = second.tracks.at("song");
-  ASSERT_GT(a.frames(), 0u);
-  ASSERT_EQ(a.samples.size(), b.samples.size());
-  EXPECT_EQ(std::memcmp(a.samples.data(), b.samples.data(), a.samples.size() * sizeof(float)), 0);
-  // And both are the sequencer's own render, only rounded to the device's int16.
-  const Pcm16Buffer direct = toPcm16(Sequencer::render(parseSongText(tinySong(), "song")));
-  EXPECT_EQ(toPcm16(b).samples, direct.samples);
+  EXPECT_EQ(first.gain("song"), second.gain("song"));
+  const auto direct = measureSongLevels(std::make_shared<const Song>(parseSongText(tinySong(), "song")));
+  ASSERT_TRUE(direct.has_value());
+  EXPECT_EQ(second.gain("song"), direct->gain);
+  EXPECT_NE(direct->gain, 1.0f);
+  EXPECT_NEAR(second.tracks.at("song")->seconds(), 3.2, 1e-9);  // two bars of 16 steps at 150 bpm
 }
 
-TEST_F(MusicCacheTest, ChangedTrackOrRendererVersionRendersAgain) {
+TEST_F(MusicCacheTest, ChangedTrackOrRendererVersionMeasuresAgain) {
   writeTrack("song", tinySong());
   RecordingDevice d0, d1, d2, d3, d4;
   EXPECT_FALSE(deliver({"song"}, d0).at(0).fromCache);
   EXPECT_TRUE(deliver({"song"}, d1).at(0).fromCache);
-  writeTrack("song", tinySong("A2 - . . C3 - . . E3 - . . G3 - . ."));
+  writeTrack("song", tinySong("A2 - - - C3 - - - E3 - - - G3 - - -"));
   EXPECT_FALSE(deliver({"song"}, d2).at(0).fromCache);
-  EXPECT_NE(d2.tracks.at("song").samples, d0.tracks.at("song").samples);
+  EXPECT_NE(d2.gain("song"), d0.gain("song"));
   EXPECT_TRUE(deliver({"song"}, d3).at(0).fromCache);
   EXPECT_FALSE(deliver({"song"}, d4, MusicCache::kRendererVersion + 1).at(0).fromCache);
+}
+
+TEST_F(MusicCacheTest, SilentDeviceNeedsNoLevelsAndWritesNothing) {
+  writeTrack("song", tinySong());
+  RecordingDevice device;
+  EXPECT_FALSE(deliver({"song"}, device, MusicCache::kRendererVersion, false).at(0).fromCache);
+  EXPECT_TRUE(device.hasTrack("song"));
+  EXPECT_NEAR(device.tracks.at("song")->seconds(), 3.2, 1e-9);
+  EXPECT_FALSE(fs::exists(cacheDir()));
+}
+
+TEST_F(MusicCacheTest, WholeTracksKeptByEarlierVersionsAreRemoved) {
+  writeTrack("song", tinySong());
+  fs::create_directories(cacheDir());
+  for (const char* name : {"title.pcm", "gameplay0.pcm.tmp4242"})
+    std::ofstream(fs::path(cacheDir()) / name) << "old samples";
+  std::ofstream(fs::path(cacheDir()) / "notes.txt") << "not ours to remove";
+  RecordingDevice device;
+  deliver({"song"}, device);
+  EXPECT_FALSE(fs::exists(fs::path(cacheDir()) / "title.pcm"));
+  EXPECT_FALSE(fs::exists(fs::path(cacheDir()) / "gameplay0.pcm.tmp4242"));
+  EXPECT_TRUE(fs::exists(fs::path(cacheDir()) / "notes.txt"));
+  EXPECT_TRUE(fs::exists(MusicCache(cacheDir()).pathFor("song")));
 }
 
 TEST_F(MusicCacheTest, HashCoversTheBytesTheNameAndTheRenderer) {
@@ -142,23 +171,23 @@ TEST_F(MusicCacheTest, DamagedFilesAreIgnoredAndReplaced) {
     std::function<void(const std::string& path)> apply;
   };
   const Damage damages[] = {
-      {"truncated samples", [](const std::string& p) { fs::resize_file(p, fs::file_size(p) - 6); }},
-      {"truncated header", [](const std::string& p) { fs::resize_file(p, 20); }},
+      {"truncated", [](const std::string& p) { fs::resize_file(p, fs::file_size(p) - 6); }},
       {"empty", [](const std::string& p) { fs::resize_file(p, 0); }},
+      {"missing", [](const std::string& p) { fs::remove(p); }},
       {"trailing bytes", [](const std::string& p) { std::ofstream(p, std::ios::binary | std::ios::app) << "junk"; }},
-      {"flipped sample", [](const std::string& p) { patch(p, MusicCache::kHeaderBytes + 1000, {0x5a, 0xa5}); }},
+      {"flipped gain", [](const std::string& p) { patch(p, 41, {0x5a}); }},
+      {"flipped checksum", [](const std::string& p) { patch(p, 60, {0x5a}); }},
       {"bad magic", [](const std::string& p) { patch(p, 0, {'X'}); }},
       {"other format version", [](const std::string& p) { patch(p, 8, {99}); }},
-      {"other sample rate", [](const std::string& p) { patch(p, 12, {0x80, 0xbb, 0, 0}); }},  // 48000
-      {"huge frame count", [](const std::string& p) { patch(p, 24, le64(uint64_t{1} << 40)); }},
-      {"frame count past the cap, length to match",
+      {"other sample rate",
        [](const std::string& p) {
-         const uint64_t frames = MusicCache::kMaxFrames + 1;
-         patch(p, 24, le64(frames));
-         fs::resize_file(p, MusicCache::kHeaderBytes + frames * 4);
+         patch(p, 12, {0x80, 0xbb, 0, 0});
+       }},  // 48000
+      {"other loop length", [](const std::string& p) { patch(p, 24, le64(3)); }},
+      {"other source hash",
+       [](const std::string& p) {
+         patch(p, 32, {0xff, 0xff});
        }},
-      {"frame count too small", [](const std::string& p) { patch(p, 24, le64(3)); }},
-      {"other source hash", [](const std::string& p) { patch(p, 32, {0xff, 0xff}); }},
   };
   writeTrack("song", tinySong());
   const std::string path = MusicCache(cacheDir()).pathFor("song");
@@ -169,10 +198,11 @@ TEST_F(MusicCacheTest, DamagedFilesAreIgnoredAndReplaced) {
     d.apply(path);
     RecordingDevice again, after;
     EXPECT_FALSE(deliver({"song"}, again).at(0).fromCache);
-    EXPECT_EQ(again.tracks.at("song").samples, reference.tracks.at("song").samples);
-    // The re-render wrote a good file over the damaged one.
+    EXPECT_EQ(again.gain("song"), reference.gain("song"));
+    // Measuring again wrote a good file over the damaged one.
     EXPECT_TRUE(deliver({"song"}, after).at(0).fromCache);
-    EXPECT_EQ(fs::file_size(path), MusicCache::kHeaderBytes + reference.tracks.at("song").samples.size() * 2);
+    EXPECT_EQ(after.gain("song"), reference.gain("song"));
+    EXPECT_EQ(fs::file_size(path), MusicCache::kFileBytes);
   }
   // No temporary files are left behind.
   EXPECT_EQ(std::distance(fs::directory_iterator(cacheDir()), fs::directory_iterator()), 1);
@@ -185,7 +215,7 @@ TEST_F(MusicCacheTest, UnwritableFolderStillDeliversMusic) {
   RecordingDevice d0, d1;
   EXPECT_FALSE(deliver({"song"}, d0).at(0).fromCache);
   EXPECT_FALSE(deliver({"song"}, d1).at(0).fromCache);
-  EXPECT_EQ(d0.tracks.at("song").samples, d1.tracks.at("song").samples);
+  EXPECT_EQ(d0.gain("song"), d1.gain("song"));
 }
 
 TEST_F(MusicCacheTest, TracksArriveInTheOrderGivenOrTheOneAskedForFirst) {
@@ -194,7 +224,8 @@ TEST_F(MusicCacheTest, TracksArriveInTheOrderGivenOrTheOneAskedForFirst) {
   for (int i = 0; i < 4; ++i) longNotes += "A2 - - - ";
   writeTrack("slow", R"({ "tempo": 60, "stepsPerBeat": 1,
     "instruments": { "pad": { "voices": [ { "wave": "saw", "detune": 7 }, { "wave": "saw", "detune": -7 } ] } },
-    "patterns": { "p": { "steps": 16, "tracks": [ { "instrument": "pad", "notes": ")" + longNotes + R"(" } ] } },
+    "patterns": { "p": { "steps": 16, "tracks": [ { "instrument": "pad", "notes": ")" +
+                         longNotes + R"(" } ] } },
     "order": [ { "patterns": ["p"] } ] })");
   for (const char* t : {"b", "c", "d"}) writeTrack(t, tinySong());
   {

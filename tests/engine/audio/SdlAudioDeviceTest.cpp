@@ -101,12 +101,44 @@ TEST_F(SdlDevice, MusicReachesTheOutputAndMutesAtOnce) {
   waitFrames(8192);
   EXPECT_GT(peakOfLast(2048), 0.4f);
   device_->music().setMuted(true);
+  const double mutedAt = device_->music().position();
   waitFrames(8192);  // a couple of buffers: the one in flight plus the next
   EXPECT_LT(peakOfLast(2048), 0.001f);
   EXPECT_TRUE(device_->music().isPlaying());
+  // Muted, the loop runs on.
+  EXPECT_GT(std::fmod(device_->music().position() - mutedAt + 1.0, 1.0), 0.1);
   device_->music().setMuted(false);
   waitFrames(8192);
   EXPECT_GT(peakOfLast(2048), 0.4f);
+}
+
+TEST_F(SdlDevice, MusicLoopWrapsSampleExact) {
+  // Left counts 1..1000 and starts again, right is its negative: any frame lost, doubled or
+  // faded at the wrap breaks the count.
+  constexpr int kLoop = 1000;
+  PcmBuffer count;
+  count.resizeFrames(kLoop);
+  for (int i = 0; i < kLoop; ++i) {
+    count.frame(static_cast<size_t>(i))[0] = static_cast<float>(i + 1) / 32767.0f;
+    count.frame(static_cast<size_t>(i))[1] = -static_cast<float>(i + 1) / 32767.0f;
+  }
+  device_->registerTrack("count", count);
+  device_->music().play("count");
+  waitFrames(16384);
+  device_.reset();  // closes the output: the file is complete
+  std::ifstream in(out_, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+  const auto* s = reinterpret_cast<const int16_t*>(bytes.data());
+  const size_t frames = bytes.size() / 4;
+  size_t first = 0;
+  while (first < frames && s[first * 2] == 0) ++first;  // the card may start before the music
+  ASSERT_GT(frames, first + 8 * kLoop);
+  EXPECT_EQ(s[first * 2], 1);
+  int breaks = 0;
+  for (size_t i = first + 1; i < first + 8 * kLoop; ++i) {
+    breaks += s[i * 2] != s[(i - 1) * 2] % kLoop + 1 || s[i * 2 + 1] != -s[i * 2];
+  }
+  EXPECT_EQ(breaks, 0);
 }
 
 }  // namespace

@@ -59,7 +59,10 @@ class AudioControllerTest : public ::testing::Test {
 
 TEST_F(AudioControllerTest, EachOperationPlaysItsClipOnce) {
   // Plain functions rather than member pointers: GCC 12 with UBSan miscompiles a table of those.
-  struct Case { void (*op)(AudioController&); const char* clip; };
+  struct Case {
+    void (*op)(AudioController&);
+    const char* clip;
+  };
   const Case cases[] = {
       {[](AudioController& a) { a.PlayButtonUpgradeShop(); }, "ButtonUpgradeShop"},
       {[](AudioController& a) { a.SoundButtonAllGame(); }, "ButtonAllGame"},
@@ -183,6 +186,34 @@ TEST_F(AudioControllerTest, MusicSwitchMutesAtOnceAndSparesEffects) {
   world.loadSceneNow("GamePlay");
   EXPECT_EQ(device.music().track(), "gameplay0");
   EXPECT_TRUE(device.music().isPlaying());
+}
+
+TEST_F(AudioControllerTest, LastFightTrackPlaysOnIntoTheMenus) {
+  controller->MusicBackground->clip = "gameplay0";
+  controller->MusicBackground->Play();
+  run(1.0f);
+  world.loadSceneNow("Menu");
+  CreateAudioObject(world);  // the menu scene's own copy of the audio object goes again
+  run(0.5f);
+  EXPECT_EQ(device.music().track(), "gameplay0");
+  EXPECT_NEAR(device.music().position(), 1.5, 0.05);  // not restarted, not the title
+}
+
+TEST_F(AudioControllerTest, SwitchedOffMusicStillStartsAndRunsSilently) {
+  ink::AudioSource* music = controller->MusicBackground;
+  music->setMute(true);  // the music switch is off
+  music->clip = "gameplay0";
+  music->Play();
+  EXPECT_TRUE(device.music().isPlaying());
+  EXPECT_TRUE(device.music().isMuted());
+  run(0.5f);
+  EXPECT_NEAR(device.music().position(), 0.5, 0.02);
+  EXPECT_EQ(device.silentMusic().audibleSeconds(), 0.0);
+  music->setMute(false);  // switched on: heard at once, from where the loop has got to
+  EXPECT_FALSE(device.music().isMuted());
+  run(0.25f);
+  EXPECT_NEAR(device.music().position(), 0.75, 0.02);
+  EXPECT_NEAR(device.silentMusic().audibleSeconds(), 0.25, 0.02);
 }
 
 }  // namespace
