@@ -98,9 +98,25 @@ void Ragdoll::build(const RagdollDef& def, const BlastDef* blast, const Affine& 
     while (parent >= 0 && boneBody_[parent] < 0) parent = bones[parent].parent;
     if (parent < 0) continue;
     const BoneData& bd = *bones[box.bone].data;
+    b2Body* parentBody = bodies_[boneBody_[parent]];
+    b2Body* childBody = bodies_[boneBody_[box.bone]];
+    const b2Vec2 anchor(box.w.tx, box.w.ty);
+    if (blast) {
+      // Every body keeps its angle, so hinges would hold the figure as one stiff piece: the
+      // blast hangs the limbs on short ropes instead and they fly apart loosely.
+      b2DistanceJointDef jd;
+      jd.Initialize(parentBody, childBody, anchor, anchor);
+      jd.minLength = 0.0f;
+      jd.maxLength = blast->looseness;
+      jd.stiffness = 0.0f;
+      jd.damping = 0.0f;
+      jd.collideConnected = false;
+      joints_.push_back(world_.CreateJoint(&jd));
+      continue;
+    }
     const bool mirrored = box.w.determinant() < 0;  // a flipped figure bends the other way
     b2RevoluteJointDef jd;
-    jd.Initialize(bodies_[boneBody_[parent]], bodies_[boneBody_[box.bone]], b2Vec2(box.w.tx, box.w.ty));
+    jd.Initialize(parentBody, childBody, anchor);
     jd.enableLimit = true;
     jd.lowerAngle = (mirrored ? -bd.limitMax : bd.limitMin) * kDegToRad;
     jd.upperAngle = (mirrored ? -bd.limitMin : bd.limitMax) * kDegToRad;

@@ -33,6 +33,7 @@ struct BlastDef {
   int xMin = 1, xMax = 150;
   int yMin = 200, yMax = 399;
   uint32_t seed = 1;              // the game passes a value from its seeded random source
+  float looseness = 0.25f;        // units a limb may drift from its joint (rope length)
 };
 
 // The skeleton turned into Box2D bodies: one box per bone along its length (the root bone too
@@ -45,7 +46,8 @@ class Ragdoll {
   // skeletonToWorld places the skeleton's bone transforms in physics space (the owner
   // object's world matrix, or identity when the skeleton is placed in the world itself).
   Ragdoll(b2World& world, Skeleton& skeleton, const RagdollDef& def, const Affine& skeletonToWorld = {});
-  // The blast variant: every body gets its own push and keeps its rotation fixed.
+  // The blast variant: every body gets its own push and keeps its rotation fixed; limbs hang
+  // on short ropes (BlastDef::looseness) instead of hinges, so the figure bursts apart.
   Ragdoll(b2World& world, Skeleton& skeleton, const RagdollDef& def, const BlastDef& blast,
           const Affine& skeletonToWorld = {});
   ~Ragdoll();

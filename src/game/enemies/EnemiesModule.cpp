@@ -2,6 +2,7 @@
 #include "engine/script/ScriptValues.h"
 #include "game/Modules.h"
 #include "game/enemies/BoomController.h"
+#include "game/enemies/EnemyArenaScene.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyTemplates.h"
 #include "game/enemies/Projectile.h"
@@ -68,6 +69,7 @@ void bindEnemy(ink::ScriptRegistry& reg) {
 void installEnemies(ink::Engine& engine) {
   registerEnemyTemplates(engine.templates, engine.physics);
   bindEnemy(engine.registry);
+  registerEnemyArena(engine);
 }
 
 }  // namespace game

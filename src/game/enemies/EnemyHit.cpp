@@ -20,6 +20,14 @@ constexpr float kBloodLife = 0.8f;  // s
 constexpr float kFadeStep = 0.05f;  // alpha per fade step
 constexpr float kFadeEvery = 0.1f;  // s between fade steps
 
+// A blasted figure is light: the blast's pushes of a few hundred newtons on each limb throw
+// it a unit or so up and apart.
+const ink::anim::RagdollDef kBlastBody = [] {
+  ink::anim::RagdollDef d;
+  d.totalMass = 15.0f;  // kg
+  return d;
+}();
+
 ink::GameObject* make(ink::World& w, const std::string& name, ink::Vec3 at, float rotation = 0.0f) {
   auto* templates = w.service<ink::Templates>();
   return templates && !name.empty() && templates->has(name) ? templates->instantiate(name, at, rotation) : nullptr;
@@ -110,7 +118,7 @@ void EnemyController::ragdollDeath(int wayDeath) {
     blast.awayToLeft = left;  // the fighter stands to the right
     blast.seed = world().random().nextU32();
     if (sk) sk->setAnimation(anim(2), true);
-    if (sk) sk->applyBlastRagdoll({}, blast);
+    if (sk) sk->applyBlastRagdoll(kBlastBody, blast);
   }
   Invoke("changeColor", 1.3f, [this] { changeColor(); });
 }

@@ -24,6 +24,9 @@ using namespace ink;
 
 // What each type's template sets: attack range (units, before the jitter), walking speed
 // (units / s) and the figure's height (units, for the collider and the bar).
+// kg: a knock-down's 100..139 N lifts a regular enemy about half a unit to a unit.
+constexpr float kEnemyMass = 0.6f;
+
 struct EnemyLook {
   float distanceAttack;
   float speed;
@@ -62,7 +65,7 @@ void buildEnemy(GameObject& root, int type) {
 
   auto& rb = root.AddComponent<Rigidbody2D>();
   rb.setFreezeRotation(true);
-  rb.setMass(boss ? 20.0f : 1.0f);
+  rb.setMass(boss ? 20.0f : kEnemyMass);
   auto& col = root.AddComponent<BoxCollider2D>(Vec2{boss ? 0.9f : 0.55f, look.height}, Vec2{0, look.height * 0.5f});
   col.setFriction(0.2f);
 

@@ -89,7 +89,24 @@ void Projectile::Start() {
   }
 }
 
+void Projectile::vanish() {
+  spent_ = true;
+  world().destroy(&gameObject());
+}
+
+bool Projectile::firstTouchThisStep(const ink::GameObject& other) {
+  const uint64_t step = world().time().frameCount;
+  if (step != touchedStep_) {
+    touched_.clear();
+    touchedStep_ = step;
+  }
+  if (std::find(touched_.begin(), touched_.end(), other.id()) != touched_.end()) return false;
+  touched_.push_back(other.id());
+  return true;
+}
+
 void Projectile::OnTriggerEnter2D(ink::GameObject& other) {
+  if (spent_ || !firstTouchThisStep(other)) return;
   if (other.compareTag("Enemy"))
     hitEnemy(other);
   else if (other.compareTag("Boss"))
@@ -118,7 +135,7 @@ void Projectile::hitEnemy(ink::GameObject& other) {
       break;
     case 4:
       e->Hit_Player(dameMaxCross, false, 1);
-      world().destroy(&gameObject());
+      vanish();
       break;
     case 5:
       e->Hit_Player(2 * dameMaxCross, true, 2);
@@ -146,7 +163,7 @@ void Projectile::hitBoss(ink::GameObject& other) {
   switch (TypeOfBullet) {
     case 4:
       e->Hit_Player(dameMaxCross, false, 0);
-      world().destroy(&gameObject());
+      vanish();
       break;
     case 5:
       e->Hit_Player(2 * dameMaxCross, true, 0);
@@ -183,7 +200,7 @@ void Projectile::hitGround() {
       if (ink::GameObject* fx = templates->instantiate(EffButllet4Cross, gameObject().position()))
         world().destroy(fx, kEffectLife);
     KillEnemy();
-    world().destroy(&gameObject());
+    vanish();
   }
 }
 
@@ -194,7 +211,7 @@ void Projectile::hitPlayer(ink::GameObject& other) {
     pc->Hit_Enemy(dameBullet2Boss);
   } else if (TypeOfBullet == 8 || TypeOfBullet == 7) {
     pc->Hit_Enemy(TypeOfBullet == 8 ? dameBullet1Boss : dameArrow);
-    world().destroy(&gameObject());
+    vanish();
   }
 }
 

@@ -3,9 +3,12 @@
 // `TypeOfBullet` (set on the template) decides whom it hurts, how much and what the ground
 // does to it; whoever creates it pushes its rigid body. It lives at most 1.5 s.
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ObjectId.h"
 
 namespace game {
 
@@ -48,6 +51,12 @@ class Projectile : public ink::Behaviour {
   void hitBoss(ink::GameObject& other);
   void hitGround();
   void hitPlayer(ink::GameObject& other);
+  void vanish();
+  bool firstTouchThisStep(const ink::GameObject& other);
+  bool spent_ = false;  // destroyed on a hit: the other fixtures it touches this step are spared
+  // Objects touched in the current step: a body with two colliders is hit once.
+  std::vector<ink::ObjectId> touched_;
+  uint64_t touchedStep_ = 0;
 };
 
 }  // namespace game

@@ -146,3 +146,31 @@ TEST_F(RagdollTest, FlippedFigureKeepsItsPoseWhenBuilt) {
 
 }  // namespace
 }  // namespace ink::anim
+
+namespace ink::anim {
+namespace {
+
+// Blasted limbs hang on short ropes: they drift apart from their joints, but not away.
+TEST_F(RagdollTest, BlastLimbsComeLooseButStayTogether) {
+  BlastDef blast;
+  blast.seed = 3;
+  Ragdoll r(world, *sk, RagdollDef{}, blast);
+  auto gaps = [&] {
+    std::vector<float> out;
+    for (b2Joint* j = world.GetJointList(); j; j = j->GetNext()) {
+      const b2Vec2 d = j->GetAnchorA() - j->GetAnchorB();
+      out.push_back(d.Length());
+    }
+    return out;
+  };
+  step(0.4f);
+  float widest = 0;
+  for (float g : gaps()) {
+    EXPECT_LE(g, blast.looseness + 0.02f);
+    widest = std::max(widest, g);
+  }
+  EXPECT_GT(widest, 0.05f);  // not one stiff piece
+}
+
+}  // namespace
+}  // namespace ink::anim

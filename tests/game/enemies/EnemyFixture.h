@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/Modules.h"
 #include "game/enemies/EnemyController.h"
+#include "game/player/FighterFactory.h"
 #include "game/player/PlayerController.h"
 #include "game/scenes/EffectTemplates.h"
 #include "game/state/GameManager.h"
@@ -26,6 +27,7 @@ class Arena : public ::testing::Test {
   Arena() {
     GameManager::ResetToInitialValues();
     registerEffectTemplates(engine.templates);
+    installFighter(engine);
     installEnemies(engine);
     installCompanions(engine);
     ink::GameObject& ground = engine.world.create("Ground");
@@ -44,13 +46,7 @@ class Arena : public ::testing::Test {
     GameManager::ResetToInitialValues();
   }
 
-  ink::GameObject& fighter(float x) {
-    ink::GameObject& p = engine.world.create("Fighter");
-    p.setTag("Player");
-    p.setPosition({x, kFloor, 0});
-    p.AddComponent<PlayerController>();
-    return p;
-  }
+  ink::GameObject& fighter(float x) { return CreateFighter(engine.world, {x, kFloor + 0.01f, 0}); }
   // An enemy of `type` standing on the floor at x, listed as the spawner lists it.
   EnemyController& enemy(int type, float x) {
     ink::GameObject* o = engine.templates.instantiate("Enemy/" + std::to_string(type), {x, kFloor + 0.01f, 0});
