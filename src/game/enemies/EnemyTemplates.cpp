@@ -22,11 +22,11 @@ namespace {
 
 using namespace ink;
 
+// kg: a knock-down's 100..139 N lifts a regular enemy a few tenths of a unit.
+constexpr float kEnemyMass = 1.0f;
+
 // What each type's template sets: attack range (units, before the jitter), walking speed
 // (units / s) and the figure's height (units, for the collider and the bar).
-// kg: a knock-down's 100..139 N lifts a regular enemy about half a unit to a unit.
-constexpr float kEnemyMass = 0.6f;
-
 struct EnemyLook {
   float distanceAttack;
   float speed;
