@@ -26,7 +26,7 @@ void GiftOffer::Start() {
     shown = gift::PotionPicture(GameManager::key_stage);
   } else {
     GameManager::BonusGift = 0;
-    if (ink::TextMesh* t = texhMeshcoin.get()) t->text = std::to_string(gift::CoinAmount(GameManager::key_stage));
+    if (ink::TextMesh* t = texhMeshcoin.get()) t->text = std::to_string(gift::CoinAmount());
   }
   for (size_t i = 0; i < bonus.size(); ++i)
     if (ink::GameObject* b = bonus[i].get()) b->SetActive(static_cast<int>(i) == shown);

@@ -3,8 +3,8 @@
 // grant shared by the map's and the gameplay scene's panels.
 namespace game::gift {
 
-// Coins of a coin gift (and of the shop's gold videos): 1000 per ten stages up to 5000, then 8000.
-int CoinAmount(int keyStage);
+// Coins of a coin gift: the shop's gold-video amount for the unlocked stage.
+int CoinAmount();
 // Potions of a potion gift and whether they are big ones.
 int PotionCount(int keyStage);
 bool PotionsBig(int keyStage);

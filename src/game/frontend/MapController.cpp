@@ -76,36 +76,32 @@ void MapController::lock(const std::string& name, bool locked) {
     if (auto* c = o->GetComponent<ink::TouchCollider>()) c->setEnabled(!locked);
 }
 
+void MapController::leadTo(bool shop) {
+  lock("btn-select-map-1", shop);
+  lock("btn-go-shop", !shop);
+  lock("btn-return-menu", true);
+  if (shop)
+    placeHand({5.0f, -1.0f, 0}, -0.7f);
+  else
+    placeHand({2.5f, 3.5f, 0}, 3.2f);
+}
+
 void MapController::setUpTutorial() {
   switch (GameManager::Tutorial) {
     case 0:
-      lock("btn-select-map-1", false);
-      lock("btn-go-shop", true);
-      lock("btn-return-menu", true);
-      placeHand({2.5f, 3.5f, 0}, 3.2f);
+      leadTo(false);
       GameManager::indexVukhi = 4;  // the first stage is fought with the lent sword
       break;
     case 1:
       GameManager::indexVukhi = 0;
-      lock("btn-go-shop", false);
-      lock("btn-select-map-1", true);
-      lock("btn-return-menu", true);
-      placeHand({5.0f, -1.0f, 0}, -0.7f);
+      leadTo(true);
       if (GameManager::levelUpgrade.size() > 4) GameManager::levelUpgrade[4] = -1;  // the sword goes back
       break;
     case 2:
-      lock("btn-select-map-1", false);
-      lock("btn-go-shop", true);
-      lock("btn-return-menu", true);
-      placeHand({2.5f, 3.5f, 0}, 3.2f);
+      leadTo(false);
       break;
     case 3:
-      if (GameManager::TotalCoin > 8999) {
-        lock("btn-go-shop", false);
-        lock("btn-select-map-1", true);
-        lock("btn-return-menu", true);
-        placeHand({5.0f, -1.0f, 0}, -0.7f);
-      }
+      if (GameManager::TotalCoin > 8999) leadTo(true);
       break;
     default:
       break;

@@ -63,6 +63,8 @@ class MapController : public ink::Behaviour, public GiftVideoReceiver {
  private:
   void showHardRegions();
   void setUpTutorial();
+  // Unlocks the first region (or the shop), locks the other and the menu button, and points there.
+  void leadTo(bool shop);
   void placeHand(ink::Vec3 position, float bobToY);
   void destroyHand();
   void lock(const std::string& name, bool locked);

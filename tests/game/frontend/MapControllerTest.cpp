@@ -144,7 +144,9 @@ TEST(MapControllerTest, TutorialStepsLockButtonsPlaceHandsAndTakeTheSwordBack) {
     bool region, shop;  // touchable afterwards
     int weapon, swordLevel;
   };
-  const Case cases[] = {{0, true, false, 4, 5}, {1, false, true, 0, -1}, {2, true, false, 4, 5}};
+  // Step 3 leads to the shop only with more than 8999 coins; a new game has 12000.
+  const Case cases[] = {
+      {0, true, false, 4, 5}, {1, false, true, 0, -1}, {2, true, false, 4, 5}, {3, false, true, 4, 5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tutorial);
     FrontendGame g;
