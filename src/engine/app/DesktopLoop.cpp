@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/DeviceMapping.h"
 #include "engine/render/SdlCanvas.h"
+#include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Window.h"
 
 namespace ink {
@@ -59,18 +60,14 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
   DeviceMapping devices(engine.actions);
   std::map<SDL_JoystickID, std::unique_ptr<SDL_GameController, SdlControllerDeleter>> pads;
   FrameStats stats;
-  bool showStats = false, showHelp = false, paused = false, running = true;
+  bool showStats = false, showHelp = false, running = true;
 
   auto pixelScale = [&] {
     Vec2 w = window.windowSize(), d = window.drawableSize();
     return Vec2{w.x > 0 ? d.x / w.x : 1.0f, w.y > 0 ? d.y / w.y : 1.0f};
   };
   auto drawable = [&] { return window.drawableSize(); };
-  auto setPaused = [&](bool p) {
-    if (p == paused) return;
-    paused = p;
-    engine.world.broadcastApplicationPause(p);
-  };
+  AppLifecycle lifecycle(engine.world, &engine.touch);
 
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
@@ -80,13 +77,11 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
         case SDL_QUIT: running = false; break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERFOREGROUND:
+        case SDL_APP_TERMINATING:
         case SDL_WINDOWEVENT:
-          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-            engine.touch.cancelAll();
-            setPaused(true);
-          } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
-            setPaused(false);
-          }
+          if (lifecycle.handle(e) == AppLifecycle::Change::Quit) running = false;
           break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {

@@ -31,6 +31,8 @@ Window::Window(const WindowConfig& config, const SdlCanvasConfig& canvasConfig)
   }
   m.video = true;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // Phones: either landscape way up, never portrait.
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
   Uint32 flags = SDL_WINDOW_SHOWN;
   if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (config.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;

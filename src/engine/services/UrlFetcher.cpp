@@ -1,6 +1,8 @@
 #include "engine/services/UrlFetcher.h"
 
+#ifndef INKBLADE_NO_CURL
 #include <curl/curl.h>
+#endif
 
 #include <fstream>
 #include <mutex>
@@ -9,6 +11,7 @@
 namespace ink {
 namespace {
 
+#ifndef INKBLADE_NO_CURL
 struct Sink {
   std::string* body;
   std::size_t maxBytes;
@@ -25,6 +28,7 @@ std::size_t OnData(char* data, std::size_t size, std::size_t count, void* user) 
   sink->body->append(data, n);
   return n;
 }
+#endif
 
 FetchResult FetchFile(const std::string& path, const FetchOptions& options) {
   FetchResult r;
@@ -47,6 +51,14 @@ FetchResult FetchFile(const std::string& path, const FetchOptions& options) {
   return r;
 }
 
+#ifdef INKBLADE_NO_CURL
+// Builds without libcurl (the phone build for now) have no web client.
+FetchResult FetchHttp(const std::string&, const FetchOptions&) {
+  FetchResult r;
+  r.error = "no web client in this build";
+  return r;
+}
+#else
 FetchResult FetchHttp(const std::string& url, const FetchOptions& options) {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -85,6 +97,7 @@ FetchResult FetchHttp(const std::string& url, const FetchOptions& options) {
   if (!r.ok) r.body.clear();
   return r;
 }
+#endif
 
 }  // namespace
 

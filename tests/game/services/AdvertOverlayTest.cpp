@@ -111,7 +111,12 @@ TEST_P(AdvertOverlayTimeScale, InterstitialCountsDownAndClosesOnlyOnceAllowed) {
   g.seconds(3.0f);
   EXPECT_EQ(g.overlay().countdownText(), "");
   EXPECT_TRUE(g.overlay().closeEnabled());
-  EXPECT_EQ(g.tap(AdvertOverlay::kCloseName), g.engine.world.find(AdvertOverlay::kCloseName));
+  // Looked up before the tap: closing removes the button. Arguments of one EXPECT_EQ may be
+  // evaluated in either order, so the tap and the look-up are separate statements.
+  ink::GameObject* close = g.engine.world.find(AdvertOverlay::kCloseName);
+  ASSERT_NE(close, nullptr);
+  ink::GameObject* closeHit = g.tap(AdvertOverlay::kCloseName);
+  EXPECT_EQ(closeHit, close);
   g.engine.step();
   EXPECT_EQ(g.ads().overlay().kind, Kind::None);
   EXPECT_FALSE(g.overlay().showing());
@@ -175,7 +180,8 @@ TEST(AdvertOverlay, NothingUnderneathCanBePressedWhileItShows) {
   AdvertGame g;
   ink::GameObject* touched = nullptr;
   g.engine.touch.touchDown.subscribe([&](ink::GameObject* o) { touched = o; });
-  EXPECT_EQ(g.tap("BtnUnder"), g.under());
+  ink::GameObject* hit = g.tap("BtnUnder");
+  EXPECT_EQ(hit, g.under());
   EXPECT_EQ(g.underClicks, 1);
 
   AdsVideoController::ShowRewardedVideo("shop_gold");
@@ -205,7 +211,8 @@ TEST(AdvertOverlay, NothingUnderneathCanBePressedWhileItShows) {
   EXPECT_TRUE(g.engine.actions.press(ink::Action::Attack));
   g.engine.actions.release(ink::Action::Attack);
   EXPECT_EQ(g.underClicks, 2);
-  EXPECT_EQ(g.tap("BtnUnder"), g.under());
+  hit = g.tap("BtnUnder");
+  EXPECT_EQ(hit, g.under());
   EXPECT_EQ(g.underClicks, 3);
 }
 

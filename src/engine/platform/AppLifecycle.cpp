@@ -1,0 +1,47 @@
+#include "engine/platform/AppLifecycle.h"
+
+#include <SDL.h>
+
+#include "engine/core/World.h"
+#include "engine/input/TouchService.h"
+
+namespace ink {
+
+bool AppLifecycle::setPaused(bool paused) {
+  if (paused == paused_) return false;
+  paused_ = paused;
+  if (paused && touch_) touch_->cancelAll();
+  world_.broadcastApplicationPause(paused);
+  return true;
+}
+
+AppLifecycle::Change AppLifecycle::handle(const SDL_Event& e) {
+  auto change = [this](bool paused) {
+    return setPaused(paused) ? (paused ? Change::Pause : Change::Resume) : Change::None;
+  };
+  switch (e.type) {
+    // Android and iOS: the system may end a background app without another word, so the
+    // pause (and the save it brings) happens before the app leaves the screen.
+    case SDL_APP_WILLENTERBACKGROUND:
+      return change(true);
+    case SDL_APP_DIDENTERFOREGROUND:
+      return change(false);
+    case SDL_APP_TERMINATING:
+      return Change::Quit;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+          return change(true);
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+          return change(false);
+        default:
+          return Change::None;
+      }
+    default:
+      return Change::None;
+  }
+}
+
+}  // namespace ink
