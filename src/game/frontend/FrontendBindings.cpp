@@ -127,6 +127,13 @@ ink::ClassBinder<W> RegisterWindow(ink::ScriptRegistry& reg, const std::string& 
         ink::Sequence none;
         w.closeCallback(none);
       });
+  // A window's fields read also while it is folded away (its object inactive).
+  if (ink::ScriptRegistry::ClassInfo* info = reg.classInfo(name))
+    info->instances = [](ink::World& w) {
+      std::vector<ink::Component*> out;
+      for (W* win : w.findObjectsOfType<W>(true)) out.push_back(win);
+      return out;
+    };
   ListField<W>(b, "stage", &W::stage, StageWindow::kRegions);
   ListField<W>(b, "LockStage", &W::LockStage, StageWindow::kStages);
   ListField<W>(b, "ColorStage", &W::ColorStage, StageWindow::kStages);
