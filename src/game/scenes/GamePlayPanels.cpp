@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/TouchCollider.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TextMesh.h"
 #include "engine/scene/UiAnchor.h"
@@ -26,9 +27,11 @@ GameObject& centred(GameObject& canvas, const std::string& name) {
   return obj;
 }
 
+// The dimmed screen behind a panel also takes the touches meant for the HUD beneath it.
 void dim(GameObject& panel, int order) {
   auto& sr = UiSprite(panel, "Dim", "ui/overlay_dim", {0, 0}, order, {3200, 1600});
   sr.color = Color(0, 0, 0, 0.55f);
+  sr.gameObject().AddComponent<TouchCollider>(Vec2{3200, 1600});
 }
 
 // Plain functions rather than member pointers: GCC's sanitizer build

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/script/ScriptRegistry.h"
@@ -79,6 +80,10 @@ void bindController(ink::ScriptRegistry& reg) {
       .field("btnX2", &G::btnX2)
       .field("goldBonus", &G::goldBonus)
       .field("txtAdsAppear", &G::txtAdsAppear)
+      // Whether the notice is up (the field itself reads as its text).
+      .field("txtAdsAppear.active", Getter<G>([](G& g) {
+               return ink::formatValue(g.txtAdsAppear && g.txtAdsAppear->gameObject().activeInHierarchy());
+             }))
       .field("timeCount", &G::timeCount)
       .field("pointMid", &G::pointMid)
       .field("stL", &G::stL);
@@ -198,6 +203,9 @@ void bindSmallParts(ink::ScriptRegistry& reg) {
   using SL = StickLoadingController;
   reg.cls<SL>("StickLoadingController")
       .field("skeletonAnimationHead", Getter<SL>([](SL& s) { return refState(s.skeletonAnimationHead); }))
+      .field("animation", Getter<SL>([](SL& s) {
+               return s.skeletonAnimationHead ? s.skeletonAnimationHead->animationName() : std::string("none");
+             }))
       .op("AnimationComplete", [](SL& s, const ScriptArgs& a) { s.AnimationComplete(a.s(0)); });
   using H = HandController;
   reg.cls<H>("HandController")

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
+#include "engine/input/TouchCollider.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TextMesh.h"
 #include "game/services/AdsVideoController.h"
@@ -48,6 +49,7 @@ void buildLosePanel(GameObject& root) {
   CompRef<SystemLose> ref(&lose);
   auto& dim = UiSprite(root, "Dim", "ui/overlay_dim", {0, 0}, 20, {3200, 1600});
   dim.color = Color(0, 0, 0, 0.55f);
+  dim.gameObject().AddComponent<TouchCollider>(Vec2{3200, 1600});  // the HUD beneath stays untouched
   // The panel opens from a flat line, like the win panel.
   GameObject& tab = UiSprite(root, "TabCenter", "ui/panel_medium", {0, -20}, 21).gameObject();
   tab.setLocalScale({1, 0});

@@ -4,6 +4,7 @@
 // Header lines of a script:
 //   #! args: --stage 10 --hard --weapon 4   the command line of the run
 //   #! remote: 2 1                           remote settings ab_interstitial_ad, ..._19_01
+//   #! adverts: interstitial off             no interstitial ever loads
 // Commands added to the script language for these tests:
 //   kill TYPE | kill all      a lethal blow to every live enemy of that type, as a weapon gives it
 //   expect_ad KIND [PLACE]    the advert on screen: none, interstitial or rewarded
@@ -71,7 +72,7 @@ class StageScenario : public ::testing::TestWithParam<std::string> {
     fsys::remove_all(dir);
   }
 
-  std::string settingsFile(const std::string& remote) {
+  std::string settingsFile(const std::string& remote, const std::string& adverts) {
     std::string url;
     if (!remote.empty()) {
       int ab = 0, inStage = 0;
@@ -83,7 +84,9 @@ class StageScenario : public ::testing::TestWithParam<std::string> {
     }
     fsys::path file = dir / "settings.json";
     std::ofstream(file) << R"({"adverts":{"demo":{"load_delay_seconds":0,"interstitial_seconds":1,)"
-                        << R"("rewarded_seconds":1}},"remote_settings_url":")" << url << "\"}";
+                        << R"("rewarded_seconds":1,"interstitial_available":)"
+                        << (adverts == "interstitial off" ? "false" : "true") << R"(}},"remote_settings_url":")" << url
+                        << "\"}";
     return file.string();
   }
 
@@ -145,7 +148,7 @@ TEST_P(StageScenario, Plays) {
   ink::EngineConfig cfg;
   cfg.seed = 7;
   cfg.dataDir = dir.string();
-  cfg.settingsPath = settingsFile(head["remote"]);
+  cfg.settingsPath = settingsFile(head["remote"], head["adverts"]);
   ink::Engine engine(cfg);
   hooks().install(engine);
   auto* services = engine.world.service<GameServices>();
