@@ -119,7 +119,8 @@ ink::Routine PlayerController::HoiMau() {
 }
 
 void PlayerController::drinkPotion(int& owned, float amount) {
-  if (!(HealthMaxPlayer < healthLocal) || owned <= 0) return;
+  // A dead fighter drinks nothing: the potion would be spent on a body that cannot use it.
+  if (PlayerisDeath || !(HealthMaxPlayer < healthLocal) || owned <= 0) return;
   owned -= 1;
   spawnEffect(EffOfBuffHealth, {0, 0.4f, 0}, 1.5f);
   healBy(amount);

@@ -80,6 +80,10 @@ TEST_F(FighterTest, PotionUpToTheMaximumOnlyAndLocksBoth) {
   steps(13);
   tap("BigHealth");
   EXPECT_FLOAT_EQ(pc->HealthMaxPlayer, 275.0f) << "none left: nothing happens";
+  pc->Hit_Enemy(1000);
+  steps(13);
+  tap("Health");
+  EXPECT_EQ(GameManager::numberHealth, 2) << "the dead drink nothing";
 }
 
 TEST_F(FighterTest, PotionBelowTheMaximumRaisesTheBar) {
