@@ -41,6 +41,7 @@ void bindEnemy(ink::ScriptRegistry& reg) {
       .field("animation", [](EnemyController& e) { return e.currentAnimation(); })
       .op("Hit_Player",
           [](EnemyController& e, const ink::ScriptArgs& a) { e.Hit_Player(a.i(0), a.b(1, false), a.i(2, 0)); })
+      .op("applyDropRoll", [](EnemyController& e, const ink::ScriptArgs& a) { e.applyDropRoll(a.i(0)); })
       .op("Init", [](EnemyController& e, const ink::ScriptArgs&) { e.Init(); })
       .op("FindPlayer", [](EnemyController& e, const ink::ScriptArgs&) { e.FindPlayer(); })
       .op("SetColor", [](EnemyController& e, const ink::ScriptArgs& a) { e.SetColor(a.i(0)); })

@@ -167,7 +167,7 @@ void EnemyController::showHitFeedback(int damage, bool killing) {
   if (damage <= 0) return;
   make(world(), "fx/HitSpark", at + ink::Vec3{0, 1.0f, 0});
   if (ink::GameObject* num =
-          make(world(), "fx/DamageNumber", at + ink::Vec3{world().random().range(-0.3f, 0.3f), 2.0f, 0}))
+          make(world(), "fx/DamageNumber", at + ink::Vec3{world().random().range(-0.3f, 0.3f), 2.6f, 0}))
     if (auto* text = num->GetComponent<ink::TextMesh>()) text->text = std::to_string(damage);
 }
 
