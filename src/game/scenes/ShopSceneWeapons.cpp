@@ -14,7 +14,7 @@
 #include "game/shop/ShopController.h"
 #include "game/shop/ShopEdgeAnchor.h"
 #include "game/shop/ShopScrollView.h"
-#include "game/shop/ShopSelectedButtons.h"
+#include "game/shop/ShopSelectionPanel.h"
 #include "game/shop/ShopUiKit.h"
 #include "game/state/GameManager.h"
 
@@ -25,8 +25,6 @@ using namespace shopui;
 
 namespace {
 
-constexpr const char* kWeaponNames[ShopController::kWeapons] = {"FISTS",       "STAFF",    "CLAW", "GUAN DAO", "SWORD",
-                                                                "CLOUD SWORD", "CROSSBOW", "PIKE", "AXE",      "ZED"};
 constexpr float kRowWidth = 6.8f;
 constexpr float kRowHeight = 1.0f;
 constexpr float kRowX = 3.4f;          // row centre in list units
@@ -48,7 +46,7 @@ void buildRow(World& w, ShopController& shop, CompRef<ShopController> ref, GameO
   GameObject& badge = spriteNode(w, "level", &slot, {0.36f, 0.33f, 0}, "ui/level_badge", {0.42f, 0.42f}, 13);
   shop.lvVukhi[i] = &text(w, "lvVukhi", &badge, {0, -0.08f, 0}, "0", 0.24f, kCream, 14);
 
-  text(w, "name", &row, {-2.05f, 0.1f, 0}, kWeaponNames[i], 0.3f, kInk, 14, TextAlign::Left);
+  text(w, "name", &row, {-2.05f, 0.1f, 0}, ShopSelectionPanel::kWeaponNames[i], 0.3f, kInk, 14, TextAlign::Left);
   spriteNode(w, "dmgIcon", &row, {-1.9f, -0.27f, 0}, "ui/icon_swords", {0.28f, 0.28f}, 14);
   shop.damageweapon[i] =
       &text(w, "damageweapon", &row, {-1.7f, -0.35f, 0}, shop.damageVukhi[i][0], 0.22f, kInk, 14, TextAlign::Left);
@@ -117,7 +115,9 @@ void buildList(World& w, ShopController& shop, CompRef<ShopController> ref, Game
 
 void buildSide(World& w, ShopController& shop, CompRef<ShopController> ref, GameObject& tab) {
   GameObject& side = node(w, "WeaponSide", &tab, {kSideX, 0, 0});
-  text(w, "hint", &side, {0, 2.55f, 0}, "TOUCH THE FIGHTER TO TRY A SKILL", 0.24f, kCream, 20);
+  GameObject& banner = spriteNode(w, "banner", &side, {0, 2.75f, 0}, "ui/panel_header", {4.4f, 0.95f}, 20);
+  auto& title = text(w, "title", &banner, {0, -0.1f, 0}, "", 0.4f, kCream, 21);
+  text(w, "hint", &side, {0, 1.85f, 0}, "TOUCH THE FIGHTER TO TRY A SKILL", 0.24f, kCream, 20);
 
   GameObject& table = button(w, "DemoTable", &side, {-0.65f, 0.0f, 0}, "", {3.6f, 3.9f}, 20, [ref] {
     if (auto* s = ref.get()) s->onClickDemoTable();
@@ -143,10 +143,11 @@ void buildSide(World& w, ShopController& shop, CompRef<ShopController> ref, Game
   });
   text(w, "label", &buy, {0, -0.08f, 0}, "BUY", 0.38f, kCream, 23);
   buy.SetActive(false);
-  auto& sel = side.AddComponent<ShopSelectedButtons>();
+  auto& sel = side.AddComponent<ShopSelectionPanel>();
   sel.shop = ref;
   sel.upgradeButton = &upgrade;
   sel.buyButton = &buy;
+  sel.title = &title;
 
   shop.HandTutorial[5] = &hand(w, "Hand5", &buy);
   shop.HandTutorial[6] = &hand(w, "Hand6", &equip);

@@ -1,4 +1,4 @@
-#include "game/shop/ShopSelectedButtons.h"
+#include "game/shop/ShopSelectionPanel.h"
 
 #include "game/shop/ShopController.h"
 #include "game/shop/ShopRefs.h"
@@ -6,12 +6,13 @@
 
 namespace game {
 
-void ShopSelectedButtons::Update() {
+void ShopSelectionPanel::Update() {
   ShopController* s = shop.get();
   if (!s) return;
   bool owned = GameManager::levelUpgrade[s->id] >= 0;
   shopref::setActive(upgradeButton, owned);
   shopref::setActive(buyButton, !owned);
+  shopref::setText(title, kWeaponNames[s->id]);
 }
 
 }  // namespace game
