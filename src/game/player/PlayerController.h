@@ -178,12 +178,9 @@ class PlayerController : public ink::Behaviour {
   void hitFeedback(int lost);
 
   // Timers.
-  ink::Routine countDownSkill1();
-  ink::Routine countDownSkill2();
-  ink::Routine countDownSlide();
-  void countdown1();
-  void countdown2();
-  void countdown3();
+  // The cooldowns of skill 1 (0), skill 2 (1) and the slide (2) and their numbers' ticks.
+  ink::Routine buttonCooldown(int which);
+  void countdown(int which);
   ink::Routine tangdamage();
   ink::Routine tangthu();
   ink::Routine HoiMau();

@@ -78,7 +78,7 @@ void PlayerController::OnclickAttack() {
 void PlayerController::OnclickSkill1() {
   if (!skill2 && !isSlide && !attack && !isGhost) {
     skill1 = true;
-    StartCoroutine(countDownSkill1());
+    StartCoroutine(buttonCooldown(0));
   }
   if (tutorialAt(3)) showHand(3, false);
 }
@@ -86,7 +86,7 @@ void PlayerController::OnclickSkill1() {
 void PlayerController::OnclickSkill2() {
   if (!skill1 && !isSlide && !attack && !isGhost) {
     skill2 = true;
-    StartCoroutine(countDownSkill2());
+    StartCoroutine(buttonCooldown(1));
   }
   if (tutorialAt(4)) showHand(4, false);
 }
@@ -95,7 +95,7 @@ void PlayerController::OnclickSlide() {
   if (!isSlide && !skill1 && !skill2) {
     isSlide = true;
     isGhost = true;
-    StartCoroutine(countDownSlide());
+    StartCoroutine(buttonCooldown(2));
   }
   if (tutorialAt(5)) {
     GameManager::number_tutorial = 6;

@@ -46,48 +46,46 @@ bool tick(int& counter, int reset, const ink::CompRef<ink::TextMesh>& text) {
 
 }  // namespace
 
-void PlayerController::countdown1() {
-  CancelInvoke("countdown1");
-  if (tick(countskill1countdown, 20, texhMeshNumberCountdown[0])) Invoke("countdown1", 1.0f, [this] { countdown1(); });
+namespace {
+
+// The three cooldown buttons: skill 1, skill 2, slide.
+struct ButtonCooldown {
+  int PlayerController::*counter;            // the running number
+  ink::ObjectRef PlayerController::*button;  // the locked button
+  int seconds;                               // lock length; the number restarts from here
+  float trailOff;                            // seconds until the slide's trail ends (0: none)
+  const char* tickName;                      // the delayed call of the number's tick
+};
+const ButtonCooldown kCooldowns[3] = {
+    {&PlayerController::countskill1countdown, &PlayerController::Boxskill1, 20, 0.0f, "countdown1"},
+    {&PlayerController::countskill2countdown, &PlayerController::Boxskill2, 40, 0.0f, "countdown2"},
+    {&PlayerController::countslidecountdown, &PlayerController::BoxSlide, 5, 0.5f, "countdown3"},
+};
+
+}  // namespace
+
+void PlayerController::countdown(int which) {
+  const ButtonCooldown& c = kCooldowns[which];
+  CancelInvoke(c.tickName);
+  if (tick(this->*c.counter, c.seconds, texhMeshNumberCountdown[which]))
+    Invoke(c.tickName, 1.0f, [this, which] { countdown(which); });
 }
 
-void PlayerController::countdown2() {
-  CancelInvoke("countdown2");
-  if (tick(countskill2countdown, 40, texhMeshNumberCountdown[1])) Invoke("countdown2", 1.0f, [this] { countdown2(); });
-}
-
-void PlayerController::countdown3() {
-  CancelInvoke("countdown3");
-  if (tick(countslidecountdown, 5, texhMeshNumberCountdown[2])) Invoke("countdown3", 1.0f, [this] { countdown3(); });
-}
-
-ink::Routine PlayerController::countDownSkill1() {
-  showNumber(texhMeshNumberCountdown[0], true);
-  countdown1();
-  setButton(Boxskill1, false);
-  co_await ink::WaitForSeconds(20.0f);
-  showNumber(texhMeshNumberCountdown[0], false);
-  setButton(Boxskill1, true);
-}
-
-ink::Routine PlayerController::countDownSkill2() {
-  showNumber(texhMeshNumberCountdown[1], true);
-  countdown2();
-  setButton(Boxskill2, false);
-  co_await ink::WaitForSeconds(40.0f);
-  showNumber(texhMeshNumberCountdown[1], false);
-  setButton(Boxskill2, true);
-}
-
-ink::Routine PlayerController::countDownSlide() {
-  showNumber(texhMeshNumberCountdown[2], true);
-  countdown3();
-  setButton(BoxSlide, false);
-  co_await ink::WaitForSeconds(0.5f);
-  isGhost = false;
-  co_await ink::WaitForSeconds(4.5f);
-  showNumber(texhMeshNumberCountdown[2], false);
-  setButton(BoxSlide, true);
+// Started at the press, however long the skill or slide then takes.
+ink::Routine PlayerController::buttonCooldown(int which) {
+  const ButtonCooldown& c = kCooldowns[which];
+  showNumber(texhMeshNumberCountdown[which], true);
+  countdown(which);
+  setButton(this->*c.button, false);
+  float left = static_cast<float>(c.seconds);
+  if (c.trailOff > 0) {
+    co_await ink::WaitForSeconds(c.trailOff);
+    isGhost = false;
+    left -= c.trailOff;
+  }
+  co_await ink::WaitForSeconds(left);
+  showNumber(texhMeshNumberCountdown[which], false);
+  setButton(this->*c.button, true);
 }
 
 ink::Routine PlayerController::tangdamage() {

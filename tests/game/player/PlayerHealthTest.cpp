@@ -185,3 +185,41 @@ TEST_F(FighterTest, ScriptsReachFieldsAndOperationsByName) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// Every weapon's art loads under the fighter with its muzzle or trail, and brings its reach and
+// health bonus.
+TEST(FighterWeaponArt, EveryWeaponLoadsWithItsReachAndHealth) {
+  for (int w = 0; w < 10; ++w) {
+    SCOPED_TRACE(w);
+    GameManager::ResetToInitialValues();
+    GameManager::indexVukhi = w;
+    ink::Engine e;
+    installFighter(e);
+    ink::GameObject& fighter = CreateFighter(e.world, {0, 0, 0});
+    e.step();
+    auto* pc = fighter.GetComponent<PlayerController>();
+    ASSERT_TRUE(pc->skeletonAnimationHead);
+    ink::GameObject* art = pc->skeletonAnimationHead.object();
+    EXPECT_EQ(art->templateName(), "Player/" + std::to_string(w));
+    EXPECT_EQ(art->parent(), &fighter);
+    EXPECT_EQ(pc->skeletonAnimationHead->animationName(), "idle");
+    EXPECT_FLOAT_EQ(pc->distanceFollowStick, PlayerController::distanceAtkAll[w]);
+    EXPECT_FLOAT_EQ(pc->healthLocal, (PlayerController::hpWeaponAll[w] + 500.0f) * 1.15f);
+    EXPECT_EQ(static_cast<bool>(pc->EffDragCloud), w == 5);
+    EXPECT_EQ(static_cast<bool>(pc->attackOfCross), w == 6);
+    EXPECT_EQ(static_cast<bool>(pc->AttackZed), w == 9);
+    if (w == 5) {
+      pc->Playergoright();
+      EXPECT_TRUE(pc->EffDragCloud->activeSelf()) << "the cloud trails while walking";
+      pc->OnclickAttack();
+      EXPECT_FALSE(pc->EffDragCloud->activeSelf());
+    }
+  }
+  GameManager::ResetToInitialValues();
+}
+
+}  // namespace
+}  // namespace game::testing
