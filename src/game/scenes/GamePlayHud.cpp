@@ -129,8 +129,8 @@ GamePlayHud BuildGamePlayHud(GameObject& canvas, const CompRef<GamePlayControlle
   hud.left = left.gameObject();
   hud.right = right.gameObject();
 
-  // Bottom right: attack under the thumb, skills and slide in an arc around it,
-  // potions inside.
+  // Bottom right: attack under the thumb, skills and slide in an arc around it; the potions
+  // sit under the speed and pause buttons, clear of the fighters.
   GameObject& fight = anchored(canvas, "Fight", {1, 0}, {0, 0});
   auto press = Button::Mode::Press;
   // Attack fires on touch-down, every new finger one blow: the fighter's own button behaviour.
@@ -144,9 +144,9 @@ GamePlayHud BuildGamePlayHud(GameObject& canvas, const CompRef<GamePlayControlle
                         onFighter(player, [](PlayerController& p) { p.OnclickSkill2(); }), press);
   Button& slide = UiButton(fight, "Slide", "ui/btn_slide", {-140, 330}, {112, 112},
                            onFighter(player, [](PlayerController& p) { p.OnclickSlide(); }), press);
-  Button& potion = UiButton(fight, "HelpHealth", "ui/btn_potion", {-476, 78}, {92, 92},
+  Button& potion = UiButton(corner, "HelpHealth", "ui/btn_potion", {-290, -168}, {92, 92},
                             onFighter(player, [](PlayerController& p) { p.OnclickHelpHealth(); }), press);
-  Button& big = UiButton(fight, "HelpBigHealth", "ui/btn_bigpotion", {-466, 186}, {92, 92},
+  Button& big = UiButton(corner, "HelpBigHealth", "ui/btn_bigpotion", {-176, -168}, {92, 92},
                          onFighter(player, [](PlayerController& p) { p.OnclickHelpHealth1(); }), press);
   hud.skill1 = s1.gameObject();
   hud.skill2 = s2.gameObject();

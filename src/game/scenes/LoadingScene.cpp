@@ -21,23 +21,24 @@ using namespace ink;
 
 void buildLoadingScene(World& w) {
   if (Camera* cam = w.service<Camera>()) cam->position = {0, 0};
-  GameObject& ui = w.create("Canvas");
-  ui.AddComponent<ScreenSpace>();
-  GameObject& back = w.create("LoadingBackground", &ui);
-  back.AddComponent<UiAnchor>(Vec2{0.5f, 0.5f}, Vec2{0, 0});
-  // Painted 1280 wide; drawn wide enough to cover 21:9.
-  UiSprite(back, "LoadingArt", "ui/loading_bg", {0, 0}, 0, {1680, 945});
+  // The painting and the figure in the world (the camera shows 10 units of height), the bar
+  // and the words over them on the screen.
+  GameObject& back = w.create("LoadingBackground");
+  auto& art = back.AddComponent<SpriteRenderer>("ui/loading_bg");
+  art.sortingLayer = "Background";
+  art.size = {23.4f, 13.2f};  // 16:9 painting, wide enough for 21:9
 
-  // The figure runs in the world above the bar.
   GameObject& figure = w.create("StickLoading");
-  figure.setPosition({0, -0.6f, 0});
+  figure.setPosition({0, -1.6f, 0});
   if (auto* library = w.service<anim::SkeletonLibrary>())
     if (auto data = library->get("ui/loading")) {
       auto& skeleton = figure.AddComponent<anim::SkeletonAnimation>(data, "animation2", false);
-      skeleton.sortingLayer = "Overlay";
+      skeleton.sortingLayer = "Player";
       figure.AddComponent<StickLoadingController>();
     }
 
+  GameObject& ui = w.create("Canvas");
+  ui.AddComponent<ScreenSpace>();
   GameObject& bottom = w.create("LoadingBar", &ui);
   bottom.AddComponent<UiAnchor>(Vec2{0.5f, 0.0f}, Vec2{0, 120});
   UiSprite(bottom, "LoadingFrame", "ui/bar_exp_frame", {0, 0}, 1, {630, 42});

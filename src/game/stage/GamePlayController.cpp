@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
+#include "engine/input/ActionRouter.h"
 #include "engine/input/TouchCollider.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TextMesh.h"
@@ -239,14 +240,21 @@ void GamePlayController::OnclickRestart() {
   world().loadScene("GamePlay");
 }
 
+// The pause key presses the pause button, and Continue while the panel is up.
+void GamePlayController::bindPauseKey(const char* objectName) {
+  if (auto* actions = world().service<ink::ActionRouter>()) actions->bind(ink::Action::Pause, objectName);
+}
+
 void GamePlayController::OnclickPause() {
   if (systemPause) systemPause->SetActive(true);
   setTimeScale(0.0f);
+  bindPauseKey("Continue");
 }
 
 void GamePlayController::OnclickContinue() {
   if (systemPause) systemPause->SetActive(false);
   setTimeScale(static_cast<float>(localTimeScale));
+  bindPauseKey("Pause");
 }
 
 void GamePlayController::MyTimeScale(ink::GameObject& item) {

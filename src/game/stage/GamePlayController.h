@@ -108,6 +108,7 @@ class GamePlayController : public ink::Behaviour, public X2RewardReceiver {
   void scheduleAdsNoti();
   void setTouch(const std::string& objectName, bool enabled);
   void setTimeScale(float scale);
+  void bindPauseKey(const char* objectName);
 };
 
 }  // namespace game

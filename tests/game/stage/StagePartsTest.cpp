@@ -4,6 +4,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/ActionRouter.h"
 #include "engine/scene/LineRenderer.h"
 #include "game/Game.h"
 #include "game/enemies/EnemyController.h"
@@ -141,6 +142,32 @@ TEST(SpawnEnemy, EndlessEnemiesTakeTheTierHealth) {
   ASSERT_NE(boss, nullptr);
   ink::GameObject* plainBoss = g.engine.templates.instantiate("Enemy/28");
   EXPECT_FLOAT_EQ(boss->localHealthEnemy, 2.0f * plainBoss->GetComponent<EnemyController>()->localHealthEnemy);
+}
+
+TEST(GamePlayKeys, PressTheSameButtonsAsFingers) {
+  StageGame g(5);
+  auto press = [&g](ink::Action a) {
+    g.engine.actions.press(a);
+    g.engine.step();
+    g.engine.actions.release(a);
+    g.engine.step();
+  };
+  press(ink::Action::Speed);
+  EXPECT_FLOAT_EQ(g.engine.world.time().timeScale, 1.3f);
+  press(ink::Action::Speed);
+  EXPECT_FLOAT_EQ(g.engine.world.time().timeScale, 1.0f);
+  press(ink::Action::Pause);
+  EXPECT_FLOAT_EQ(g.engine.world.time().timeScale, 0.0f);
+  press(ink::Action::Speed);  // under the panel: not pressed
+  EXPECT_FLOAT_EQ(g.engine.world.time().timeScale, 0.0f);
+  press(ink::Action::Pause);  // the same key continues
+  EXPECT_FLOAT_EQ(g.engine.world.time().timeScale, 1.0f);
+  // The first-run tutorial locks the pause button for keys too.
+  GameManager::Tutorial = 0;
+  g.engine.world.loadSceneNow("GamePlay");
+  g.engine.step();
+  press(ink::Action::Pause);
+  EXPECT_FLOAT_EQ(g.engine.world.time().timeScale, 1.0f);
 }
 
 }  // namespace
