@@ -74,11 +74,11 @@ void EnemyController::Hit_Player(int damage, bool a, int wayDeath) {
 void EnemyController::die(int wayDeath) {
   ishurt = false;
   isdeath = true;
+  // The emptied bar goes with the body.
+  if (ink::GameObject* fill = ClipHealthEnemy.object())
+    if (ink::GameObject* bar = fill->parent()) bar->SetActive(false);
   if (!isBoss()) {
     if (auto* col = gameObject().GetComponent<ink::Collider2D>()) col->setEnabled(false);
-    if (ClipHealthEnemy && ClipHealthEnemy.object()) {
-      if (ink::GameObject* bar = ClipHealthEnemy.object()->parent()) bar->SetActive(false);
-    }
     ragdollDeath(wayDeath);
     sound(&AudioController::SoundEnemyDeath);
   } else {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -15,19 +16,11 @@
 
 namespace game {
 
-const std::array<int, 90> Projectile::damageNormal = {
-    25,    50,    75,    100,   125,   150,   175,   200,   225,   250,   275,   300,   325,   350,   375,
-    400,   425,   450,   475,   600,   630,   680,   710,   770,   850,   930,   960,   990,   1020,  1050,
-    1100,  1150,  1200,  1300,  1400,  1500,  1600,  1700,  1800,  1900,  2000,  2100,  2200,  2300,  2400,
-    2500,  2600,  2700,  2800,  2900,  3000,  3400,  3500,  3600,  3700,  3800,  4000,  4200,  4400,  4700,
-    5000,  5500,  6000,  6500,  7000,  7500,  8000,  8500,  9000,  9500,  10500, 11000, 11300, 11500, 11800,
-    12200, 12600, 13100, 13600, 14100, 14600, 15200, 15800, 16200, 16800, 16400, 17000, 17800, 18600, 20000};
 const std::array<int, 6> Projectile::dameCross = {16000, 20000, 25000, 32000, 40000, 50000};
 const std::array<int, 6> Projectile::dameBulletKatana = {4000, 5000, 6500, 8000, 10000, 12000};
 const std::array<int, 6> Projectile::dameBulletCloud = {7500, 9000, 12500, 14000, 17000, 20000};
 const std::array<int, 6> Projectile::dameBulletPike = {24000, 32000, 42000, 52000, 62000, 75000};
 const std::array<int, 6> Projectile::dameBulletZed = {45000, 60000, 75000, 95000, 115000, 140000};
-const std::array<int, 6> Projectile::tangdamePlayer = {0, 10, 25, 45, 70, 100};
 const std::array<int, 6> Projectile::arrowNormal = {100, 200, 400, 800, 1000, 2000};
 const std::array<int, 6> Projectile::arrowHard = {800, 1200, 1600, 2500, 3500, 5000};
 
@@ -108,81 +101,60 @@ bool Projectile::firstTouchThisStep(const ink::GameObject& other) {
 void Projectile::OnTriggerEnter2D(ink::GameObject& other) {
   if (spent_ || !firstTouchThisStep(other)) return;
   if (other.compareTag("Enemy"))
-    hitEnemy(other);
+    strike(other, false);
   else if (other.compareTag("Boss"))
-    hitBoss(other);
+    strike(other, true);
   else if (other.compareTag("Platform"))
     hitGround();
   else if (other.compareTag("Player"))
     hitPlayer(other);
 }
 
-void Projectile::hitEnemy(ink::GameObject& other) {
-  auto* e = other.GetComponent<EnemyController>();
-  if (!e) return;
-  switch (TypeOfBullet) {
-    case 0:
-      e->Hit_Player(withBonus(damageBullet), true, 2);
-      break;
-    case 1:
-      e->Hit_Player(2 * dameMaxKatana, true, 2);
-      break;
-    case 2:
-      e->Hit_Player(dameMaxCloud, true, 2);
-      break;
-    case 3:
-      e->Hit_Player(dameMaxCloud * 3 / 2, true, 2);
-      break;
-    case 4:
-      e->Hit_Player(dameMaxCross, false, 1);
-      vanish();
-      break;
-    case 5:
-      e->Hit_Player(2 * dameMaxCross, true, 2);
-      break;
-    case 6:
-      e->Hit_Player(dameMaxCross, true, 0);
-      break;
-    case 15:
-      e->Hit_Player(dameMaxPike, true, 2);
-      break;
-    case 16:
-      e->Hit_Player(dameMaxZed, true, 0);
-      break;
-    case 17:
-      e->Hit_Player(2 * dameMaxZed, true, 2);
-      break;
-    default:
-      break;
-  }
-}
+namespace {
+// What a contact with an enemy does, by kind: damage, knock-down, how a kill flies, and whether
+// the projectile vanishes on it.
+struct Contact {
+  int kind;
+  int (*damage)(const Projectile&);
+  bool knock;
+  int wayDeath;
+  bool vanishes;
+};
+constexpr Contact kRegularContacts[] = {
+    {0, [](const Projectile& p) { return Projectile::withBonus(p.damageBullet); }, true, 2, false},
+    {1, [](const Projectile& p) { return 2 * p.dameMaxKatana; }, true, 2, false},
+    {2, [](const Projectile& p) { return p.dameMaxCloud; }, true, 2, false},
+    {3, [](const Projectile& p) { return p.dameMaxCloud * 3 / 2; }, true, 2, false},
+    {4, [](const Projectile& p) { return p.dameMaxCross; }, false, 1, true},
+    {5, [](const Projectile& p) { return 2 * p.dameMaxCross; }, true, 2, false},
+    {6, [](const Projectile& p) { return p.dameMaxCross; }, true, 0, false},
+    {15, [](const Projectile& p) { return p.dameMaxPike; }, true, 2, false},
+    {16, [](const Projectile& p) { return p.dameMaxZed; }, true, 0, false},
+    {17, [](const Projectile& p) { return 2 * p.dameMaxZed; }, true, 2, false},
+};
+// Bosses: kinds 0..3 and the enemy side spare them; they never fall, whatever the flag says.
+constexpr Contact kBossContacts[] = {
+    {4, [](const Projectile& p) { return p.dameMaxCross; }, false, 0, true},
+    {5, [](const Projectile& p) { return 2 * p.dameMaxCross; }, true, 0, false},
+    {6, [](const Projectile& p) { return p.dameMaxCross; }, true, 0, false},
+    {15, [](const Projectile& p) { return p.dameMaxPike; }, true, 0, false},
+    {16, [](const Projectile& p) { return p.dameMaxZed; }, true, 0, false},
+    {17, [](const Projectile& p) { return 2 * p.dameMaxZed; }, true, 0, false},
+};
 
-void Projectile::hitBoss(ink::GameObject& other) {
+const Contact* contactFor(std::span<const Contact> table, int kind) {
+  for (const Contact& c : table)
+    if (c.kind == kind) return &c;
+  return nullptr;
+}
+}  // namespace
+
+void Projectile::strike(ink::GameObject& other, bool boss) {
   auto* e = other.GetComponent<EnemyController>();
-  if (!e) return;
-  switch (TypeOfBullet) {
-    case 4:
-      e->Hit_Player(dameMaxCross, false, 0);
-      vanish();
-      break;
-    case 5:
-      e->Hit_Player(2 * dameMaxCross, true, 0);
-      break;
-    case 6:
-      e->Hit_Player(dameMaxCross, true, 0);
-      break;
-    case 15:
-      e->Hit_Player(dameMaxPike, true, 0);
-      break;
-    case 16:
-      e->Hit_Player(dameMaxZed, true, 0);
-      break;
-    case 17:
-      e->Hit_Player(2 * dameMaxZed, true, 0);
-      break;
-    default:
-      break;  // kinds 0..3 and the enemy side spare bosses
-  }
+  const Contact* c = contactFor(boss ? std::span<const Contact>(kBossContacts) : kRegularContacts, TypeOfBullet);
+  if (!e || !c) return;
+  e->Hit_Player(c->damage(*this), c->knock, c->wayDeath);
+  if (c->vanishes) vanish();
 }
 
 void Projectile::hitGround() {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ObjectId.h"
+#include "game/player/PlayerController.h"
 
 namespace game {
 
@@ -21,13 +22,15 @@ class Projectile : public ink::Behaviour {
   int TypeOfBullet = 0;  // kind 0..17; set on the template
   float distance = 0;    // scratch: distance to the enemy tested in KillEnemy
 
-  static const std::array<int, 90> damageNormal;  // added per fighter level 1..90
+  // Added per fighter level 1..90, and the bonus in percent by the level of upgrade 0: the
+  // fighter's own tables.
+  static inline const std::array<int, 90>& damageNormal = PlayerController::damageNormal;
+  static inline const std::array<int, 6>& tangdamePlayer = PlayerController::tangdamePlayer;
   static const std::array<int, 6> dameCross;      // by Cross upgrade level 0..5
   static const std::array<int, 6> dameBulletKatana;
   static const std::array<int, 6> dameBulletCloud;
   static const std::array<int, 6> dameBulletPike;
   static const std::array<int, 6> dameBulletZed;
-  static const std::array<int, 6> tangdamePlayer;  // percent by the level of upgrade 0
   static const std::array<int, 6> arrowNormal;     // kind 7 by map region 1..6
   static const std::array<int, 6> arrowHard;
 
@@ -47,8 +50,7 @@ class Projectile : public ink::Behaviour {
   const char* typeName() const override { return "Projectile"; }
 
  private:
-  void hitEnemy(ink::GameObject& other);
-  void hitBoss(ink::GameObject& other);
+  void strike(ink::GameObject& other, bool boss);
   void hitGround();
   void hitPlayer(ink::GameObject& other);
   void vanish();
