@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/app/Engine.h"
+#include "engine/core/AssetFolder.h"
 #include "engine/core/Log.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/script/ScriptRunner.h"
@@ -35,6 +36,17 @@ int runApp(int argc, char** argv, const GameHooks& hooks) {
   }
   if (options.help) {
     std::fputs(appUsage(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    // The asset folder too: an installed game must read its own, not a source tree's.
+    std::printf("inkblade %s\n", INKBLADE_VERSION);
+    try {
+      std::printf("assets: %s\n", findAssetFolder(options.assetDir).c_str());
+    } catch (const AssetFolderError& e) {
+      std::printf("assets: %s\n", e.what());
+      return 2;
+    }
     return 0;
   }
   bool tool = !options.gallery.empty() || !options.animSheet.empty();

@@ -7,6 +7,7 @@ namespace ink {
 
 const char* appUsage() {
   return "usage: inkblade [options]\n"
+         "  --version             print the version and the asset folder in use, then quit\n"
          "  --headless            run without window or audio device, as fast as possible\n"
          "  --data-dir DIR        where the save file and other files live\n"
          "  --assets DIR          the game's asset folder (default: found beside the binary,\n"
@@ -42,6 +43,8 @@ bool parseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
       o.headless = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
     } else if (a == "--data-dir") {

@@ -26,6 +26,7 @@ struct AppOptions {
   bool hard = false;        // --hard: that stage of the hard series
   int weapon = -1;          // --weapon W: with that weapon (0..9) equipped; -1 = as saved
   bool help = false;
+  bool version = false;      // --version: version and asset folder, then quit
 };
 
 // Parses argv; returns false with a message for bad input.
