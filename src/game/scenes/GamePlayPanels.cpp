@@ -4,14 +4,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/input/TouchCollider.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TextMesh.h"
 #include "engine/scene/UiAnchor.h"
 #include "game/frontend/HandController.h"
 #include "game/scenes/GamePlayParts.h"
 #include "game/stage/EffectOfsystemPause.h"
-#include "game/stage/EffectOfsystemWinLose.h"
 #include "game/stage/GamePlayController.h"
 #include "game/stage/StageWidgets.h"
 
@@ -27,13 +25,6 @@ GameObject& centred(GameObject& canvas, const std::string& name) {
   return obj;
 }
 
-// The dimmed screen behind a panel also takes the touches meant for the HUD beneath it.
-void dim(GameObject& panel, int order) {
-  auto& sr = UiSprite(panel, "Dim", "ui/overlay_dim", {0, 0}, order, {3200, 1600});
-  sr.color = Color(0, 0, 0, 0.55f);
-  sr.gameObject().AddComponent<TouchCollider>(Vec2{3200, 1600});
-}
-
 // Plain functions rather than member pointers: GCC's sanitizer build
 // miscompiles calls through member pointers kept in tables and closures.
 using ControllerOp = void (*)(GamePlayController&);
@@ -45,7 +36,7 @@ std::function<void()> onController(CompRef<GamePlayController> c, ControllerOp o
 
 void buildPause(GameObject& canvas, const CompRef<GamePlayController>& c, GamePlayPanels& out) {
   GameObject& panel = centred(canvas, "systemPause");
-  dim(panel, 50);
+  UiDim(panel, 50);
   UiSprite(panel, "PauseFrame", "ui/panel_medium", {0, -10}, 51, {660, 434});
   UiSprite(panel, "PauseHeader", "ui/panel_header", {0, 200}, 52, {440, 94});
   UiText(panel, "PauseTitle", "PAUSED", {0, 190}, 46, 53);
@@ -84,29 +75,15 @@ void buildPause(GameObject& canvas, const CompRef<GamePlayController>& c, GamePl
   out.pause = panel;
 }
 
-void resultLine(GameObject& parent, const std::string& name, const char* icon, float y, CompRef<TextMesh>& text) {
-  UiSprite(parent, name + "Icon", icon, {-150, y + 12}, 63, {54, 54});
-  TextMesh& t = UiText(parent, name, "0", {-90, y}, 42, 64);
-  t.style.align = TextAlign::Left;
-  text = &t;
-}
-
 void buildWin(GameObject& canvas, const CompRef<GamePlayController>& c, GamePlayPanels& out) {
   GameObject& panel = centred(canvas, "systemWin");
-  dim(panel, 60);
   // Opens from a flat line on real time, whatever the time scale.
-  GameObject& tab = UiSprite(panel, "TabCenter", "ui/panel_medium", {0, -30}, 61, {700, 460}).gameObject();
-  tab.setLocalScale({1, 0});
-  GameObject& inside = UiNode(panel, "InTab", {0, -30});
-  inside.setLocalScale({1, 0});
-  auto& opening = panel.AddComponent<EffectOfsystemWinLose>();
-  opening.tab_center = tab;
-  opening.inTab_center = inside;
+  GameObject& inside = UiResultBody(panel, -30, {700, 460}, 60);
   UiSprite(inside, "WinBanner", "ui/win_banner", {0, 250}, 62, {600, 183});
   UiText(inside, "WinTitle", "VICTORY", {0, 256}, 56, 64);
-  resultLine(inside, "WinKills", "ui/icon_swords", 110, out.winTexts[0]);
-  resultLine(inside, "WinCoins", "ui/coin_icon", 40, out.winTexts[1]);
-  resultLine(inside, "WinReward", "ui/gold_chest", -30, out.winTexts[2]);
+  out.winTexts = {&UiResultLine(inside, "WinKills", "ui/icon_swords", 110, 63),
+                  &UiResultLine(inside, "WinCoins", "ui/coin_icon", 40, 63),
+                  &UiResultLine(inside, "WinReward", "ui/gold_chest", -30, 63)};
   out.winTexts[2]->style.color = Color::hex(0xFFD166);
   UiButton(inside, "Map", "ui/btn_map", {-240, -160}, {110, 110},
            onController(c, [](GamePlayController& g) { g.OnclickMap(); }), Button::Mode::Click, 64);

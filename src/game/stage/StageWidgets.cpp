@@ -6,6 +6,7 @@
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TextMesh.h"
 #include "game/audio/AudioController.h"
+#include "game/stage/EffectOfsystemWinLose.h"
 
 namespace game {
 
@@ -58,6 +59,31 @@ Button& UiButton(GameObject& parent, const std::string& name, const std::string&
   else
     button.onClick = std::move(onClick);
   return button;
+}
+
+void UiDim(GameObject& panel, int order) {
+  auto& sr = UiSprite(panel, "Dim", "ui/overlay_dim", {0, 0}, order, {3200, 1600});
+  sr.color = Color(0, 0, 0, 0.55f);
+  sr.gameObject().AddComponent<TouchCollider>(Vec2{3200, 1600});
+}
+
+GameObject& UiResultBody(GameObject& panel, float y, Vec2 size, int order) {
+  UiDim(panel, order);
+  GameObject& tab = UiSprite(panel, "TabCenter", "ui/panel_medium", {0, y}, order + 1, size).gameObject();
+  tab.setLocalScale({1, 0});
+  GameObject& inside = UiNode(panel, "InTab", {0, y});
+  inside.setLocalScale({1, 0});
+  auto& opening = panel.AddComponent<EffectOfsystemWinLose>();
+  opening.tab_center = tab;
+  opening.inTab_center = inside;
+  return inside;
+}
+
+TextMesh& UiResultLine(GameObject& parent, const std::string& name, const std::string& icon, float y, int order) {
+  UiSprite(parent, name + "Icon", icon, {-150, y + 12}, order, {54, 54});
+  TextMesh& t = UiText(parent, name, "0", {-90, y}, 42, order + 1);
+  t.style.align = TextAlign::Left;
+  return t;
 }
 
 }  // namespace game

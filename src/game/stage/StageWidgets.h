@@ -28,4 +28,14 @@ ink::Button& UiButton(ink::GameObject& parent, const std::string& name, const st
 
 void PlayButtonSound();
 
+// A dimmed screen behind a panel; it also takes the touches meant for the HUD beneath.
+void UiDim(ink::GameObject& panel, int order);
+// A result panel's body under `panel`: the dim, the centre tab (a panel sprite of `size`) and
+// what sits in it, both starting flat for the panel's EffectOfsystemWinLose to open. Returns
+// the inside, where the panel's contents go.
+ink::GameObject& UiResultBody(ink::GameObject& panel, float y, ink::Vec2 size, int order);
+// One line of a result: an icon and a number to its right.
+ink::TextMesh& UiResultLine(ink::GameObject& parent, const std::string& name, const std::string& icon, float y,
+                            int order);
+
 }  // namespace game

@@ -3,11 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
-#include "engine/input/TouchCollider.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TextMesh.h"
 #include "game/services/AdsVideoController.h"
-#include "game/stage/EffectOfsystemWinLose.h"
 #include "game/stage/GamePlayController.h"
 #include "game/stage/StageWidgets.h"
 #include "game/state/GameManager.h"
@@ -47,25 +45,12 @@ namespace {
 void buildLosePanel(GameObject& root) {
   auto& lose = root.AddComponent<SystemLose>();
   CompRef<SystemLose> ref(&lose);
-  auto& dim = UiSprite(root, "Dim", "ui/overlay_dim", {0, 0}, 20, {3200, 1600});
-  dim.color = Color(0, 0, 0, 0.55f);
-  dim.gameObject().AddComponent<TouchCollider>(Vec2{3200, 1600});  // the HUD beneath stays untouched
   // The panel opens from a flat line, like the win panel.
-  GameObject& tab = UiSprite(root, "TabCenter", "ui/panel_medium", {0, -20}, 21).gameObject();
-  tab.setLocalScale({1, 0});
-  GameObject& inside = UiNode(root, "InTab", {0, -20});
-  inside.setLocalScale({1, 0});
-  auto& effect = root.AddComponent<EffectOfsystemWinLose>();
-  effect.tab_center = tab;
-  effect.inTab_center = inside;
+  GameObject& inside = UiResultBody(root, -20, {700, 460}, 20);
   UiSprite(inside, "LoseBanner", "ui/lose_banner", {0, 230}, 23, {560, 171});
   UiText(inside, "LoseTitle", "DEFEATED", {0, 236}, 54, 24);
-  UiSprite(inside, "KillIcon", "ui/icon_swords", {-150, 80}, 23, {56, 56});
-  lose.textMeshKill = &UiText(inside, "LoseKills", "0", {-70, 80}, 44, 24);
-  lose.textMeshKill->style.align = TextAlign::Left;
-  UiSprite(inside, "CoinIcon", "ui/coin_icon", {-150, 0}, 23, {56, 56});
-  lose.texhMeshCoin = &UiText(inside, "LoseCoins", "0", {-70, 0}, 44, 24);
-  lose.texhMeshCoin->style.align = TextAlign::Left;
+  lose.textMeshKill = &UiResultLine(inside, "LoseKills", "ui/icon_swords", 80, 23);
+  lose.texhMeshCoin = &UiResultLine(inside, "LoseCoins", "ui/coin_icon", 0, 23);
   // Plain functions rather than member pointers (GCC's sanitizer build
   // miscompiles those).
   auto call = [ref](void (*op)(SystemLose&)) {
