@@ -35,8 +35,8 @@ ink::GameObject& cloudTrail(ink::GameObject& art) {
   d.sizeEnd = 1.8f;
   d.drag = 2.0f;
   d.spawnBox = {0.6f, 0.5f};
-  d.colorStart = ink::Color(0.92f, 0.96f, 1.0f, 0.55f);
-  d.colorEnd = ink::Color(0.7f, 0.82f, 1.0f, 0.0f);
+  d.colorStart = ink::Color(0.78f, 0.88f, 1.0f, 0.85f);
+  d.colorEnd = ink::Color(0.55f, 0.7f, 1.0f, 0.0f);
   auto& ps = o.AddComponent<ink::ParticleSystem>(d);
   ps.sortingLayer = "Player";
   ps.orderInLayer = -1;

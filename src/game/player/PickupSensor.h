@@ -8,6 +8,9 @@ namespace game {
 
 class PickupSensor : public ink::Component {
  public:
+  // The physics step leaves a kinematic body where it was: put it back on the fighter each
+  // frame, so that the next step moves it along.
+  void Update() override;
   void OnTriggerEnter2D(ink::GameObject& other) override;
   const char* typeName() const override { return "PickupSensor"; }
 };

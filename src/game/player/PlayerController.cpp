@@ -23,8 +23,10 @@ constexpr float kSlideSpeed = 7.5f;  // units / s, given once at the start of a 
 
 ink::Rigidbody2D* PlayerController::body() const { return gameObject().GetComponent<ink::Rigidbody2D>(); }
 
-void PlayerController::setVelocity(ink::Vec2 v) {
-  if (auto* rb = body()) rb->setVelocity(v);
+// The controls set the horizontal speed only: gravity keeps pulling a fighter that is in the
+// air (it starts above the ground; bosses fling it), so it never hangs where a press found it.
+void PlayerController::setVelocityX(float vx) {
+  if (auto* rb = body()) rb->setVelocity({vx, rb->velocity().y});
 }
 
 void PlayerController::addForce(ink::Vec2 f) {
@@ -44,7 +46,7 @@ void PlayerController::startOneShot(const char* name) {
 
 void PlayerController::Idle() {
   play("idle", true);
-  setVelocity({0, 0});
+  setVelocityX(0);
   chuyen = false;
   if (idWp == 5 && EffDragCloud) EffDragCloud->SetActive(false);
 }
@@ -108,7 +110,7 @@ void PlayerController::Update() {
     if (x < kRightEdge && !busy) {
       gameObject().setLocalScale({1, 1});
       if (!attack) {
-        setVelocity({speed, 0});
+        setVelocityX(speed);
         isright = true;
         play("walk", true);
       }
@@ -117,7 +119,7 @@ void PlayerController::Update() {
     if (x > kLeftEdge && !busy) {
       gameObject().setLocalScale({-1, 1});
       if (!attack) {
-        setVelocity({-speed, 0});
+        setVelocityX(-speed);
         isright = false;
         play("walk", true);
       }
@@ -142,15 +144,15 @@ void PlayerController::Update() {
 
   if (isSlide && !skill1 && !skill2 && isComplete && !isBanra) {
     startOneShot("slide");
-    setVelocity({isright ? kSlideSpeed : -kSlideSpeed, 0});
+    setVelocityX(isright ? kSlideSpeed : -kSlideSpeed);
   }
   if (skill1 && !skill2 && !isSlide && isComplete && !isBanra) {
     startOneShot("skill1");
-    setVelocity({0, 0});
+    setVelocityX(0);
   }
   if (skill2 && !skill1 && !isSlide && isComplete && !isBanra) {
     startOneShot("skill2");
-    setVelocity({0, 0});
+    setVelocityX(0);
   }
   if (auto* anim = skeletonAnimationHead.get())
     if (anim->trailEnabled() != isGhost) anim->setTrailEnabled(isGhost);

@@ -168,7 +168,7 @@ class PlayerController : public ink::Behaviour {
   void Idle();
   void onAnimationComplete(const ink::anim::Animation& anim);
   void onAnimationEvent(const ink::anim::Animation& anim, const ink::anim::EventKey& e);
-  void setVelocity(ink::Vec2 v);
+  void setVelocityX(float vx);
   void addForce(ink::Vec2 f);
   void loadWeaponArt();
 

@@ -61,7 +61,7 @@ void PlayerController::MoveChar(ink::Vec2 move) {
 void PlayerController::OnclickAttack() {
   if (!isSlide && !isAtk4) {
     attack = true;
-    setVelocity({0, 0});
+    setVelocityX(0);
     isComplete = false;
     if (idWp == 5 && EffDragCloud) EffDragCloud->SetActive(false);
   }

@@ -172,3 +172,24 @@ INSTANTIATE_TEST_SUITE_P(Weapons, ComboRhythmTest, ::testing::Range(0, 10));
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(FighterTest, FighterAboveTheGroundFallsWhileStandingOrWalking) {
+  for (const char* button : {"", "Right"}) {
+    SCOPED_TRACE(button);
+    if (!pc) build(0);
+    player->setPosition({player->position().x, -2.2f, 0});
+    if (*button) hold(button);
+    steps(60);
+    EXPECT_NEAR(player->position().y, -3.2f, 0.02f);
+    if (*button) {
+      EXPECT_NEAR(velocity().x, 3.2f, 1e-3);
+      release();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -111,6 +111,10 @@ TEST_F(FighterTest, SecondBuffPickupDoesNotExtendIt) {
     ink::ObjectRef icon;
   };
   build(0);
+  hold("Right");  // picked up wherever the fighter has gone
+  steps(40);
+  release();
+  steps(2);
   const Case cases[] = {
       {"Attack", [] { return GameManager::hesotangdame == 2; }, pc->bieutuongAttack},
       {"Defense", [this] { return pc->hesotangthu == 6; }, pc->bieutuongThu},
