@@ -8,6 +8,7 @@
 #include "game/Modules.h"
 #include "game/player/FighterFactory.h"
 #include "game/player/PlayerController.h"
+#include "game/player/WeaponTemplates.h"
 
 namespace game {
 
@@ -116,6 +117,7 @@ void bindFighter(ink::ScriptRegistry& reg) {
 
 void installFighter(ink::Engine& engine) {
   registerWeaponArt(engine.templates);
+  registerWeaponShotTemplates(engine.templates);
   bindFighter(engine.registry);
 }
 

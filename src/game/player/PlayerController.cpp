@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/player/Special.h"
+#include "game/player/WeaponSpawns.h"
 #include "game/stage/GamePlayController.h"
 #include "game/state/GameManager.h"
 
@@ -176,8 +177,9 @@ void PlayerController::onAnimationEvent(const ink::anim::Animation& anim, const 
     a += 1;
     chuyen = true;
     checkSound = false;
+  } else if (e.name == "attack 1" && idWp == 5) {
+    spawnShot(*this, *findSpawn("attack 1"));  // the cloud sword's thrown blade
   }
-  // "attack 1" throws the cloud sword's blade, one of that weapon's own moves.
 }
 
 void PlayerController::OnDestroy() {

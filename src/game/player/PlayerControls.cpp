@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/input/TouchCollider.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerZedController.h"
 #include "game/stage/GamePlayController.h"
 #include "game/state/GameManager.h"
 
@@ -11,6 +12,12 @@ namespace game {
 namespace {
 // The tutorial runs while the first-run onboarding is at its start.
 bool tutorialAt(int step) { return GameManager::Tutorial == 0 && GameManager::number_tutorial == step; }
+
+// The zed's clone mirrors the commands the fighter takes, shown or not.
+PlayerZedController* zedOf(const PlayerController& p) {
+  if (p.idWp != 9 || !p.PlayerPhanThan) return nullptr;
+  return p.PlayerPhanThan->GetComponent<PlayerZedController>();
+}
 }  // namespace
 
 void PlayerController::showHand(int i, bool shown) {
@@ -26,6 +33,7 @@ void PlayerController::tutorialLock(const char* objectName, bool enabled) {
 
 void PlayerController::Playergoleft() {
   go = 0;
+  if (auto* zed = zedOf(*this)) zed->Playergoleft();
   if (idWp == 5 && EffDragCloud) EffDragCloud->SetActive(true);
   if (tutorialAt(0)) {
     showHand(0, false);
@@ -36,6 +44,7 @@ void PlayerController::Playergoleft() {
 
 void PlayerController::Playergoright() {
   go = 1;
+  if (auto* zed = zedOf(*this)) zed->Playergoright();
   if (idWp == 5 && EffDragCloud) EffDragCloud->SetActive(true);
   if (tutorialAt(1)) {
     showHand(1, false);
@@ -45,7 +54,10 @@ void PlayerController::Playergoright() {
   }
 }
 
-void PlayerController::PlayerIdle() { go = -1; }
+void PlayerController::PlayerIdle() {
+  go = -1;
+  if (auto* zed = zedOf(*this)) zed->PlayerIdle();
+}
 
 void PlayerController::MoveChar(ink::Vec2 move) {
   if (skill1 || skill2 || isSlide) return;
@@ -64,6 +76,7 @@ void PlayerController::OnclickAttack() {
     setVelocityX(0);
     isComplete = false;
     if (idWp == 5 && EffDragCloud) EffDragCloud->SetActive(false);
+    if (auto* zed = zedOf(*this)) zed->OnclickAttack();
   }
   if (tutorialAt(2)) {
     GameManager::number_tutorial = 3;
@@ -79,6 +92,7 @@ void PlayerController::OnclickSkill1() {
   if (!skill2 && !isSlide && !attack && !isGhost) {
     skill1 = true;
     StartCoroutine(buttonCooldown(0));
+    if (auto* zed = zedOf(*this)) zed->OnclickSkill1();
   }
   if (tutorialAt(3)) showHand(3, false);
 }
@@ -87,6 +101,7 @@ void PlayerController::OnclickSkill2() {
   if (!skill1 && !isSlide && !attack && !isGhost) {
     skill2 = true;
     StartCoroutine(buttonCooldown(1));
+    if (auto* zed = zedOf(*this)) zed->OnclickSkill2();
   }
   if (tutorialAt(4)) showHand(4, false);
 }

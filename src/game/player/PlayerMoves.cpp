@@ -12,6 +12,7 @@
 #include "game/enemies/EnemyController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/WeaponMoves.h"
+#include "game/player/WeaponSpawns.h"
 #include "game/state/GameManager.h"
 
 namespace game {
@@ -85,15 +86,10 @@ void lungeAttack4none(PlayerController& p) {
   p.sweep(*findSweep("attack4none"));
 }
 
-// The sword's rain of blades belongs to the sword's own moves; its tutorial
-// step ends here.
-void skill2katana(PlayerController& p) { p.tutorialSkill2Landed(); }
-
 }  // namespace
 
-const std::array<OtherMove, 2> kOtherMoves = {{
+const std::array<OtherMove, 1> kOtherMoves = {{
     {"lungeAttack4none", lungeAttack4none},
-    {"skill2katana", skill2katana},
 }};
 
 const SweepMove* findSweep(std::string_view name) {
@@ -104,6 +100,8 @@ const SweepMove* findSweep(std::string_view name) {
 
 const OtherMove* findOtherMove(std::string_view name) {
   for (const OtherMove& m : kOtherMoves)
+    if (name == m.name) return &m;
+  for (const OtherMove& m : kWeaponMoves)
     if (name == m.name) return &m;
   return nullptr;
 }
@@ -156,6 +154,8 @@ void PlayerController::runAttackEvent(const std::string& animation) {
   if (!name) return;
   if (const SweepMove* s = findSweep(name)) {
     sweep(*s);
+  } else if (const SpawnMove* sp = findSpawn(name)) {
+    spawnShot(*this, *sp);
   } else if (const OtherMove* o = findOtherMove(name)) {
     o->run(*this);
   }

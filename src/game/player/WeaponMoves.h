@@ -72,7 +72,7 @@ struct OtherMove {
   const char* name;
   void (*run)(PlayerController&);
 };
-extern const std::array<OtherMove, 2> kOtherMoves;
+extern const std::array<OtherMove, 1> kOtherMoves;
 
 // The move each animation's "attack" event runs, by weapon; columns follow
 // kDispatchAnimations.

@@ -12,6 +12,7 @@
 #include "game/frontend/GiftPanels.h"
 #include "game/player/FighterFactory.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerZedController.h"
 #include "game/scenes/ArtTemplates.h"
 #include "game/scenes/GamePlayParts.h"
 #include "game/services/GameServices.h"
@@ -85,7 +86,7 @@ void buildGamePlayScene(World& w) {
   tinker.SetActive(false);
   GameObject& clone = w.create("PlayerPhanThan");
   clone.setPosition(kFighterStart);
-  clone.SetActive(false);
+  BuildShadowClone(clone);
 
   GameObject& stage = w.create("GamePlay");
   auto& controller = stage.AddComponent<GamePlayController>();
