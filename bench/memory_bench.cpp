@@ -6,6 +6,7 @@
 // start (the same folder again) and a headless run. Printed as a table; run by hand with
 //   inkblade_bench --benchmark_filter=SessionPeakMemory
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -123,6 +124,13 @@ void runSession(bool windowed, const std::string& dataDir, std::ostream& out) {
       std::this_thread::sleep_until(next);
     }
     out << "scene " << visit.scene << " " << statusKb("VmHWM") << "\n";
+    const struct mallinfo2 heap = mallinfo2();
+    out << "heap " << statusKb("VmRSS") << " " << (heap.uordblks + heap.hblkhd) / 1024 << " "
+        << (heap.arena + heap.hblkhd) / 1024 << "\n";
+    if (window) {
+      out << "pages " << window->canvas().spriteAtlasPageCount() << " " << window->canvas().textAtlasPageCount() << " "
+          << window->canvas().spriteRasterCount() << "\n";
+    }
   }
   engine->world.broadcastApplicationQuit();
   window.reset();
@@ -172,6 +180,16 @@ double printSession(const char* title, const std::string& lines) {
         std::printf("  %-14s peak %7.1f MB\n", name.c_str(), kb / 1024.0);
         overall = std::max(overall, kb / 1024.0);
       }
+    } else if (key == "heap") {
+      long rss = 0, used = 0, held = 0;
+      in >> rss >> used >> held;
+      std::printf("  %-14s now %.1f MB resident; heap %.1f MB in use of %.1f MB taken\n", "", rss / 1024.0,
+                  used / 1024.0, held / 1024.0);
+    } else if (key == "pages") {
+      int sprite = 0, text = 0, rasters = 0;
+      in >> sprite >> text >> rasters;
+      std::printf("  %-14s %d sprite atlas pages, %d text pages, %d sprite images made so far\n", "", sprite, text,
+                  rasters);
     } else if (key == "startup_kb") {
       long kb = 0;
       in >> kb;

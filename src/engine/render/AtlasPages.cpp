@@ -10,16 +10,23 @@ struct AtlasPages::Page {
   sdl::Texture texture;
   ShelfPacker packer;
   std::vector<uint32_t> pixels;
-  int size;
-  Page(SDL_Texture* t, int s, bool keep)
-      : texture(t), packer(s, s, kPadding), pixels(keep ? static_cast<size_t>(s) * s : 0u, 0u), size(s) {}
+  int width, height;
+  bool own = false;  // holds one image only
+  Page(SDL_Texture* t, int w, int h, bool keep)
+      : texture(t),
+        packer(w, h, kPadding),
+        pixels(keep ? static_cast<size_t>(w) * h : 0u, 0u),
+        width(w),
+        height(h) {}
   void clear() {
-    if (pixels.empty()) {
-      std::vector<uint32_t> zeros(static_cast<size_t>(size) * size, 0u);
-      SDL_UpdateTexture(texture.get(), nullptr, zeros.data(), size * 4);
+    if (!texture) {
+      std::fill(pixels.begin(), pixels.end(), 0u);
+    } else if (pixels.empty()) {
+      std::vector<uint32_t> zeros(static_cast<size_t>(width) * height, 0u);
+      SDL_UpdateTexture(texture.get(), nullptr, zeros.data(), width * 4);
     } else {
       std::fill(pixels.begin(), pixels.end(), 0u);
-      SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), size * 4);
+      SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), width * 4);
     }
   }
 };
@@ -32,9 +39,56 @@ AtlasPages::AtlasPages(SDL_Renderer* renderer, int preferred, int maxPages, bool
     limit = std::min({limit, info.max_texture_width, info.max_texture_height});
   }
   pageSize_ = std::max(64, limit);
+  sharedSize_ = pageSize_ >= 2048 ? pageSize_ / 2 : pageSize_;
 }
 
 AtlasPages::~AtlasPages() = default;
+
+int AtlasPages::pageCount() const {
+  int n = 0;
+  for (const auto& p : pages_) n += p != nullptr;
+  return n;
+}
+
+bool AtlasPages::needsOwnPage(int width, int height) const {
+  return width + 2 * kPadding > sharedSize_ / 2 || height + 2 * kPadding > sharedSize_ / 2;
+}
+
+bool AtlasPages::isOwnPage(int page) const {
+  return page >= 0 && page < static_cast<int>(pages_.size()) && pages_[static_cast<size_t>(page)] &&
+         pages_[static_cast<size_t>(page)]->own;
+}
+
+void AtlasPages::releasePage(int page) {
+  if (page >= 0 && page < static_cast<int>(pages_.size()))
+    pages_[static_cast<size_t>(page)].reset();
+}
+
+size_t AtlasPages::bytes() const {
+  size_t total = 0;
+  for (const auto& p : pages_)
+    if (p)
+      total += static_cast<size_t>(p->width) * p->height * 4 *
+               ((keepPixels_ ? 1 : 0) + (p->texture ? 1 : 0));
+  return total;
+}
+
+AtlasPages::Page* AtlasPages::newPage(int width, int height, int& index) {
+  SDL_Texture* t = nullptr;
+  if (textures_) {
+    t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width,
+                          height);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  }
+  auto free = std::find(pages_.begin(), pages_.end(), nullptr);
+  if (free == pages_.end()) free = pages_.insert(pages_.end(), nullptr);
+  *free = std::make_unique<Page>(t, width, height, keepPixels_);
+  (*free)->clear();
+  index = static_cast<int>(free - pages_.begin());
+  return free->get();
+}
 
 bool AtlasPages::add(SDL_Surface* image, Placement& out) {
   if (!image || image->w > maxImageSize() || image->h > maxImageSize()) return false;
@@ -46,56 +100,56 @@ bool AtlasPages::add(SDL_Surface* image, Placement& out) {
   Page* page = nullptr;
   int index = 0;
   for (auto& p : pages_) {
-    if (p->packer.insert(w, h, x, y)) {
+    if (p && !p->own && p->packer.insert(w, h, x, y)) {
       page = p.get();
       break;
     }
     ++index;
   }
-  if (!page && static_cast<int>(pages_.size()) >= maxPages_) return false;
+  if (!page && pageCount() >= maxPages_) return false;
   if (!page) {
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_STATIC, pageSize_, pageSize_);
-    if (!t) return false;
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    pages_.push_back(std::make_unique<Page>(t, pageSize_, keepPixels_));
-    page = pages_.back().get();
-    page->clear();
-    if (!page->packer.insert(w, h, x, y)) return false;
+    // Past half a shared page an image would leave most of one empty: it gets its own, just
+    // its size (rounded up to whole 4-pixel steps).
+    const bool own = needsOwnPage(converted->w, converted->h);
+    auto fit = [](int side) { return (side + kPadding + 3) / 4 * 4; };
+    page = own ? newPage(fit(w), fit(h), index) : newPage(sharedSize_, sharedSize_, index);
+    if (!page || !page->packer.insert(w, h, x, y)) return false;
+    page->own = own;
   }
   x += kPadding / 2;
   y += kPadding / 2;
   SDL_Rect dst{x, y, converted->w, converted->h};
-  float inv = 1.0f / static_cast<float>(pageSize_);
   out.texture = page->texture.get();
   out.page = index;
-  out.u0 = static_cast<float>(x) * inv;
-  out.v0 = static_cast<float>(y) * inv;
-  out.u1 = static_cast<float>(x + converted->w) * inv;
-  out.v1 = static_cast<float>(y + converted->h) * inv;
+  out.u0 = static_cast<float>(x) / static_cast<float>(page->width);
+  out.v0 = static_cast<float>(y) / static_cast<float>(page->height);
+  out.u1 = static_cast<float>(x + converted->w) / static_cast<float>(page->width);
+  out.v1 = static_cast<float>(y + converted->h) / static_cast<float>(page->height);
   if (!keepPixels_) {
     out.pixels = {};
     return SDL_UpdateTexture(page->texture.get(), &dst, converted->pixels, converted->pitch) == 0;
   }
   for (int row = 0; row < converted->h; ++row) {
-    const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(converted->pixels) +
-                                                        static_cast<size_t>(row) * converted->pitch);
+    const auto* src =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(converted->pixels) +
+                                          static_cast<size_t>(row) * converted->pitch);
     std::copy(src, src + converted->w,
-              page->pixels.begin() + static_cast<long>(y + row) * page->size + x);
+              page->pixels.begin() + static_cast<long>(y + row) * page->width + x);
   }
-  const uint32_t* first = page->pixels.data() + static_cast<size_t>(y) * page->size + x;
-  if (SDL_UpdateTexture(page->texture.get(), &dst, first, page->size * 4) != 0) return false;
+  const uint32_t* first = page->pixels.data() + static_cast<size_t>(y) * page->width + x;
+  if (page->texture && SDL_UpdateTexture(page->texture.get(), &dst, first, page->width * 4) != 0)
+    return false;
   for (int row = 0; row < converted->h; ++row) {
-    premultiply(page->pixels.data() + static_cast<size_t>(y + row) * page->size + x,
+    premultiply(page->pixels.data() + static_cast<size_t>(y + row) * page->width + x,
                 static_cast<size_t>(converted->w));
   }
-  out.pixels = {page->pixels.data(), page->size, page->size, page->size};
+  out.pixels = {page->pixels.data(), page->width, page->width, page->height};
   return true;
 }
 
 void AtlasPages::resetPage(int index) {
-  if (index < 0 || index >= pageCount()) return;
+  if (index < 0 || index >= static_cast<int>(pages_.size()) || !pages_[static_cast<size_t>(index)])
+    return;
   Page& p = *pages_[static_cast<size_t>(index)];
   p.packer.reset();
   p.clear();

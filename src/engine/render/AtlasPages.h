@@ -1,5 +1,8 @@
 #pragma once
-// Atlas textures that sprite images are copied into, each page filled by a shelf packer.
+// Atlas textures that sprite images are copied into, each page filled by a shelf packer. Pages
+// are only as large as they need to be: small images share pages of a quarter of the largest
+// size (a sixteenth of its memory), and an image too big for those gets a page of its own
+// exactly its size.
 #include <memory>
 #include <vector>
 
@@ -15,7 +18,7 @@ namespace ink {
 class AtlasPages {
  public:
   struct Placement {
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;  // nullptr on a page without texture (see setTexturesWanted)
     int page = -1;
     PixelImage pixels;  // the whole page on the CPU side, for software targets
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
@@ -33,21 +36,38 @@ class AtlasPages {
   int maxImageSize() const { return pageSize_ - 2 * kPadding; }
   // Copies the image (any pixel format) into a page; false if it is too big or upload fails.
   bool add(SDL_Surface* image, Placement& out);
-  int pageCount() const { return static_cast<int>(pages_.size()); }
+  int pageCount() const;
+  // The largest page side (what the renderer allows, at most the preferred size).
   int pageSize() const { return pageSize_; }
+  // The side of the pages small images share.
+  int sharedPageSize() const { return sharedSize_; }
+  // Bytes of pixels the pages hold (texture, and CPU copy where kept).
+  size_t bytes() const;
   bool full() const { return pageCount() >= maxPages_; }
   // Empties a page for new images (whatever was drawn from it must have been flushed).
   void resetPage(int page);
+  // True when an image of that size would get a page of its own.
+  bool needsOwnPage(int width, int height) const;
+  bool isOwnPage(int page) const;
+  // Frees a page and its memory; its number may be given to a later page.
+  void releasePage(int page);
+  // With CPU copies kept and drawn from (our rasteriser on a software target), the SDL texture
+  // of a page would be a second copy nobody reads: new pages then get none. On by default.
+  void setTexturesWanted(bool wanted) { textures_ = wanted || !keepPixels_; }
+  bool texturesWanted() const { return textures_; }
 
   static constexpr int kPadding = 2;
 
  private:
   struct Page;
   SDL_Renderer* renderer_;
+  Page* newPage(int width, int height, int& index);
   int pageSize_;
+  int sharedSize_;
   int maxPages_;
   bool keepPixels_;
-  std::vector<std::unique_ptr<Page>> pages_;
+  bool textures_ = true;
+  std::vector<std::unique_ptr<Page>> pages_;  // nullptr where a page was released
 };
 
 }  // namespace ink

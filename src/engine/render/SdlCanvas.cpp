@@ -60,7 +60,8 @@ void SdlCanvas::clear(Color color) {
 }
 
 void SdlCanvas::useTexture(SDL_Texture* texture, const PixelImage& pixels) {
-  if (texture != batchTexture_) {
+  // Pages drawn only by our rasteriser have no texture: their pixels tell them apart.
+  if (texture != batchTexture_ || pixels.pixels != batchPixels_.pixels) {
     flush();
     batchTexture_ = texture;
     batchPixels_ = pixels;
@@ -70,9 +71,12 @@ void SdlCanvas::useTexture(SDL_Texture* texture, const PixelImage& pixels) {
 void SdlCanvas::setSoftwareTarget(SDL_Surface* surface) {
   flush();
   direct_ = nullptr;
-  if (!surface || !allowOwnRasterizer_) return;
-  Uint32 f = surface->format->format;
-  if (f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888) direct_ = surface;
+  if (surface && allowOwnRasterizer_) {
+    Uint32 f = surface->format->format;
+    if (f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888) direct_ = surface;
+  }
+  // Drawing into the surface ourselves, from the CPU copies, sprite pages need no SDL texture.
+  sprites_->setTexturesWanted(direct_ == nullptr);
 }
 
 void SdlCanvas::setSoftwareTargetSource(std::function<SDL_Surface*()> source) {
@@ -82,13 +86,13 @@ void SdlCanvas::setSoftwareTargetSource(std::function<SDL_Surface*()> source) {
 
 void SdlCanvas::flush() {
   if (batch_.empty()) return;
-  if (direct_ && (!batchTexture_ || batchPixels_)) {
+  if (direct_ && (!batchTexture_ || batchPixels_)) {  // shapes, or images with CPU copies
     // Whatever SDL still has queued (clears, textured quads) goes first to keep call order.
     SDL_RenderFlush(renderer_);
     bool locked = SDL_MUSTLOCK(direct_) && SDL_LockSurface(direct_) == 0;
     PixelTarget t{static_cast<uint32_t*>(direct_->pixels), direct_->pitch / 4, direct_->w,
                   direct_->h};
-    rasterizer_.draw(batch_, t, batchTexture_ ? batchPixels_ : PixelImage{});
+    rasterizer_.draw(batch_, t, batchPixels_);
     if (locked) SDL_UnlockSurface(direct_);
     ++drawCalls_;
     triangles_ += batch_.triangleCount();
@@ -256,6 +260,8 @@ const SpriteInfo* SdlCanvas::spriteInfo(SpriteId id) const { return sprites_->in
 int SdlCanvas::spriteCount() const { return sprites_->count(); }
 
 int SdlCanvas::spriteRasterCount() const { return sprites_->rasterCount(); }
+int SdlCanvas::spriteAtlasPageCount() const { return sprites_->atlasPageCount(); }
+size_t SdlCanvas::spriteAtlasBytes() const { return sprites_->atlasBytes(); }
 
 bool SdlCanvas::prepareSprite(SpriteId id, float pixelsPerUnit) {
   SpriteLibrary::Region r;
@@ -332,6 +338,7 @@ bool SdlCanvas::fontCovers(std::string_view face, std::string_view utf8) {
 
 void SdlCanvas::beginFrame() {
   if (directSource_) setSoftwareTarget(directSource_());
+  sprites_->newFrame();
   drawCalls_ = 0;
   triangles_ = 0;
 }

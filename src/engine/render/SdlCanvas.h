@@ -85,6 +85,9 @@ class SdlCanvas final : public Canvas {
   int spriteCount() const;
   // Sprite images rasterised since the canvas was made.
   int spriteRasterCount() const;
+  int spriteAtlasPageCount() const;
+  // Bytes the sprite images take (textures, and CPU copies on software targets).
+  size_t spriteAtlasBytes() const;
   // Rasterises a sprite now for drawing at the given scale (world or UI units to pixels), so
   // that a loading screen pays for it instead of the first frame that shows it.
   bool prepareSprite(SpriteId id, float pixelsPerUnit);

@@ -66,6 +66,7 @@ const SpriteInfo* SpriteLibrary::info(SpriteId id) const {
 }
 
 int SpriteLibrary::atlasPageCount() const { return atlas_->pageCount(); }
+size_t SpriteLibrary::atlasBytes() const { return atlas_->bytes(); }
 
 bool SpriteLibrary::region(SpriteId id, float pixelsPerUnit, Region& out) {
   if (id < 0 || id >= count() || !(pixelsPerUnit > 0.0f)) return false;
@@ -73,8 +74,9 @@ bool SpriteLibrary::region(SpriteId id, float pixelsPerUnit, Region& out) {
   step = std::clamp(step, -20, 40);
   uint64_t key = (static_cast<uint64_t>(id) << 32) | static_cast<uint32_t>(step + 1000);
   if (auto it = regions_.find(key); it != regions_.end()) {
-    out = it->second;
-    return out.texture != nullptr;
+    it->second.lastUsed = frame_;
+    out = it->second.region;
+    return out.texture || out.pixels;
   }
   const Entry& e = sprites_[static_cast<size_t>(id)];
   float ppu = std::exp2(static_cast<float>(step) * 0.5f);
@@ -84,20 +86,56 @@ bool SpriteLibrary::region(SpriteId id, float pixelsPerUnit, Region& out) {
   float shrink = std::min(1.0f, limit / std::max(w, h));
   int pw = std::max(1, static_cast<int>(std::ceil(w * shrink)));
   int ph = std::max(1, static_cast<int>(std::ceil(h * shrink)));
-  Region r;
+  Cached c;
+  c.lastUsed = frame_;
+  Region& r = c.region;
+  if (atlas_->needsOwnPage(pw, ph)) {
+    c.largeBytes = static_cast<size_t>(pw) * ph * 4;
+    makeRoomForLargeImage(c.largeBytes);
+  }
   SDL_RWops* rw = SDL_RWFromFile(e.path.c_str(), "rb");
   sdl::Surface img(rw ? IMG_LoadSizedSVG_RW(rw, pw, ph) : nullptr);
   if (rw) SDL_RWclose(rw);
   AtlasPages::Placement p;
-  if (img && atlas_->add(img.get(), p)) {
+  if (img && atlas_->add(img.get(), p) && (p.texture || p.pixels)) {
     r = {p.texture, p.pixels, p.u0, p.v0, p.u1, p.v1};
+    c.page = p.page;
+    if (!atlas_->isOwnPage(c.page)) c.largeBytes = 0;
+    largeBytes_ += c.largeBytes;
     ++rasterCount_;
   } else {
+    c.largeBytes = 0;
     SDL_Log("sprite %s could not be rasterised: %s", e.info.name.c_str(), SDL_GetError());
   }
-  regions_.emplace(key, r);  // a failure is remembered too, so it is not retried every frame
   out = r;
-  return r.texture != nullptr;
+  regions_.emplace(key, c);  // a failure is remembered too, so it is not retried every frame
+  return out.texture || out.pixels;
+}
+
+void SpriteLibrary::setTexturesWanted(bool wanted) {
+  if (wanted == atlas_->texturesWanted()) return;
+  atlas_->setTexturesWanted(wanted);
+  if (!wanted || !atlas_->texturesWanted()) return;
+  // Pages made without textures cannot be drawn by SDL: start again.
+  for (const auto& [key, c] : regions_) atlas_->releasePage(c.page);
+  regions_.clear();
+  largeBytes_ = 0;
+}
+
+void SpriteLibrary::makeRoomForLargeImage(size_t bytes) {
+  while (largeBytes_ + bytes > kLargeImageBytes) {
+    // Never one drawn this frame: the pending batch may still use it.
+    auto victim = regions_.end();
+    for (auto it = regions_.begin(); it != regions_.end(); ++it) {
+      const Cached& c = it->second;
+      if (c.largeBytes == 0 || c.lastUsed >= frame_) continue;
+      if (victim == regions_.end() || c.lastUsed < victim->second.lastUsed) victim = it;
+    }
+    if (victim == regions_.end()) return;
+    atlas_->releasePage(victim->second.page);
+    largeBytes_ -= victim->second.largeBytes;
+    regions_.erase(victim);
+  }
 }
 
 }  // namespace ink

@@ -1,7 +1,10 @@
 #pragma once
 // Every SVG under the sprite folder, by name ("BG/0/far" for BG/0/far.svg). Rasterised lazily
 // at the pixel density a draw needs (rounded up to steps of sqrt 2 so a zoom does not rasterise
-// every frame) and packed into a few atlas textures.
+// every frame) and packed into a few atlas textures. Large images (backgrounds) live on pages of
+// their own; when a new one would take them past kLargeImageBytes, those not drawn in the
+// current frame go, least recently drawn first, so a scene keeps the big images it shows, not
+// those of every scene visited before.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -41,6 +44,14 @@ class SpriteLibrary {
   // Images rasterised so far (each sprite once per density step used).
   int rasterCount() const { return rasterCount_; }
   int atlasPageCount() const;
+  // Bytes of image pixels held (textures and CPU copies).
+  size_t atlasBytes() const;
+  // See AtlasPages::setTexturesWanted. Turning textures back on makes the images again, with them.
+  void setTexturesWanted(bool wanted);
+  // Counts frames, for letting go of images no longer drawn (the canvas calls it per frame).
+  void newFrame() { ++frame_; }
+
+  static constexpr size_t kLargeImageBytes = 16u << 20;  // pixels of large images kept, at least
 
  private:
   struct Entry {
@@ -52,12 +63,22 @@ class SpriteLibrary {
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
 
+  struct Cached {
+    Region region;
+    int page = -1;          // atlas page, -1 when it could not be rasterised
+    uint64_t lastUsed = 0;  // frame of the last draw
+    size_t largeBytes = 0;  // pixels of its own page; 0 on a shared page
+  };
+  void makeRoomForLargeImage(size_t bytes);
+
   SDL_Renderer* renderer_;
   std::vector<Entry> sprites_;
   std::unordered_map<std::string, SpriteId, StringHash, std::equal_to<>> byName_;
-  std::unordered_map<uint64_t, Region> regions_;  // key: sprite id and density step
+  std::unordered_map<uint64_t, Cached> regions_;  // key: sprite id and density step
   std::unique_ptr<AtlasPages> atlas_;
   int rasterCount_ = 0;
+  uint64_t frame_ = 0;
+  size_t largeBytes_ = 0;  // sum of Cached::largeBytes
 };
 
 }  // namespace ink

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/RenderTestSupport.h"
+
+namespace ink {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Backgrounds of 1920 x 1088 px at 64 px per unit (8 MB each) and two small images, drawn with
+// our software fill (CPU copies only) and with SDL's (textures only).
+class AtlasMemory : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    fs::create_directories(root_);
+    auto svg = [&](const std::string& name, int w, int h) {
+      std::ofstream(root_ / (name + ".svg"))
+          << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\"" << h << "\"><rect width=\""
+          << w << "\" height=\"" << h << "\" fill=\"#c03020\"/></svg>";
+    };
+    for (const char* name : {"a", "b", "c"}) svg(name, 3000, 1700);
+    svg("small1", 200, 100);
+    svg("small2", 300, 150);
+    SdlCanvasConfig c;
+    c.spriteRoot = root_.string();
+    c.ownRasterizer = GetParam();
+    target_ = std::make_unique<OffscreenTarget>(64, 64, c);
+    ASSERT_TRUE(target_->valid());
+  }
+  void TearDown() override {
+    target_.reset();
+    fs::remove_all(root_);
+  }
+  // One frame drawing the named sprites at 64 px per unit.
+  void frame(std::initializer_list<const char*> names) {
+    SdlCanvas& canvas = target_->canvas();
+    canvas.beginFrame();
+    canvas.setView(Affine{64, 0, 0, -64, 0, 64});
+    for (const char* n : names) canvas.sprite(canvas.findSprite(n), Affine{});
+    canvas.endFrame();
+  }
+  static constexpr size_t kShared = size_t{1024} * 1024 * 4;  // one page small images share
+  static constexpr size_t kLarge = size_t{1924} * 1092 * 4;   // 1920 x 1088 + padding, 4-pixel steps
+  fs::path root_ = fs::temp_directory_path() / ("inkblade_atlas_memory_" + std::to_string(::getpid()) +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::unique_ptr<OffscreenTarget> target_;
+};
+
+TEST_P(AtlasMemory, PagesAreSizedToTheirImagesAndHeldOnce) {
+  SdlCanvas& canvas = target_->canvas();
+  frame({"small1", "small2"});
+  EXPECT_EQ(canvas.spriteAtlasPageCount(), 1);  // small images share a page
+  EXPECT_EQ(canvas.spriteAtlasBytes(), kShared);
+  frame({"small1", "small2", "a"});
+  // The background has a page just its size, not a 2048 px square; a software target keeps
+  // only the CPU copy it draws from, a GPU target only the texture.
+  EXPECT_EQ(canvas.spriteAtlasPageCount(), 2);
+  EXPECT_EQ(canvas.spriteAtlasBytes(), kShared + kLarge);
+  EXPECT_GT(test::colorDistance(target_->pixel(32, 32), Color::black()), 0.5f);  // and it is drawn
+}
+
+TEST_P(AtlasMemory, ImagesOfEarlierScenesMakeRoomForTheNextOnes) {
+  SdlCanvas& canvas = target_->canvas();
+  frame({"a"});
+  frame({"b"});  // two fit the budget: a stays
+  frame({"b"});
+  EXPECT_EQ(canvas.spriteAtlasBytes(), 2 * kLarge);
+  frame({"c"});  // the next scene: the least recently drawn go until the new one fits
+  EXPECT_EQ(canvas.spriteAtlasBytes(), 2 * kLarge);
+  EXPECT_EQ(canvas.spriteRasterCount(), 3);
+  frame({"b", "c"});
+  EXPECT_EQ(canvas.spriteRasterCount(), 3);  // b stayed, a went
+  frame({"b", "c", "a"});                    // a is made again; what this frame drew stays
+  EXPECT_EQ(canvas.spriteRasterCount(), 4);
+  EXPECT_EQ(canvas.spriteAtlasBytes(), 3 * kLarge);
+  EXPECT_GT(test::colorDistance(target_->pixel(32, 32), Color::black()), 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rasterizers, AtlasMemory, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Own" : "Sdl"; });
+
+}  // namespace
+}  // namespace ink
