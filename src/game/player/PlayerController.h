@@ -193,6 +193,7 @@ class PlayerController : public ink::Behaviour {
   void ChangeSoundVuKhi();
   void attack1Blow();
   void bombReturn(float reach);
+  void walkCommand(int direction);
   void tutorialLock(const char* objectName, bool enabled);
   void showHand(int i, bool shown);
 

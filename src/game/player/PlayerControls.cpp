@@ -31,28 +31,27 @@ void PlayerController::tutorialLock(const char* objectName, bool enabled) {
     if (auto* tc = obj->GetComponent<ink::TouchCollider>()) tc->setEnabled(enabled);
 }
 
-void PlayerController::Playergoleft() {
-  go = 0;
-  if (auto* zed = zedOf(*this)) zed->Playergoleft();
-  if (idWp == 5 && EffDragCloud) EffDragCloud->SetActive(true);
-  if (tutorialAt(0)) {
-    showHand(0, false);
-    showHand(1, true);
-    Invoke("abc", 0.5f, [] { GameManager::number_tutorial += 1; });
+// Walking left (0) or right (1). The tutorial's first two steps are these two presses: each
+// moves the hand on to the next button and counts the step half a second later.
+void PlayerController::walkCommand(int direction) {
+  go = direction;
+  if (auto* zed = zedOf(*this)) {
+    if (direction == 0) {
+      zed->Playergoleft();
+    } else {
+      zed->Playergoright();
+    }
   }
+  if (idWp == 5 && EffDragCloud) EffDragCloud->SetActive(true);
+  if (!tutorialAt(direction)) return;
+  showHand(direction, false);
+  showHand(direction + 1, true);
+  Invoke("abc", 0.5f, [] { GameManager::number_tutorial += 1; });
+  if (direction == 1) tutorialLock("Attack", true);
 }
 
-void PlayerController::Playergoright() {
-  go = 1;
-  if (auto* zed = zedOf(*this)) zed->Playergoright();
-  if (idWp == 5 && EffDragCloud) EffDragCloud->SetActive(true);
-  if (tutorialAt(1)) {
-    showHand(1, false);
-    showHand(2, true);
-    Invoke("abc", 0.5f, [] { GameManager::number_tutorial += 1; });
-    tutorialLock("Attack", true);
-  }
-}
+void PlayerController::Playergoleft() { walkCommand(0); }
+void PlayerController::Playergoright() { walkCommand(1); }
 
 void PlayerController::PlayerIdle() {
   go = -1;
