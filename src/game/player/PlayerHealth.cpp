@@ -51,6 +51,8 @@ void PlayerController::die() {
   CancelInvoke("TinkerBuff");
   GameManager::numberRate -= 1;
   play("die", false);
+  // The frame no longer runs for the dead: a slide's trail must not follow the body.
+  if (auto* anim = skeletonAnimationHead.get()) anim->setTrailEnabled(false);
   if (auto* stage = target.get()) stage->Lose();
   if (AudioController::Instance) AudioController::Instance->SoundPlayerDeath();
 }
