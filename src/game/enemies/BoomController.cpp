@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "game/audio/AudioController.h"
 #include "game/enemies/EnemyController.h"
+#include "game/enemies/ViewShake.h"
 #include "game/player/PlayerController.h"
 #include "game/state/GameManager.h"
 
@@ -19,6 +20,7 @@ void BoomController::Start() {
 }
 
 void BoomController::effect() {
+  shakeView(world(), 0.7f);
   auto* templates = world().service<ink::Templates>();
   if (templates && templates->has(EffOfBoom))
     if (ink::GameObject* fx = templates->instantiate(EffOfBoom, gameObject().position()))

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/app/Engine.h"
+#include "engine/fx/ScreenShake.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TextMesh.h"
@@ -52,6 +53,7 @@ void build(World& w) {
     edge.AddComponent<BoxCollider2D>(Vec2{0.5f, 20});
   }
   CreateFighter(w, {0, kFloor + 0.01f, 0});
+  w.create("Shake").AddComponent<ScreenShake>();
 
   GameObject& hud = w.create("HUD");
   hud.AddComponent<ScreenSpace>();

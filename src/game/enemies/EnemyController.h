@@ -148,6 +148,7 @@ class EnemyController : public ink::Behaviour {
   void ragdollDeath(int wayDeath);
   void dropRoll();
   void showBlood();
+  void dust();
   void showHitFeedback(int damage, bool killing);
   ink::Routine changeAnimation();
   ink::Routine InstanceGold();

@@ -11,6 +11,7 @@
 #include "engine/scene/TextMesh.h"
 #include "game/audio/AudioController.h"
 #include "game/enemies/EnemyController.h"
+#include "game/enemies/ViewShake.h"
 #include "game/state/GameManager.h"
 
 namespace game {
@@ -91,6 +92,7 @@ void EnemyController::die(int wayDeath) {
     StartCoroutine(InstanceGoldBoss());
     GameManager::isBossDeath = true;
   }
+  shakeView(world(), isBoss() ? 0.8f : 0.25f);
   EnemyKilled.raise(*this);
   dropRoll();
 }

@@ -1,11 +1,18 @@
 // EnemyController: contacts. A knocked-down enemy bounces on its first landing and stands up
 // on the second; the stage edges push it back.
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/enemies/EnemyController.h"
 
 namespace game {
+
+void EnemyController::dust() {
+  // A puff where the body hits the ground: the fall is felt.
+  if (auto* t = world().service<ink::Templates>(); t && t->has("fx/Dust"))
+    t->instantiate("fx/Dust", gameObject().position());
+}
 
 void EnemyController::OnCollisionEnter2D(ink::GameObject& other) {
   if (isBoss()) return;
@@ -16,9 +23,11 @@ void EnemyController::OnCollisionEnter2D(ink::GameObject& other) {
       const float s = leftOfTarget() ? -0.6f : 0.6f;
       if (rb) rb->AddForce({r * s, r * 1.2f});
       ++countNga;
+      dust();
     } else {
       isNga = false;
       SetAnim(anim(isComboGroup() ? 5 : 4), false);
+      dust();
     }
   } else if (other.compareTag("TheEnd")) {
     if (rb) rb->AddForce({gameObject().position().x < other.position().x ? -200.0f : 200.0f, 0});

@@ -159,7 +159,6 @@ void EnemyController::AnimationComplete(const ink::anim::Animation& a) {
     isNotSkill = false;
     countAttack = 0;
     ++attackofBoss3;
-    if (AttackOfBoss4 >= 7) Invoke("len", 5.0f, [] {});  // boss 4's rise comes with its pattern
     if (typeOfEnemy == 29 || typeOfEnemy == 30) currentTime = 0;
   }
   if (a.name == "die") world().destroy(&gameObject());

@@ -26,12 +26,12 @@ class Projectile : public ink::Behaviour {
   // fighter's own tables.
   static inline const std::array<int, 90>& damageNormal = PlayerController::damageNormal;
   static inline const std::array<int, 6>& tangdamePlayer = PlayerController::tangdamePlayer;
-  static const std::array<int, 6> dameCross;      // by Cross upgrade level 0..5
+  static const std::array<int, 6> dameCross;  // by Cross upgrade level 0..5
   static const std::array<int, 6> dameBulletKatana;
   static const std::array<int, 6> dameBulletCloud;
   static const std::array<int, 6> dameBulletPike;
   static const std::array<int, 6> dameBulletZed;
-  static const std::array<int, 6> arrowNormal;     // kind 7 by map region 1..6
+  static const std::array<int, 6> arrowNormal;  // kind 7 by map region 1..6
   static const std::array<int, 6> arrowHard;
 
   int dameMaxCross = 0, dameCrossFire = 0, dameKatana = 0, dameMaxKatana = 0, dameCloud = 0, dameMaxCloud = 0,
