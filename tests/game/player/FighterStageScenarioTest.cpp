@@ -11,6 +11,7 @@
 #include "game/Game.h"
 #include "game/enemies/EnemyController.h"
 #include "game/player/PlayerController.h"
+#include "game/stage/GamePlayController.h"
 #include "game/state/GameManager.h"
 
 namespace game::testing {
@@ -105,6 +106,41 @@ TEST_P(FighterStageScenario, FistsWinTheStageThroughTheButtons) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, FighterStageScenario, ::testing::Values(1, 5));
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// In the real stage: a level-up refills, death puts up the lose panel, the revive takes it down
+// and restores the refilled maximum.
+TEST(FighterInStage, DeathOpensTheLosePanelAndReviveRestoresTheLevelUpMaximum) {
+  GameManager::ResetToInitialValues();
+  ink::Engine e;
+  hooks().install(e);
+  GameManager::Tutorial = 10;
+  GameManager::stage = 1;
+  ASSERT_TRUE(e.world.loadSceneNow("GamePlay"));
+  e.runFor(1.0f);
+  auto* pc = e.world.findObjectOfType<PlayerController>();
+  ASSERT_NE(pc, nullptr);
+  ASSERT_FLOAT_EQ(pc->healthLocal, 575.0f);
+  GameManager::levelPlayer = 3;
+  pc->countDownBlood();
+  EXPECT_FLOAT_EQ(pc->HealthMaxPlayer, 1725.0f);
+  pc->Hit_Enemy(100000);
+  e.runFor(0.5f);
+  ASSERT_TRUE(pc->PlayerisDeath);
+  ink::GameObject* panel = e.world.find("systemLose");
+  ASSERT_NE(panel, nullptr) << "the lose panel is up";
+  pc->target->Reborn();
+  e.runFor(0.5f);
+  EXPECT_FALSE(pc->PlayerisDeath);
+  EXPECT_FLOAT_EQ(pc->HealthMaxPlayer, 1725.0f);
+  EXPECT_EQ(e.world.find("systemLose"), nullptr) << "and taken down by the revive";
+  GameManager::ResetToInitialValues();
+}
 
 }  // namespace
 }  // namespace game::testing
