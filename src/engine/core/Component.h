@@ -15,7 +15,8 @@ class World;
 //   Start      once, before its first Update (the step after it was created);
 //   Update / LateUpdate each logic step while enabled and active;
 //   contacts   after the physics step, never from inside the physics engine;
-//   OnDisable, OnDestroy as it leaves.
+//   OnDisable, OnDestroy as it leaves;
+//   OnDespawn  after OnDisable when a pool takes the object back (its life ends).
 class Component {
  public:
   Component() = default;
@@ -39,6 +40,9 @@ class Component {
   virtual void Update() {}
   virtual void LateUpdate() {}
   virtual void OnDestroy() {}
+  // The object went back to its pool: undo what this life changed that OnEnable does not set
+  // again (engine components: velocities, an effect's colour). The object is inactive.
+  virtual void OnDespawn() {}
   virtual void OnTriggerEnter2D(GameObject& /*other*/) {}
   virtual void OnTriggerExit2D(GameObject& /*other*/) {}
   virtual void OnCollisionEnter2D(GameObject& /*other*/) {}

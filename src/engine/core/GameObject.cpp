@@ -8,7 +8,7 @@
 namespace ink {
 
 GameObject::GameObject(World& world, ObjectId id, std::string name)
-    : world_(&world), id_(id), name_(std::move(name)) {}
+    : world_(&world), id_(id), builtGeneration_(id.generation), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 
@@ -116,9 +116,9 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
   Vec3 wp = position();
   float wr = rotation();
   Vec2 ws = lossyScale();
-  if (GameObject* old = parent()) std::erase(old->children_, id_);
-  parent_ = newParent ? newParent->id() : ObjectId{};
-  if (newParent) newParent->children_.push_back(id_);
+  if (GameObject* old = parent()) std::erase(old->children_, builtId());
+  parent_ = newParent ? newParent->builtId() : ObjectId{};
+  if (newParent) newParent->children_.push_back(builtId());
   if (keepWorld) {
     setPosition(wp);
     setRotation(wr);

@@ -23,7 +23,11 @@ class GameObject {
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
 
+  // The handle of this life: a pool return moves it on, so whoever held the object sees it gone.
   ObjectId id() const { return id_; }
+  // The handle the object was built with. It stays valid through every pooled life: the
+  // tree links (parent, children()) and whatever the template wired at build time use it.
+  ObjectId builtId() const { return {id_.index, builtGeneration_}; }
   World& world() const { return *world_; }
 
   const std::string& name() const { return name_; }
@@ -103,6 +107,7 @@ class GameObject {
 
   World* world_;
   ObjectId id_;
+  uint32_t builtGeneration_ = 0;
   std::string name_;
   std::string tag_ = "Untagged";
   std::string templateName_;

@@ -27,7 +27,10 @@ GameObject* ObjectPool::spawn(const std::string& name, Vec3 position, float rota
     return world_.get(id);
   }
   GameObject* o = templates_.instantiate(name, position, rotation, parent);
-  if (o) spawned_.push_back(o->id());
+  if (!o) return nullptr;
+  // The first life gets a handle of its own too, apart from the built one.
+  world_.renewHandle(*o);
+  spawned_.push_back(o->id());
   return o;
 }
 
@@ -49,7 +52,14 @@ void ObjectPool::returnNow(ObjectId id) {
   // Keep local values: turning the parent's scale or flip into the object's own would stick
   // to it at the next spawn under another parent.
   o->setParent(nullptr, false);
-  idle_[o->templateName()].push_back(id);
+  world_.endLife(*o);
+  idle_[o->templateName()].push_back(o->id());
+}
+
+void ObjectPool::release(GameObject* obj) {
+  if (!obj) return;
+  if (isSpawned(obj->id())) despawn(obj);
+  else world_.destroy(obj);
 }
 
 void ObjectPool::despawnAll() {
@@ -67,6 +77,7 @@ void ObjectPool::preload(const std::string& name, int count) {
     GameObject* o = templates_.instantiate(name);
     if (!o) return;
     o->SetActive(false);
+    world_.renewHandle(*o);
     idle_[name].push_back(o->id());
   }
 }

@@ -12,16 +12,29 @@ class GameObject;
 class Templates;
 class World;
 
-// Reuses instances of templates. Despawned objects are deactivated and kept for the next
-// spawn of the same template; returns made during a step are applied at its end.
+// Reuses instances of templates. A despawned object is as good as destroyed for everyone
+// who held it; only the pool keeps it, inactive, for the next spawn of its template. Its
+// life ends with the return (at the end of the step when asked for during one):
+//   - OnDisable runs, and its routines and delayed calls end (as for any deactivation);
+//   - its tweens are killed and its pending delayed destroys cancelled;
+//   - every component's OnDespawn runs: bodies stop, effects restore their sprite's colour;
+//   - its handles move on: ObjectRef / CompRef / ids taken in that life read as gone, and
+//     spawn hands out a fresh one.
+// What the template's builder wired between the object's own parts (and Awake or the first
+// OnEnable took while it was built) stays valid through every life. Game behaviours reset
+// their own state in OnEnable.
 class ObjectPool {
  public:
   ObjectPool(World& world, Templates& templates);
 
   GameObject* spawn(const std::string& templateName, Vec3 position = {}, float rotation = 0.0f,
                     GameObject* parent = nullptr);
+  // Ends the life of an object that came from spawn (children come back with it); other
+  // objects are left alone.
   void despawn(GameObject* obj);
   void despawnAll();
+  // Despawns an object from the pool and destroys any other: for code that handles both.
+  void release(GameObject* obj);
   // Builds `count` inactive instances ahead of time (pre-loading a stage's enemy types).
   void preload(const std::string& templateName, int count);
 

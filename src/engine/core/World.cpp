@@ -35,13 +35,14 @@ GameObject& World::create(std::string name, GameObject* parent) {
     slots_.push_back({});
   }
   Slot& slot = slots_[index];
+  slot.built = slot.generation;
   ObjectId id{index, slot.generation};
   slot.object = std::make_unique<GameObject>(*this, id, std::move(name));
   GameObject& obj = *slot.object;
   obj.sequence_ = nextSequence_++;
   order_.push_back(id);
   if (parent) {
-    obj.parent_ = parent->id();
+    obj.parent_ = parent->builtId();
     parent->children_.push_back(id);
   }
   return obj;
@@ -50,13 +51,36 @@ GameObject& World::create(std::string name, GameObject* parent) {
 GameObject* World::get(ObjectId id) const {
   if (id.isNull() || id.index >= slots_.size()) return nullptr;
   const Slot& s = slots_[id.index];
-  if (s.generation != id.generation || !s.object || s.object->destroyed_) return nullptr;
+  if ((s.generation != id.generation && s.built != id.generation) || !s.object || s.object->destroyed_) return nullptr;
   return s.object.get();
 }
 
 void World::destroy(ObjectId id, float seconds) {
   if (!get(id)) return;
   destroys_.push_back({id, time_.time + std::max(0.0f, seconds)});
+}
+
+void World::addLifeEndHook(std::function<void(GameObject&)> hook) { lifeEndHooks_.push_back(std::move(hook)); }
+
+void World::endLife(GameObject& root) {
+  const ObjectId id = root.id();
+  std::vector<ObjectId> kids = root.children_;
+  for (ObjectId cid : kids)
+    if (GameObject* ch = get(cid)) endLife(*ch);
+  GameObject* obj = get(id);
+  if (!obj) return;
+  for (size_t i = 0; i < lifeEndHooks_.size(); ++i) lifeEndHooks_[i](*obj);
+  for (size_t i = 0; i < obj->components_.size(); ++i) obj->components_[i]->OnDespawn();
+  std::erase_if(destroys_, [&](const PendingDestroy& d) { return d.id.index == id.index && get(d.id); });
+  renewHandle(*obj);
+}
+
+void World::renewHandle(GameObject& root) {
+  for (ObjectId cid : root.children_)
+    if (GameObject* ch = get(cid)) renewHandle(*ch);
+  Slot& slot = slots_[root.id_.index];
+  slot.generation = slot.generation + 1 == 0 ? slot.built + 1 : slot.generation + 1;
+  root.id_.generation = slot.generation;
 }
 
 void World::beginBuild() { ++buildDepth_; }
@@ -178,7 +202,7 @@ void World::destroyNow(ObjectId id) {
   for (auto& c : obj->components_)
     if (auto* b = dynamic_cast<Behaviour*>(c.get())) scheduler_.forget(b);
   obj->destroyed_ = true;
-  if (GameObject* p = obj->parent()) std::erase(p->children_, id);
+  if (GameObject* p = obj->parent()) std::erase(p->children_, obj->builtId());
   for (auto& c : obj->components_) {
     std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
     std::replace(incoming_.begin(), incoming_.end(), c.get(), static_cast<Component*>(nullptr));

@@ -42,6 +42,15 @@ class World {
   void destroy(GameObject* obj, float seconds = 0.0f) {
     if (obj) destroy(obj->id(), seconds);
   }
+  // Ends the current life of an inactive object and its subtree (a pool return): tweens and
+  // other systems' work on it end (life-end hooks), its components' OnDespawn run, its delayed
+  // destroys are cancelled, and its handle moves on (see renewHandle).
+  void endLife(GameObject& root);
+  // Gives the object and its subtree fresh handles: ObjectRefs and ids taken from the old ones
+  // read as gone. Handles from before the first life (builtId) keep resolving.
+  void renewHandle(GameObject& root);
+  // Called by endLife for every object of the subtree, before OnDespawn and the new handle.
+  void addLifeEndHook(std::function<void(GameObject&)> hook);
   // Builds several objects before any of their Awake runs (templates, scenes).
   void beginBuild();
   void endBuild();
@@ -123,7 +132,8 @@ class World {
   friend class Component;
   struct Slot {
     std::unique_ptr<GameObject> object;
-    uint32_t generation = 1;
+    uint32_t generation = 1;  // of the current life
+    uint32_t built = 1;       // of the object's creation (<= generation)
   };
   struct PendingDestroy {
     ObjectId id;
@@ -157,6 +167,7 @@ class World {
   std::string pendingScene_;
   std::unordered_map<std::type_index, void*> services_;
   std::vector<std::pair<StepPhase, std::function<void(World&)>>> hooks_;
+  std::vector<std::function<void(GameObject&)>> lifeEndHooks_;
   bool inStep_ = false;
   bool needsCompact_ = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/core/World.h"
 #include "engine/scene/SpriteRenderer.h"
 
@@ -13,6 +14,10 @@ void SpriteEffect::OnEnable() {
   sprite_ = gameObject().GetComponent<SpriteRenderer>();
   if (sprite_) base_ = sprite_->color;
   apply();
+}
+
+void SpriteEffect::OnDespawn() {
+  if (sprite_) sprite_->color = base_;
 }
 
 void SpriteEffect::apply() {
@@ -33,7 +38,12 @@ void SpriteEffect::Update() {
   GameObject& o = gameObject();
   o.setLocalRotation(o.localRotation() + spin * world().time().deltaTime);
   apply();
-  if (destroyAtEnd && age_ >= lifetime) world().destroy(&o);
+  if (destroyAtEnd && age_ >= lifetime) {
+    if (auto* pool = world().service<ObjectPool>())
+      pool->release(&o);
+    else
+      world().destroy(&o);
+  }
 }
 
 }  // namespace ink

@@ -11,7 +11,8 @@ namespace ink {
 class SpriteRenderer;
 
 // A short-lived sprite effect (sparks, splashes, bursts, rings): over its lifetime it steps
-// through its frames, grows, turns and fades, then destroys its object. Runs on game time.
+// through its frames, grows, turns and fades, then releases its object (back to its pool, or
+// destroyed). Runs on game time. Despawned, it gives the sprite back its colour.
 class SpriteEffect : public Component {
  public:
   std::vector<std::string> frames;  // sprite names shown in turn; empty = keep the sprite
@@ -20,9 +21,10 @@ class SpriteEffect : public Component {
   float alphaFrom = 1.0f, alphaTo = 0.0f;
   float fadeStart = 0.5f;           // fraction of the life after which the fade begins
   float spin = 0.0f;                // degrees / s
-  bool destroyAtEnd = true;
+  bool destroyAtEnd = true;         // release the object at the end of its life
 
   void OnEnable() override;
+  void OnDespawn() override;
   void Update() override;
   float age() const { return age_; }
   const char* typeName() const override { return "SpriteEffect"; }

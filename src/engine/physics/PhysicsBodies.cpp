@@ -19,10 +19,10 @@ using namespace physics_detail;
 // --- Bodies.
 
 PhysicsBody& PhysicsWorld::ensureBody(GameObject& obj) {
-  auto it = byObject_.find(obj.id());
+  auto it = byObject_.find(obj.builtId());
   if (it != byObject_.end()) return *it->second;
   auto pb = std::make_unique<PhysicsBody>();
-  pb->id = obj.id();
+  pb->id = obj.builtId();
   pb->object = &obj;
   Vec3 p = obj.position();
   pb->syncedPosition = p.xy();
@@ -37,7 +37,7 @@ PhysicsBody& PhysicsWorld::ensureBody(GameObject& obj) {
   def.angularDamping = 0.05f;
   pb->body = b2world_->CreateBody(&def);
   PhysicsBody& ref = *pb;
-  byObject_[obj.id()] = &ref;
+  byObject_[obj.builtId()] = &ref;
   bodies_.push_back(std::move(pb));
   return ref;
 }

@@ -92,17 +92,20 @@ uint16_t PhysicsWorld::maskBits(const std::string& layer) const {
 }
 
 void PhysicsWorld::refreshLayer(GameObject& obj) {
-  auto it = byObject_.find(obj.id());
+  auto it = byObject_.find(obj.builtId());
   if (it != byObject_.end()) applyFilters(*it->second);
 }
 
+// Bodies are filed under the object's built handle, which outlasts its pooled lives.
 b2Body* PhysicsWorld::bodyOf(ObjectId id) const {
-  auto it = byObject_.find(id);
+  GameObject* obj = world_.get(id);
+  auto it = obj ? byObject_.find(obj->builtId()) : byObject_.end();
   return it == byObject_.end() ? nullptr : it->second->body;
 }
 
 void PhysicsWorld::registerBody(b2Body* body, ObjectId owner) {
-  if (body) foreign_[body] = owner;
+  GameObject* obj = world_.get(owner);
+  if (body) foreign_[body] = obj ? obj->builtId() : owner;
 }
 
 void PhysicsWorld::unregisterBody(b2Body* body) { foreign_.erase(body); }

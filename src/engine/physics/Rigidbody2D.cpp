@@ -29,6 +29,15 @@ void Rigidbody2D::OnDisable() {
   if (physics_) physics_->disableRigidbody(*this);
 }
 
+void Rigidbody2D::OnDespawn() {
+  settings_.velocity = {};
+  settings_.angularVelocity = 0.0f;
+  if (body_ && body_->body && physics_ && !physics_->locked()) {
+    body_->body->SetLinearVelocity({0.0f, 0.0f});
+    body_->body->SetAngularVelocity(0.0f);
+  }
+}
+
 void Rigidbody2D::setBodyType(BodyType type) {
   if (!acting()) return;
   settings_.type = type;

@@ -66,6 +66,8 @@ class Rigidbody2D : public Component {
   const RigidbodySettings& settings() const { return settings_; }
   void OnEnable() override;
   void OnDisable() override;
+  // A pooled body starts its next life at rest.
+  void OnDespawn() override;
   const char* typeName() const override { return "Rigidbody2D"; }
 
  private:

@@ -13,6 +13,12 @@ TweenSystem::TweenSystem(World& world) : TweenSystem(world, false) {}
 
 TweenSystem::TweenSystem(World& world, bool hookOwnsIt) : world_(world), alive_(std::make_shared<bool>(true)) {
   world_.setService<TweenSystem>(this);
+  // A pooled object's tweens end with its life (bound through either of its handles).
+  world_.addLifeEndHook([this, alive = alive_](GameObject& obj) {
+    if (!*alive) return;
+    killTweensOf(obj.id());
+    if (obj.builtId() != obj.id()) killTweensOf(obj.builtId());
+  });
   if (hookOwnsIt) return;
   world_.addStepHook(StepPhase::AfterUpdate, [this, alive = alive_](World& w) {
     if (*alive) update(w.time().deltaTime, w.time().unscaledDeltaTime);

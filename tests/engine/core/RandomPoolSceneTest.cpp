@@ -81,7 +81,8 @@ TEST(Pool, ReusesDespawnedInstanceAndQueuesReturnsDuringStep) {
   pool.despawn(a);
   EXPECT_FALSE(a->activeSelf());
   GameObject* b = pool.spawn("Coin", {3, 4});
-  EXPECT_EQ(b->id(), first);  // same instance, same generation: reused, not rebuilt
+  EXPECT_EQ(b, a);  // the same instance, reused, not rebuilt; its handle is a new one
+  EXPECT_NE(b->id(), first);
   EXPECT_FLOAT_EQ(b->position().x, 3.0f);
   auto* c = b->GetComponent<Counter>();
   EXPECT_EQ(c->enables, 2);
