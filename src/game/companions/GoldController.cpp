@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Renderer.h"
+#include "engine/scene/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/companions/DestroyItemController.h"
 #include "game/state/GameManager.h"
@@ -12,6 +13,15 @@
 namespace game {
 
 namespace {
+// The screen-space root above obj, or null when obj is a world object.
+ink::GameObject* screenRoot(ink::GameObject& obj) {
+  for (ink::GameObject* o = &obj; o; o = o->parent())
+    if (o->GetComponent<ink::ScreenSpace>()) return o;
+  return nullptr;
+}
+
+constexpr float kDesignPixelsPerUnit = ink::Camera::kDesignHeight / 10.0f;  // the view is 10 units tall
+
 // Where a counter is, in world units: HUD objects under a screen-space root are placed in
 // design pixels and converted through the camera of this frame.
 ink::Vec3 worldPositionOf(ink::GameObject& obj) {
@@ -61,10 +71,42 @@ void GoldController::CoinFly() {
   }
   TotalGold = world().findWithTag("TotalGold");
   if (!TotalGold) return;
+  if (!overHud_) showOverHud();
   // A new move every frame toward the counter's position of this frame: the coin homes in
   // while the camera, and the counter with it, moves. The first to finish credits the coin.
   const float seconds = world().random().range(0.3f, 0.7f);
   ink::Tweens::move(gameObject(), worldPositionOf(*TotalGold.get()), seconds).onComplete([this] { CoinMoveFinish(); });
+}
+
+void GoldController::showOverHud() {
+  ink::GameObject* root = screenRoot(*TotalGold.get());
+  auto* sprite = gameObject().GetComponent<ink::SpriteRenderer>();
+  if (!root || !sprite) return;
+  ink::GameObject& copy = world().create("FlyingCoin", root);
+  auto& sr = copy.AddComponent<ink::SpriteRenderer>(sprite->sprite());
+  const float units = 0.44f;  // the coin sprite's width in world units
+  sr.size = {units * kDesignPixelsPerUnit, units * kDesignPixelsPerUnit};
+  sr.sortingLayer = "Overlay";
+  sr.orderInLayer = 50;
+  sprite->setEnabled(false);
+  overHud_ = copy;
+  LateUpdate();
+}
+
+void GoldController::LateUpdate() {
+  ink::GameObject* copy = overHud_.get();
+  auto* cam = world().service<ink::Camera>();
+  if (!copy || !cam) return;
+  const ink::Vec3 p = gameObject().position();
+  const ink::Vec2 screen = cam->pixelsToScreen(cam->worldToPixel({p.x, p.y}));
+  const ink::Vec2 local = copy->parent() ? copy->parent()->inverseTransformPoint(screen) : screen;
+  copy->setLocalPosition({local.x, local.y, 0});
+  if (auto* mine = gameObject().GetComponent<ink::SpriteRenderer>())
+    if (auto* sr = copy->GetComponent<ink::SpriteRenderer>()) sr->color = mine->color;  // blinks along
+}
+
+void GoldController::OnDestroy() {
+  if (ink::GameObject* copy = overHud_.get()) world().destroy(copy);
 }
 
 void GoldController::CoinMoveFinish() {

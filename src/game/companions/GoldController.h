@@ -27,6 +27,8 @@ class GoldController : public ink::Behaviour {
 
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
   void OnTriggerEnter2D(ink::GameObject& other) override;
   const char* typeName() const override { return "GoldController"; }
 
@@ -35,6 +37,10 @@ class GoldController : public ink::Behaviour {
   ink::Routine CoinNhapNhay();
   bool credited_ = false;
   bool flying_ = false;  // the body has been handed to the moves
+  // While it flies the coin is drawn by this copy in the counter's screen space, so that it
+  // passes over the HUD on its way to the counter.
+  void showOverHud();
+  ink::ObjectRef overHud_;
 };
 
 }  // namespace game

@@ -85,6 +85,30 @@ TEST_F(Coins, FliesTowardTheCounterOnScreen) {
   EXPECT_LT((counter - now).length(), (counter - start).length() - 0.5f);
 }
 
+TEST_F(Coins, FliesOverTheHudAndTheCopyGoesWithIt) {
+  GoldController& c = coin();
+  ink::ObjectRef ref(c.gameObject());
+  run(1.0f);
+  EXPECT_EQ(countNamed("FlyingCoin"), 0);
+  c.isMagnet = true;
+  c._value = 20;
+  run(0.1f);
+  ink::GameObject* copy = engine.world.find("FlyingCoin");
+  ASSERT_NE(copy, nullptr);
+  auto* sr = copy->GetComponent<ink::SpriteRenderer>();
+  EXPECT_NE(copy->parent()->GetComponent<ink::ScreenSpace>(), nullptr);  // under the HUD
+  EXPECT_EQ(sr->sortingLayer, "Overlay");
+  EXPECT_FALSE(c.gameObject().GetComponent<ink::SpriteRenderer>()->enabled());
+  auto& cam = engine.camera;
+  const ink::Vec3 p = c.gameObject().position();
+  const ink::Vec2 screen = cam.pixelsToScreen(cam.worldToPixel({p.x, p.y}));
+  EXPECT_NEAR(copy->position().x, screen.x, 1.0f);
+  EXPECT_NEAR(copy->position().y, screen.y, 1.0f);
+  ASSERT_TRUE(runUntil([&] { return !ref; }, 2.0f));
+  engine.step();
+  EXPECT_EQ(countNamed("FlyingCoin"), 0);
+}
+
 TEST_F(Coins, TouchedLateStillVanishesAtEightSecondsUncredited) {
   const int before = GameManager::TotalCoin;
   GoldController& c = coin();
