@@ -166,7 +166,8 @@ void EnemyController::showHitFeedback(int damage, bool killing) {
   // Weight of a blow: a white flash on the figure, a spark and the damage number.
   if (skeletonAnimationHead) skeletonAnimationHead->flash(ink::Color::white(), killing ? 0.2f : 0.12f);
   const ink::Vec3 at = gameObject().position();
-  if (damage <= 0) return;
+  // The win sweep's blast speaks for itself: no numbers over the falling bodies.
+  if (damage <= 0 || GameManager::isWin) return;
   make(world(), "fx/HitSpark", at + ink::Vec3{0, 1.0f, 0});
   if (ink::GameObject* num =
           make(world(), "fx/DamageNumber", at + ink::Vec3{world().random().range(-0.3f, 0.3f), 2.6f, 0}))
