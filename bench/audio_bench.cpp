@@ -5,15 +5,18 @@
 #include <memory>
 #include <thread>
 
+#include "StartToFirstFrame.h"
 #include "engine/app/Engine.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/SilentAudioDevice.h"
+#include "engine/core/AssetFolder.h"
 #include "engine/render/OffscreenTarget.h"
 #include "game/Game.h"
-#include "StartToFirstFrame.h"
 
 #include "engine/audio/ClipNames.h"
 #include "engine/audio/Sequencer.h"
 #include "engine/audio/SongJson.h"
+#include "engine/audio/SongStream.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/audio/Synth.h"
 #include "engine/audio/SynthJson.h"
@@ -54,6 +57,21 @@ void BM_RenderMusicTrack(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderMusicTrack)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
+// Ten seconds of a track made as the speakers play it (int16 pieces of 2048 frames): the time
+// divided by 10 s is the share of a core the music takes.
+void BM_StreamMusicTenSeconds(benchmark::State& state) {
+  const std::string name(kMusicTracks[static_cast<size_t>(state.range(0))]);
+  auto song = std::make_shared<const Song>(loadSong(findAssetFolder() + "/music", name));
+  state.SetLabel(name);
+  std::vector<int16_t> piece(2048 * kAudioChannels);
+  for (auto _ : state) {
+    SongStream stream(song, 0.5f);
+    for (size_t done = 0; done < size_t{10} * kAudioSampleRate; done += 2048) stream.render(piece.data(), 2048);
+    benchmark::DoNotOptimize(piece.data());
+  }
+}
+BENCHMARK(BM_StreamMusicTenSeconds)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace ink
 
@@ -92,15 +110,21 @@ void BM_StartToFirstFrameMusicCache(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToFirstFrameMusicCache)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
+std::unique_ptr<AudioSystem> levelledAudio(const std::string& dataDir) {
+  return std::make_unique<AudioSystem>(std::make_unique<SilentAudioDevice>(),
+                                       AudioAssets::game(findAssetFolder(), AudioSystem::musicCacheDir(dataDir), true));
+}
+
 // From creating the audio until the title theme is on the device (the first scene's music),
-// and until all four tracks are; range(0) as above.
+// and until all four tracks are; range(0) as above. The tracks are levelled as for the
+// speakers (a silent device would not need it), on a silent device so no output is needed.
 void BM_MusicReadyAfterStart(benchmark::State& state) {
   const bool warm = state.range(0) == 1;
   state.SetLabel(warm ? "second start (cache filled)" : "first start (cache empty)");
   BenchDataDir data;
   const std::string dataDir = data.path.string();
   if (warm) {
-    auto primer = AudioSystem::create(true, dataDir);
+    auto primer = levelledAudio(dataDir);
     primer->assets().waitForMusic(primer->device());
   }
   double titleSum = 0.0, allSum = 0.0;
@@ -109,7 +133,7 @@ void BM_MusicReadyAfterStart(benchmark::State& state) {
     if (!warm) std::filesystem::remove_all(AudioSystem::musicCacheDir(dataDir));
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
-    auto audio = AudioSystem::create(true, dataDir);
+    auto audio = levelledAudio(dataDir);
     double title = -1.0;
     while (!audio->assets().allMusicDelivered()) {
       audio->update(0.001);

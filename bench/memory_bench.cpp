@@ -5,6 +5,7 @@
 // session's freed memory never counts for the next: a first start (empty data folder), a later
 // start (the same folder again) and a headless run. Printed as a table; run by hand with
 //   inkblade_bench --benchmark_filter=SessionPeakMemory
+// A scene not registered (yet) is listed as such and skipped.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/resource.h>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "engine/app/Engine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/platform/Window.h"
 #include "game/Game.h"
 #include "game/state/GameManager.h"
@@ -135,7 +137,7 @@ void runSession(bool windowed, const std::string& dataDir, std::ostream& out) {
   engine->world.broadcastApplicationQuit();
   window.reset();
   engine.reset();
-  out << "data_bytes " << folderBytes(dataDir) << "\n";
+  out << "data_bytes " << folderBytes(dataDir) << " " << folderBytes(AudioSystem::musicCacheDir(dataDir)) << "\n";
 }
 
 // Runs a session in a child process and returns its lines.
@@ -196,9 +198,9 @@ double printSession(const char* title, const std::string& lines) {
       std::printf("  %-14s peak %7.1f MB\n", "start-up", kb / 1024.0);
       overall = std::max(overall, kb / 1024.0);
     } else if (key == "data_bytes") {
-      double bytes = 0;
-      in >> bytes;
-      std::printf("  data folder    %7.2f MB\n", bytes / (1024.0 * 1024.0));
+      double bytes = 0, cache = 0;
+      in >> bytes >> cache;
+      std::printf("  data folder    %7.1f kB, of which the music cache %.1f kB\n", bytes / 1024.0, cache / 1024.0);
     } else if (key == "error") {
       std::string rest;
       std::getline(in, rest);

@@ -16,8 +16,8 @@ class World;
 class AudioSystem {
  public:
   // Synthesises the game's clips (tens of ms) and starts the music thread. With `headless`
-  // or when SDL cannot open an output, the silent device is used. Rendered music is cached in
-  // <dataDir>/cache; `dataDir` "" renders it every time.
+  // or when SDL cannot open an output, the silent device is used. The music's levels are
+  // cached in <dataDir>/cache (a few bytes a track); `dataDir` "" measures them every time.
   static std::unique_ptr<AudioSystem> create(bool headless, const std::string& dataDir = "",
                                              const std::string& assetDir = findAssetFolder());
   // The cache folder for a data folder ("" for "").

@@ -6,6 +6,10 @@
 #include <cmath>
 #include <filesystem>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/render/AtlasPages.h"
 #include "engine/render/SdlHandles.h"
 #include "engine/render/SvgHeader.h"
@@ -123,6 +127,7 @@ void SpriteLibrary::setTexturesWanted(bool wanted) {
 }
 
 void SpriteLibrary::makeRoomForLargeImage(size_t bytes) {
+  bool released = false;
   while (largeBytes_ + bytes > kLargeImageBytes) {
     // Never one drawn this frame: the pending batch may still use it.
     auto victim = regions_.end();
@@ -131,11 +136,19 @@ void SpriteLibrary::makeRoomForLargeImage(size_t bytes) {
       if (c.largeBytes == 0 || c.lastUsed >= frame_) continue;
       if (victim == regions_.end() || c.lastUsed < victim->second.lastUsed) victim = it;
     }
-    if (victim == regions_.end()) return;
+    if (victim == regions_.end()) break;
     atlas_->releasePage(victim->second.page);
     largeBytes_ -= victim->second.largeBytes;
     regions_.erase(victim);
+    released = true;
   }
+#if defined(__GLIBC__)
+  // Freed pages may sit in the heap (glibc serves blocks of a size it has seen freed from
+  // there): hand them back before the next scene's images arrive.
+  if (released) malloc_trim(0);
+#else
+  (void)released;
+#endif
 }
 
 }  // namespace ink
