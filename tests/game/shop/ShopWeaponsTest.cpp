@@ -160,6 +160,14 @@ TEST(ShopWeapons, ARowTouchedDuringADemoMoveKeepsTheFigureAndTheSelection) {
   EXPECT_EQ(s.currentDemoStick->templateName(), s.Sticks[1]);
   EXPECT_TRUE(g.active(s.WeaponUp[1]));
   EXPECT_FALSE(g.active(s.WeaponUp[0]));
+  // Every row touch ends the figure's life and puts a new one on the table, also for the
+  // same row.
+  ink::ObjectRef staff = s.currentDemoStick;
+  ASSERT_TRUE(g.tap("content-item2"));
+  EXPECT_FALSE(staff.alive());
+  ASSERT_TRUE(s.currentDemoStick.alive());
+  EXPECT_EQ(s.currentDemoStick->templateName(), s.Sticks[1]);
+  EXPECT_EQ(s.currentDemoStick->parent(), s.DemoTable.get());
   // Only the new figure stands on the table.
   g.steps(1);
   int standing = 0;
