@@ -7,6 +7,7 @@
 #include "engine/script/ScriptRunner.h"
 #include "game/Modules.h"
 #include "game/audio/AudioBindings.h"
+#include "game/player/Autoplay.h"
 #include "game/scenes/ArtTemplates.h"
 #include "game/scenes/EffectTemplates.h"
 #include "game/scenes/SplashScene.h"
@@ -43,6 +44,7 @@ ink::GameHooks hooks() {
   h.runTool = [](ink::Engine& engine, const ink::AppOptions& options) {
     int status = runTool(engine, options);
     if (status < 0) StageLaunch::Prepare(engine, options);  // --stage N: the splash goes to it
+    if (status < 0) Autoplay::Prepare(engine, options);
     return status;
   };
   return h;

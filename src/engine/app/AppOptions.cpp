@@ -25,7 +25,8 @@ const char* appUsage() {
          "  --anim-sheet NAME ANIMATION OUT.png   contact sheet of an animation\n"
          "  --stage N             play stage N (1-60, 61 endless) straight from the start\n"
          "  --hard                with --stage: the hard series\n"
-         "  --weapon W            with --stage: weapon W (0-9) equipped\n";
+         "  --weapon W            with --stage: weapon W (0-9) equipped\n"
+         "  --autoplay            a bot plays the fighter (headless: prints the stage's result)\n";
 }
 
 bool parseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
@@ -95,6 +96,8 @@ bool parseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
         error = "--size needs WxH, e.g. 1280x720";
         return false;
       }
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
     } else if (a == "--hard") {
       o.hard = true;
     } else if (a == "--stage" || a == "--weapon") {

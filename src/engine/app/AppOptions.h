@@ -24,6 +24,7 @@ struct AppOptions {
   bool fullscreen = false;  // --fullscreen
   int stage = 0;            // --stage N: play stage N (1..61) straight away; 0 = none
   bool hard = false;        // --hard: that stage of the hard series
+  bool autoplay = false;    // --autoplay: a bot plays the fighter with the HUD buttons
   int weapon = -1;          // --weapon W: with that weapon (0..9) equipped; -1 = as saved
   bool help = false;
   bool version = false;      // --version: version and asset folder, then quit

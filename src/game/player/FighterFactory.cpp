@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/player/Autoplay.h"
 #include "game/player/PickupSensor.h"
 #include "game/player/PlayerController.h"
 #include "game/player/SkeletonPointFollower.h"
@@ -91,6 +92,7 @@ ink::GameObject& CreateFighter(ink::World& world, ink::Vec3 position) {
   sensor.AddComponent<ink::BoxCollider2D>(kSensorSize, ink::Vec2{0, kSensorSize.y / 2}, true);
   sensor.AddComponent<PickupSensor>();
   obj.AddComponent<PlayerController>();
+  obj.AddComponent<Autoplay>();  // idle unless the bot is switched on
   return obj;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/app/Engine.h"
 #include "engine/script/ScriptValues.h"
 #include "game/Modules.h"
+#include "game/player/Autoplay.h"
 #include "game/player/FighterFactory.h"
 #include "game/player/PlayerController.h"
 #include "game/player/WeaponTemplates.h"
@@ -118,6 +119,7 @@ void bindFighter(ink::ScriptRegistry& reg) {
 void installFighter(ink::Engine& engine) {
   registerWeaponArt(engine.templates);
   registerWeaponShotTemplates(engine.templates);
+  Autoplay::Install(engine);
   bindFighter(engine.registry);
 }
 

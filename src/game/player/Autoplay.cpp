@@ -1,0 +1,154 @@
+#include "game/player/Autoplay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "engine/app/AppOptions.h"
+#include "engine/app/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/TouchService.h"
+#include "engine/script/ScriptRegistry.h"
+#include "game/enemies/EnemyController.h"
+#include "game/player/PlayerController.h"
+#include "game/state/GameManager.h"
+
+namespace game {
+
+namespace {
+constexpr int kWalkFinger = 7;  // fingers of their own, apart from a player's
+constexpr int kTapFinger = 8;
+constexpr float kBeamRange = 7.0f;  // units: a live boss beam this close is slid away from
+}  // namespace
+
+void Autoplay::Install(ink::Engine& engine) {
+  auto& sw = engine.own(std::make_unique<AutoplaySwitch>());
+  engine.world.setService<AutoplaySwitch>(&sw);
+  engine.registry.global("Autoplay.enabled", ink::GlobalField{[&sw] { return std::string(sw.enabled ? "1" : "0"); },
+                                                              [&sw](const std::string& v) {
+                                                                sw.enabled = v == "1" || v == "true";
+                                                                return true;
+                                                              }});
+}
+
+void Autoplay::Prepare(ink::Engine& engine, const ink::AppOptions& options) {
+  if (auto* sw = engine.world.service<AutoplaySwitch>()) {
+    sw->enabled = sw->enabled || options.autoplay;
+    sw->report = options.autoplay && options.headless;
+  }
+}
+
+void Autoplay::Start() {
+  startTime_ = static_cast<float>(world().time().time);
+  stage_ = GameManager::stage;
+  level_ = GameManager::levelPlayer;
+}
+
+ink::GameObject* Autoplay::hud(const char* name) { return world().find(name); }
+
+bool Autoplay::tap(const char* button) {
+  auto* touch = world().service<ink::TouchService>();
+  ink::GameObject* b = hud(button);
+  if (!touch || !b) return false;
+  const bool taken = touch->pressObject(b, kTapFinger);
+  touch->releaseObject(kTapFinger, true);
+  return taken;
+}
+
+void Autoplay::walk(int dir) {
+  if (dir == walking_) return;
+  auto* touch = world().service<ink::TouchService>();
+  if (!touch) return;
+  if (walking_ != 0) touch->releaseObject(kWalkFinger, true);
+  walking_ = 0;
+  if (dir != 0 && touch->pressObject(hud(dir < 0 ? "Left" : "Right"), kWalkFinger)) walking_ = dir;
+}
+
+void Autoplay::OnDisable() { walk(0); }
+
+void Autoplay::reportOnce(PlayerController& p) {
+  if (reported_ || !(GameManager::isWin || p.PlayerisDeath)) return;
+  reported_ = true;
+  const float seconds = static_cast<float>(world().time().time) - startTime_;
+  std::printf("autoplay: stage %d weapon %d upgrade %d level %d %s %.1f s health %.0f/%.0f lowest %.0f%%\n", stage_,
+              GameManager::indexVukhi, GameManager::levelUpgrade[GameManager::indexVukhi], level_,
+              GameManager::isWin ? "won" : "lost", seconds, std::max(0.0f, p.HealthMaxPlayer), p.healthLocal,
+              100 * std::max(0.0f, lowest_));
+  std::fflush(stdout);
+}
+
+void Autoplay::Update() {
+  auto* sw = world().service<AutoplaySwitch>();
+  auto* p = gameObject().GetComponent<PlayerController>();
+  if (!sw || !sw->enabled || !p) {
+    walk(0);
+    return;
+  }
+  if (p->healthLocal > 0) lowest_ = std::min(lowest_, p->HealthMaxPlayer / p->healthLocal);
+  if (sw->report) reportOnce(*p);
+  if (p->PlayerisDeath || GameManager::isWin) {
+    walk(0);
+    return;
+  }
+  const float now = static_cast<float>(world().time().time);
+  if (now < nextThink_) return;
+  nextThink_ = now + kThinkEvery;
+  ++decisions;
+  think(*p);
+}
+
+void Autoplay::think(PlayerController& p) {
+  const ink::Vec3 me = gameObject().position();
+  if (p.HealthMaxPlayer < kLowHealth * p.healthLocal && !tap("HelpBigHealth")) tap("HelpHealth");
+
+  // Away from a bomb about to go off, or from a boss's live beam: face away, then slide.
+  int away = 0;
+  for (const ink::ObjectRef& ref : GameManager::AllBoom)
+    if (ink::GameObject* b = ref.get(); b && std::abs(b->position().x - me.x) < kDangerRange)
+      away = b->position().x > me.x ? -1 : 1;
+  // The nearest enemy, and whether one is in reach on the side faced: the bot
+  // keeps striking that way rather than turning to every enemy behind it.
+  ink::GameObject* target = nullptr;
+  float best = 1e9f;
+  bool ahead = false;
+  const float reach = p.distanceFollowStick * kReachShare;
+  for (const ink::ObjectRef& ref : GameManager::AllEnemy) {
+    ink::GameObject* o = ref.get();
+    auto* ec = o ? o->GetComponent<EnemyController>() : nullptr;
+    if (!ec || ec->isdeath) continue;
+    const float dx = o->position().x - me.x;
+    const float d = std::abs(dx);
+    if (ec->isLaze && d < kBeamRange) away = dx > 0 ? -1 : 1;
+    if (d < reach && (p.isright ? dx >= 0 : dx < 0)) ahead = true;
+    if (d < best) best = d, target = o;
+  }
+  if (away != 0 && !p.isSlide) {
+    if (p.isright == (away > 0)) {
+      walk(0);
+      tap("Slide");
+    } else {
+      walk(away);
+    }
+    return;
+  }
+  if (!target) {
+    walk(0);
+    return;
+  }
+  if (!ahead) {
+    const float dx = target->position().x - me.x;
+    const int toward = dx >= 0 ? 1 : -1;
+    walk(toward);
+    // In reach behind: held for one frame only, the press turns the fighter
+    // round without walking it past the enemy.
+    if (std::abs(dx) <= reach) nextThink_ = 0;
+    return;
+  }
+  walk(0);
+  if (!p.attack && !p.skill1 && !p.skill2 && !p.isSlide && (tap("Skill2") || tap("Skill1"))) return;
+  tap("Attack");
+}
+
+}  // namespace game

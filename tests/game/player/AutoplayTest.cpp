@@ -1,0 +1,101 @@
+// The bot plays whole stages through the HUD buttons: the fists' first stage and
+// one stage per weapon with a loadout a player would have there.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "engine/app/Engine.h"
+#include "game/Game.h"
+#include "game/player/Autoplay.h"
+#include "game/player/PlayerController.h"
+#include "game/state/GameManager.h"
+
+namespace game::testing {
+namespace {
+
+struct Loadout {
+  int stage, weapon, upgrade, fists, level;
+};
+
+class AutoplayStage : public ::testing::TestWithParam<Loadout> {
+ public:
+  void SetUp() override {
+    GameManager::ResetToInitialValues();
+    hooks().install(e);
+  }
+  void TearDown() override { GameManager::ResetToInitialValues(); }
+  PlayerController* start(const Loadout& l) {
+    GameManager::Tutorial = 10;
+    GameManager::indexVukhi = l.weapon;
+    GameManager::levelUpgrade[0] = l.fists;
+    GameManager::levelUpgrade[l.weapon] = l.upgrade;
+    GameManager::levelPlayer = l.level;
+    GameManager::stage = GameManager::key_stage = l.stage;
+    GameManager::map = (l.stage - 1) / 10 + 1;
+    if (!e.world.loadSceneNow("GamePlay")) return nullptr;
+    return e.world.findObjectOfType<PlayerController>();
+  }
+  ink::Engine e;
+};
+
+TEST_P(AutoplayStage, TheBotWinsThroughTheButtons) {
+  const Loadout l = GetParam();
+  PlayerController* pc = start(l);
+  ASSERT_NE(pc, nullptr);
+  std::string error;
+  ASSERT_TRUE(e.registry.set(e.world, "Autoplay.enabled", "1", error)) << error;
+  int frames = 0;
+  for (; frames < 60 * 300 && !GameManager::isWin && !pc->PlayerisDeath; ++frames) e.step();
+  EXPECT_TRUE(GameManager::isWin) << "stage " << l.stage << " weapon " << l.weapon << " after " << frames / 60
+                                  << " s, health " << pc->HealthMaxPlayer;
+  EXPECT_GT(pc->gameObject().GetComponent<Autoplay>()->decisions, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loadouts, AutoplayStage,
+                         ::testing::Values(Loadout{1, 0, 0, 0, 1}, Loadout{8, 1, 2, 1, 10}, Loadout{15, 2, 2, 2, 20},
+                                           Loadout{18, 3, 2, 2, 24}, Loadout{25, 4, 2, 2, 32}, Loadout{28, 5, 2, 3, 36},
+                                           Loadout{35, 6, 3, 3, 45}, Loadout{38, 7, 3, 3, 50}, Loadout{45, 8, 3, 4, 60},
+                                           Loadout{55, 9, 3, 4, 75}));
+
+TEST_F(AutoplayStage, SwitchedOnAndOffByScript) {
+  PlayerController* pc = start({1, 0, 0, 0, 1});
+  ASSERT_NE(pc, nullptr);
+  auto* bot = pc->gameObject().GetComponent<Autoplay>();
+  std::string error, value;
+  e.runFor(3.0);
+  EXPECT_EQ(bot->decisions, 0) << "off by default";
+  ASSERT_TRUE(e.registry.set(e.world, "Autoplay.enabled", "1", error));
+  bool walked = false, struck = false;
+  for (int i = 0; i < 600; ++i) {
+    e.step();
+    walked = walked || pc->go != -1;
+    struck = struck || pc->attack;
+  }
+  EXPECT_TRUE(walked && struck) << "walks to the enemies and strikes";
+  ASSERT_TRUE(e.registry.set(e.world, "Autoplay.enabled", "0", error));
+  ASSERT_TRUE(e.registry.get(e.world, "Autoplay.enabled", value, error));
+  EXPECT_EQ(value, "0");
+  e.step();
+  const int decided = bot->decisions;
+  e.runFor(1.0);
+  EXPECT_EQ(pc->go, -1) << "the walking button is let go";
+  EXPECT_EQ(bot->decisions, decided);
+}
+
+// `inkblade --autoplay --stage 1` headless: the bot plays and the run prints the result.
+TEST(AutoplayCommandLine, PlaysTheStageAndPrintsItsResult) {
+  const std::string cmd =
+      std::string(INKBLADE_BINARY) + " --headless --autoplay --seed 3 --stage 1 --weapon 0 --frames 12000 2>&1";
+  std::string out;
+  if (FILE* p = ::popen(cmd.c_str(), "r")) {
+    std::array<char, 4096> buf;
+    for (size_t n; (n = std::fread(buf.data(), 1, buf.size(), p)) > 0;) out.append(buf.data(), n);
+    ::pclose(p);
+  }
+  EXPECT_NE(out.find("autoplay: stage 1 weapon 0 upgrade 0 level 1 won"), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace game::testing
