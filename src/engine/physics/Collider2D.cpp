@@ -1,5 +1,6 @@
 #include "engine/physics/Collider2D.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -35,6 +36,13 @@ void Collider2D::setOffset(Vec2 offset) {
 void Collider2D::setFriction(float friction) {
   friction_ = friction;
   shapeChanged();
+}
+
+int Collider2D::layer() const { return hasOwnLayer() ? ownLayer_ : gameObject().layer(); }
+
+void Collider2D::setLayer(int layer) {
+  ownLayer_ = layer < 0 ? kObjectLayer : layer;
+  if (physics_) physics_->refreshLayer(gameObject());
 }
 
 void Collider2D::setBounciness(float bounciness) {

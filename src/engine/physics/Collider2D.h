@@ -27,7 +27,9 @@ struct ColliderShape {
 // object is a separate static collider that follows the child and reports to the child). A trigger reports
 // OnTriggerEnter2D / Exit and never pushes; a solid one collides and reports
 // OnCollisionEnter2D / Exit. Disabling the component (or deactivating its object) removes
-// its contacts, with exit reports.
+// its contacts, with exit reports. A collider filters contacts by its object's layer, or by a
+// layer of its own: one body can stand on the floor with a solid shape on "Enemy" and sense
+// the fighter with a trigger on "EnemySensor", each pair of layers allowed or not on its own.
 class Collider2D : public Component {
  public:
   ~Collider2D() override;
@@ -40,6 +42,12 @@ class Collider2D : public Component {
   void setFriction(float friction);
   float bounciness() const { return bounciness_; }
   void setBounciness(float bounciness);
+  static constexpr int kObjectLayer = -1;
+  // The layer this collider filters by: its own when set, else its object's.
+  int layer() const;
+  // A layer index of PhysicsLayers, or kObjectLayer to follow the object's layer again.
+  void setLayer(int layer);
+  bool hasOwnLayer() const { return ownLayer_ != kObjectLayer; }
 
   // True while the collider takes part in contacts (enabled, active, registered).
   bool hasFixture() const { return fixture_ != nullptr; }
@@ -66,6 +74,7 @@ class Collider2D : public Component {
   Vec2 offset_;
   float friction_ = 0.4f;
   float bounciness_ = 0.0f;
+  int ownLayer_ = kObjectLayer;  // layer index, or kObjectLayer; default: the object's
 };
 
 }  // namespace ink

@@ -82,16 +82,25 @@ void PhysicsWorld::applyMass(PhysicsBody& b) {
   b.body->SetMassData(&md);
 }
 
+b2Filter PhysicsWorld::filterOf(const PhysicsBody& b, const Collider2D& c) const {
+  int layer = c.hasOwnLayer() ? c.ownLayer_ : b.layer;
+  if (layer < 0 || layer >= PhysicsLayers::kCount) layer = 0;
+  b2Filter f;
+  f.categoryBits = static_cast<uint16_t>(PhysicsLayers::bit(layer));
+  f.maskBits = static_cast<uint16_t>(layers_.collisionMask(layer));
+  return f;
+}
+
 void PhysicsWorld::applyFilters(PhysicsBody& b) {
   if (locked()) return markDirty(b);
   b.layer = b.object ? b.object->layer() : b.layer;
   b.layerRevision = layers_.revision();
-  int layer = b.layer >= 0 && b.layer < PhysicsLayers::kCount ? b.layer : 0;
-  b2Filter f;
-  f.categoryBits = static_cast<uint16_t>(PhysicsLayers::bit(layer));
-  f.maskBits = static_cast<uint16_t>(layers_.collisionMask(layer));
-  for (Collider2D* c : b.colliders)
-    if (c->fixture_) c->fixture_->SetFilterData(f);
+  for (Collider2D* c : b.colliders) {
+    if (!c->fixture_) continue;
+    const b2Filter f = filterOf(b, *c), now = c->fixture_->GetFilterData();
+    // Unchanged filters are left alone: setting one makes Box2D look at the contacts again.
+    if (f.categoryBits != now.categoryBits || f.maskBits != now.maskBits) c->fixture_->SetFilterData(f);
+  }
 }
 
 // --- Rigidbody2D.
@@ -205,9 +214,7 @@ void PhysicsWorld::createFixture(PhysicsBody& b, Collider2D& c) {
   fd.friction = c.friction_;
   fd.restitution = c.bounciness_;
   fd.density = 1.0f;
-  int layer = b.layer >= 0 && b.layer < PhysicsLayers::kCount ? b.layer : 0;
-  fd.filter.categoryBits = static_cast<uint16_t>(PhysicsLayers::bit(layer));
-  fd.filter.maskBits = static_cast<uint16_t>(layers_.collisionMask(layer));
+  fd.filter = filterOf(b, c);
   fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
   c.fixture_ = b.body->CreateFixture(&fd);
   c.serial_ = nextSerial_++;

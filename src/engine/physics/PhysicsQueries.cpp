@@ -65,10 +65,13 @@ bool PhysicsWorld::accepts(b2Fixture* f, uint32_t mask, bool hitTriggers) const 
   if (!hitTriggers && f->IsSensor()) return false;
   GameObject* o = objectOf(f);
   if (!o) return false;
-  // Our colliders answer with their object's current layer, even before the next step
-  // refreshes the filters; hand-built bodies with their category bits.
-  uint32_t bits = fixtures_.count(f) ? PhysicsLayers::bit(o->layer() >= 0 && o->layer() < PhysicsLayers::kCount ? o->layer() : 0)
-                                     : f->GetFilterData().categoryBits;
+  // Our colliders answer with their current layer (their own or their object's), even
+  // before the next step refreshes the filters; hand-built bodies with their category bits.
+  uint32_t bits = f->GetFilterData().categoryBits;
+  if (auto it = fixtures_.find(f); it != fixtures_.end() && it->second.collider) {
+    const int layer = it->second.collider->layer();
+    bits = PhysicsLayers::bit(layer >= 0 && layer < PhysicsLayers::kCount ? layer : 0);
+  }
   return (bits & mask) != 0;
 }
 

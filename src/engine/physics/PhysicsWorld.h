@@ -14,6 +14,7 @@ class b2World;
 class b2Body;
 class b2Fixture;
 class b2Contact;
+struct b2Filter;
 
 namespace ink {
 
@@ -132,6 +133,7 @@ class PhysicsWorld {
   void applyType(PhysicsBody& b);
   void applyMass(PhysicsBody& b);
   void applyFilters(PhysicsBody& b);
+  b2Filter filterOf(const PhysicsBody& b, const Collider2D& c) const;
   void pushTransforms();
   void pullTransforms();
   void deliverContacts();

@@ -26,6 +26,10 @@ class Camera {
   Vec2 pixelsToScreen(Vec2 px) const { return screenToPixels().inverse().apply(px); }
   Vec2 worldToPixel(Vec2 w) const { return worldToPixels(false).apply(w); }
   Vec2 screenToPixel(Vec2 s) const { return screenToPixels().apply(s); }
+  // World point <-> screen-space point (design pixels, origin bottom-left, y up), without the
+  // shake: where a HUD object over a world point sits, and the world point under a HUD object.
+  Vec2 worldToScreen(Vec2 w) const { return pixelsToScreen(worldToPixel(w)); }
+  Vec2 screenToWorld(Vec2 s) const { return pixelsToWorld(screenToPixel(s)); }
 
  private:
   Vec2 pixels_{1280.0f, 720.0f};

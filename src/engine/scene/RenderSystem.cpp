@@ -13,14 +13,19 @@ namespace ink {
 std::vector<RenderSystem::Item> RenderSystem::collect() const {
   std::vector<Item> items;
   for (GameObject* o : world_.allObjects(false)) {
+    int spaceKnown = -1;  // 0 world, 1 screen, 2 above the screen; looked up at its first renderer
     for (auto& c : o->components()) {
       auto* r = dynamic_cast<Renderer*>(c.get());
       if (!r || !r->enabled() || !r->visible) continue;
-      items.push_back({r, isInScreenSpace(*o), layers_.index(r->sortingLayer), r->orderInLayer, o->sequence()});
+      if (spaceKnown < 0) spaceKnown = isInScreenSpace(*o) ? 1 : (isDrawnAboveScreen(*o) ? 2 : 0);
+      items.push_back({r, spaceKnown == 1, spaceKnown == 2, layers_.index(r->sortingLayer), r->orderInLayer,
+                       o->sequence()});
     }
   }
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-    if (a.screen != b.screen) return !a.screen;
+  // Passes: world, screen, world above the screen.
+  auto pass = [](const Item& i) { return i.screen ? 1 : (i.aboveScreen ? 2 : 0); };
+  std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+    if (pass(a) != pass(b)) return pass(a) < pass(b);
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.order != b.order) return a.order < b.order;
     return a.sequence < b.sequence;

@@ -13,7 +13,7 @@ class Renderer;
 class World;
 
 // Collects every visible renderer, sorts it deterministically and draws the world through
-// the camera and then the screen-space layer.
+// the camera, then the screen-space layer, then what is drawn above it (DrawAboveScreen).
 class RenderSystem {
  public:
   RenderSystem(World& world, Camera& camera, SortingLayers& layers)
@@ -28,6 +28,7 @@ class RenderSystem {
   struct Item {
     Renderer* renderer;
     bool screen;
+    bool aboveScreen;  // world space, drawn after the screen-space layer
     int layer;
     int order;
     uint64_t sequence;

@@ -35,6 +35,16 @@ class ScreenSpace : public Component {
   const char* typeName() const override { return "ScreenSpace"; }
 };
 
+// Marks the root of a world-space subtree drawn after the screen-space layer, still through
+// the world camera: a coin flying from the fight to its HUD counter passes over the HUD.
+// Only while enabled, so a pooled template can carry it switched off.
+class DrawAboveScreen : public Component {
+ public:
+  const char* typeName() const override { return "DrawAboveScreen"; }
+};
+
 bool isInScreenSpace(const GameObject& obj);
+// Below an enabled DrawAboveScreen (and not in screen space).
+bool isDrawnAboveScreen(const GameObject& obj);
 
 }  // namespace ink

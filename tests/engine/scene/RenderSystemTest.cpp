@@ -70,3 +70,78 @@ TEST(RenderSystem, OffscreenFrameShowsWorldAndScreenLayersWhereTheCameraPutsThem
   EXPECT_TRUE(near(target.pixel(670, 360), Color(1, 1, 0)));  // screen space over the world
   EXPECT_TRUE(near(target.pixel(20, 20), e.renderSystem.clearColor));
 }
+
+// A world point and the screen point worldToScreen gives for it land on the same pixel, at
+// any camera place, zoom and screen shape; screenToWorld goes back.
+TEST(RenderSystem, WorldAndScreenPointsMeetOnTheSamePixel) {
+  struct Case {
+    Vec2 camera;
+    float halfHeight;
+    int width, height;
+    Vec2 world;
+  };
+  for (Case c : {Case{{0, 0}, 5, 1280, 720, {2, 1}}, Case{{7, -1}, 5, 1600, 720, {4, -3.2f}},
+                 Case{{-3, 2}, 2.2f, 960, 720, {-4, 2.5f}}}) {
+    SCOPED_TRACE(c.width);
+    Engine e;
+    World& w = e.world;
+    e.camera.position = c.camera;
+    e.camera.halfHeight = c.halfHeight;
+    e.camera.setViewport({static_cast<float>(c.width), static_cast<float>(c.height)});
+    const Vec2 s = e.camera.worldToScreen(c.world);
+    const Vec2 back = e.camera.screenToWorld(s);
+    EXPECT_NEAR(back.x, c.world.x, 1e-4f);
+    EXPECT_NEAR(back.y, c.world.y, 1e-4f);
+    // A red world unit square under a small blue screen-space one placed at s.
+    square(w, nullptr, "world", c.world, 1.0f, Color(1, 0, 0, 1), "Default", 0);
+    GameObject& ui = w.create("ui");
+    ui.AddComponent<ScreenSpace>();
+    square(w, &ui, "hud", s, 6, Color(0, 0, 1, 1), "UI", 0);
+    OffscreenTarget target(c.width, c.height);
+    ASSERT_TRUE(target.valid());
+    e.renderSystem.render(target.canvas());
+    const Vec2 px = e.camera.worldToPixel(c.world);
+    const Color centre = target.pixel(static_cast<int>(px.x), static_cast<int>(px.y));
+    EXPECT_NEAR(centre.b, 1.0f, 0.05f) << "the HUD square is not over the world point";
+    // Beside the HUD square, a quarter unit off the point: the world square.
+    const float ppu = c.height / (2 * c.halfHeight);
+    const Color aside = target.pixel(static_cast<int>(px.x + 0.25f * ppu), static_cast<int>(px.y));
+    EXPECT_NEAR(aside.r, 1.0f, 0.05f);
+  }
+}
+
+// A world object marked DrawAboveScreen is drawn over the HUD (a coin flying to its counter),
+// only while the marker is enabled.
+TEST(RenderSystem, MarkedWorldObjectIsDrawnAboveTheHud) {
+  Engine e;
+  World& w = e.world;
+  GameObject& ui = w.create("ui");
+  ui.AddComponent<ScreenSpace>();
+  GameObject& counter = w.create("TotalGold", &ui);
+  counter.AddComponent<UiAnchor>(Vec2{1, 1}, Vec2{-120, -60});
+  auto& box = counter.AddComponent<ShapeRenderer>();
+  box.size = {80, 80};
+  box.color = Color(0, 0, 1, 1);
+  box.sortingLayer = "UI";
+  GameObject& coin = w.create("coin");
+  auto& disc = coin.AddComponent<ShapeRenderer>();
+  disc.size = {0.4f, 0.4f};
+  disc.color = Color(1, 1, 0, 1);
+  disc.sortingLayer = "Effect";
+  auto& above = coin.AddComponent<DrawAboveScreen>();
+  e.step();  // the anchor places the counter
+  // The flight's end: the world point under the counter.
+  const Vec2 at = e.camera.screenToWorld(counter.position().xy());
+  coin.setPosition({at.x, at.y});
+  OffscreenTarget target(1280, 720);
+  ASSERT_TRUE(target.valid());
+  const Vec2 px = e.camera.worldToPixel(at);
+  for (bool on : {true, false}) {
+    SCOPED_TRACE(on);
+    above.setEnabled(on);
+    e.renderSystem.render(target.canvas());
+    const Color c = target.pixel(static_cast<int>(px.x), static_cast<int>(px.y));
+    EXPECT_NEAR(c.r, on ? 1.0f : 0.0f, 0.05f);
+    EXPECT_NEAR(c.b, on ? 0.0f : 1.0f, 0.05f);
+  }
+}
