@@ -14,6 +14,7 @@
 #include "engine/scene/SpriteRenderer.h"
 #include "game/enemies/BoomController.h"
 #include "game/enemies/EnemyController.h"
+#include "game/enemies/EquipmentEnemyController.h"
 #include "game/enemies/Projectile.h"
 #include "game/state/ClipBar.h"
 
@@ -74,6 +75,7 @@ void buildEnemy(GameObject& root, int type) {
   if (data) {
     auto& sk = root.AddComponent<anim::SkeletonAnimation>(data, EnemyController::AnimationName[type][0], true);
     sk.sortingLayer = "Enemy";
+    AddEnemyWeaponLooks(root);
   }
 
   auto& ec = root.AddComponent<EnemyController>();

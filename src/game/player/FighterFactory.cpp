@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/enemies/EquipmentController.h"
 #include "game/player/Autoplay.h"
 #include "game/player/PickupSensor.h"
 #include "game/player/PlayerController.h"
@@ -52,6 +53,7 @@ void buildWeaponArt(ink::GameObject& root, int weapon) {
   if (!data) return;
   auto& anim = root.AddComponent<ink::anim::SkeletonAnimation>(data, "idle", true);
   anim.sortingLayer = "Player";
+  AddWeaponLooks(root, weapon);
   if (weapon == 5) special.EffSpecial = cloudTrail(root);
   if (weapon == 6 || weapon == 9) {
     ink::GameObject& muzzle = root.world().create("pointAtk", &root);
