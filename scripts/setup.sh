@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian/Ubuntu package the build, the game and the tests need.
+# Installs every Debian/Ubuntu package the build, the game and the tests need, and any more
+# packages named on the command line (scripts/arm64-setup.sh names the arm64 ones).
 # Safe to run again: apt-get skips what is already there.
 set -euo pipefail
 PACKAGES=(
@@ -9,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-dev
   fonts-dejavu-core
+  "$@"
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
