@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The arm64 check: cross-builds the game and its tests for 64-bit ARM Linux (the processor of
 # Android phones) and runs the test suite under qemu-aarch64, the game binary included.
-# Tests labelled host-threads start threads; on machines where qemu's user-mode emulation
-# hangs when a program starts a thread they are left out of the emulated run (and only
-# there: the host suite runs them). Built at -O1 without debug info, and only the game and
+# On machines where qemu's user-mode emulation hangs when a program starts a thread, the tests
+# that start one are labelled host-threads (found by running the host test binary) and left
+# out of the emulated run only; the host suite runs them. Built at -O1 without debug info, and only the game and
 # the test binary, to keep the step short.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,13 +25,17 @@ if timeout 20 qemu-aarch64 "$probe"; then threads=yes; else threads=no; fi
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 t=$(date +%s)
-ctest --preset arm64
-labelled=$(ctest --test-dir build/arm64 -N -L host-threads | sed -n 's/^Total Tests: //p')
 if [ "$threads" = yes ]; then
-  ctest --test-dir build/arm64 -L host-threads -j 8 --timeout 300 --output-on-failure
-  note="the $labelled thread-starting tests ran too"
+  rm -f build/arm64/thread-tests.txt
+  ctest --preset arm64
+  note="all $(ctest --test-dir build/arm64 -N | sed -n 's/^Total Tests: //p') tests ran, the thread-starting ones too: qemu starts threads here"
 else
-  note="$labelled thread-starting tests (label host-threads) skipped: qemu-aarch64 hangs starting a thread on this machine"
+  # Label the thread-starting tests from the host test binary (same sources), then leave them out.
+  host=build/default/inkblade_tests
+  [ -x "$host" ] || cmake --build --preset default --target inkblade_tests
+  bash scripts/list-thread-tests.sh "$host" > build/arm64/thread-tests.txt
+  ctest --preset arm64 -LE host-threads
+  note="$(ctest --test-dir build/arm64 -N -L host-threads | sed -n 's/^Total Tests: //p') thread-starting tests (label host-threads) skipped: qemu-aarch64 hangs starting a thread on this machine"
 fi
 test_s=$(( $(date +%s) - t ))
 echo "arm64: build ${build_s}s, tests ${test_s}s, whole step $(( $(date +%s) - start ))s; $note"

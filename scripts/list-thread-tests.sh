@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Lists the tests that start a thread, for cmake/ThreadTests.cmake: runs the host test binary
+# Lists the tests that start a thread (into a build folder's thread-tests.txt, which labels
+# them host-threads for ctest): runs the host test binary
 # once with pthread_create wrapped so that each start is reported inside the running test.
 # Usage: scripts/list-thread-tests.sh [build/default/inkblade_tests]
 set -euo pipefail

@@ -20,7 +20,7 @@ struct RunResult {
 RunResult runInkblade(const std::string& args, const std::string& script = "",
                       const std::string& binary = INKBLADE_BINARY) {
   std::string scriptFile;
-  std::string cmd = binary + " --headless " + args;
+  std::string cmd = INKBLADE_RUNNER + binary + " --headless " + args;
   if (!script.empty()) {
     scriptFile = (std::filesystem::temp_directory_path() / ("inkblade-script-" + std::to_string(::getpid()) + ".txt")).string();
     std::ofstream(scriptFile) << script;

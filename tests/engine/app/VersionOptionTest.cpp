@@ -17,7 +17,7 @@ TEST(VersionOption, PrintsTheVersionAndTheAssetFolderInUse) {
   const std::string missing = (std::filesystem::temp_directory_path() / "inkblade-no-such-assets").string();
   const Case cases[] = {{"--version", 0, ""}, {"--version --assets " + missing, 2, ""}};
   for (const Case& c : cases) {
-    FILE* p = ::popen((std::string(INKBLADE_BINARY) + " " + c.args + " 2>&1").c_str(), "r");
+    FILE* p = ::popen((std::string(INKBLADE_RUNNER INKBLADE_BINARY) + " " + c.args + " 2>&1").c_str(), "r");
     ASSERT_NE(p, nullptr);
     std::string out;
     std::array<char, 1024> buf;

@@ -22,7 +22,7 @@ LaunchRun inkblade(const std::string& args, const std::string& script) {
   namespace fs = std::filesystem;
   fs::path file = fs::temp_directory_path() / ("inkblade-stage-launch-" + std::to_string(::getpid()) + ".txt");
   std::ofstream(file) << script;
-  std::string cmd = std::string(INKBLADE_BINARY) + " --headless " + args + " --script " + file.string() + " 2>&1";
+  std::string cmd = std::string(INKBLADE_RUNNER INKBLADE_BINARY) + " --headless " + args + " --script " + file.string() + " 2>&1";
   LaunchRun r{-1, ""};
   if (FILE* p = ::popen(cmd.c_str(), "r")) {
     std::array<char, 4096> buf;
