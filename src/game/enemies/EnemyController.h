@@ -125,18 +125,40 @@ class EnemyController : public ink::Behaviour {
   void OnCollisionEnter2D(ink::GameObject& other) override;
   const char* typeName() const override { return "EnemyController"; }
 
-  // Boss routines by family; their patterns plug in here (BossPatterns.cpp).
+  // Boss routines by family; their patterns plug in here (BossPatterns.cpp, AllBoss3.cpp,
+  // AllBoss4.cpp).
   void AllBoss12();
   void AllBoss3();
   void AllBoss4();
   void AllBoss56();
+  // Boss 4: the end of its tiredness (+1 on the counter, `normal` 3 s later) and the return
+  // to its first attack.
+  void len();
+  void normal();
+  // Boss 3: the beam stops hurting.
+  ink::Routine deleteRayCast();
+  // Clears a boss's fling 1 s later. Runs on the flung fighter, so it ends even when the
+  // boss is gone by then.
+  static ink::Routine isBanraFalse(ink::ObjectRef fighter);
 
  private:
   void AnimationComplete(const ink::anim::Animation& a);
   void ActiveSkill(const ink::anim::Animation& a, const ink::anim::EventKey& e);
-  void bossEvent(const std::string& name);
-  void interimBossPattern();
+  void bossEvent(const std::string& animation, const std::string& name);
+  void bossCompleted(const std::string& animation);
   void runBoss();
+  void bossStrike(bool rangeTest, float range);
+  void fling(ink::Vec2 velocity);
+  void walkAlongX(float unitsPerSecond);
+  void bossWalk();
+  void aimLine();
+  void fireBeam();
+  void beamTest();
+  void throwBomb();
+  void fireball();
+  void boss4Event(const std::string& animation, const std::string& name);
+  ink::GameObject* spawn(const std::string& name, ink::Vec3 at);
+  ink::Vec3 skeletonPoint(const char* point) const;
   void walk();
   void comboGroup();
   void singleGroup();

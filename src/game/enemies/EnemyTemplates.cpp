@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "game/enemies/BoomController.h"
+#include "game/enemies/BossTemplates.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EquipmentEnemyController.h"
 #include "game/enemies/Projectile.h"
@@ -86,7 +87,7 @@ void buildEnemy(GameObject& root, int type) {
   ec.blood = "fx/BloodLeft";
   ec.blood1 = "fx/BloodRight";
   if (ec.isArcher()) ec.Bow = kArrowTemplate;
-  if (type == 27) ec.Bom = kBombTemplate;
+  if (boss) configureBossTemplate(ec, type);
   healthBar(root, ec, look.height);
 }
 
@@ -120,6 +121,7 @@ void registerEnemyTemplates(Templates& templates, PhysicsWorld& physics) {
     templates.add("Enemy/" + std::to_string(type), [type](GameObject& root) { buildEnemy(root, type); });
   templates.add(kArrowTemplate, buildArrow);
   templates.add(kBombTemplate, buildBomb);
+  registerBossTemplates(templates);
 }
 
 }  // namespace game

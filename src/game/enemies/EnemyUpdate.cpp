@@ -120,11 +120,11 @@ PlayerController* EnemyController::targetController() const {
   return t ? t->GetComponent<PlayerController>() : nullptr;
 }
 
-void EnemyController::ActiveSkill(const ink::anim::Animation&, const ink::anim::EventKey& e) {
+void EnemyController::ActiveSkill(const ink::anim::Animation& a, const ink::anim::EventKey& e) {
   if (isdeath) return;
   if (e.name == "chuyen") ++countAttack;
   if (isBoss()) {
-    bossEvent(e.name);
+    bossEvent(a.name, e.name);
     return;
   }
   if (e.name != "attack") return;
@@ -159,7 +159,9 @@ void EnemyController::AnimationComplete(const ink::anim::Animation& a) {
     isNotSkill = false;
     countAttack = 0;
     ++attackofBoss3;
-    if (typeOfEnemy == 29 || typeOfEnemy == 30) currentTime = 0;
+    // Bosses 5 and 6 restart their rest only when an attack ends (BossPatterns.cpp), not
+    // on each loop of their idle.
+    if (isBoss()) bossCompleted(a.name);
   }
   if (a.name == "die") world().destroy(&gameObject());
 }

@@ -78,33 +78,3 @@ TEST_F(EnemyMove, StageEdgePushesBack) {
 
 }  // namespace
 }  // namespace game::testing
-
-namespace game::testing {
-namespace {
-
-// Until the boss families bring their own patterns, a boss stands in its first animation and
-// plays its main attack in reach; bosses drawn facing left are mirrored toward a fighter on
-// the right. Boss 4 takes nothing unless it is tired.
-TEST_F(EnemyMove, BossesStandAndStrikeInReach) {
-  fighter(10);
-  EnemyController& far = enemy(25, 0);
-  EnemyController& near = enemy(26, 8.5f);
-  EnemyController& right = enemy(29, 12);
-  EnemyController& tired = enemy(28, 30);
-  run(0.5f);
-  EXPECT_EQ(animOf(far), "di");
-  EXPECT_NEAR(far.gameObject().position().x, 0.0f, 1e-3f);
-  EXPECT_TRUE(far.skeletonAnimationHead->flipX());  // art faces left, fighter to the right
-  EXPECT_EQ(animOf(near), "attack");
-  EXPECT_TRUE(near.skeletonAnimationHead->animator().isLooping());
-  EXPECT_TRUE(right.skeletonAnimationHead->flipX());  // boss 5's art faces right, fighter to the left
-  const float full = tired.HealthMaxEnemy;
-  tired.Hit_Player(1000, false, 0);
-  EXPECT_FLOAT_EQ(tired.HealthMaxEnemy, full);
-  tired.isMet = true;
-  tired.Hit_Player(1000, false, 0);
-  EXPECT_FLOAT_EQ(tired.HealthMaxEnemy, full - 1000);
-}
-
-}  // namespace
-}  // namespace game::testing
