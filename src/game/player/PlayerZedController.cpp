@@ -47,23 +47,23 @@ void PlayerZedController::PlayerIdle() { go = -1; }
 
 void PlayerZedController::Start() {
   skeletonAnimationHead = gameObject().GetComponentInChildren<ink::anim::SkeletonAnimation>(true);
-  if (auto *anim = skeletonAnimationHead.get()) {
-    listenComplete_ = anim->animator().addCompleteListener([this](const ink::anim::Animation &a) { onComplete(a); });
+  if (auto* anim = skeletonAnimationHead.get()) {
+    listenComplete_ = anim->animator().addCompleteListener([this](const ink::anim::Animation& a) { onComplete(a); });
     listenEvent_ = anim->animator().addEventListener(
-        [this](const ink::anim::Animation &a, const ink::anim::EventKey &e) { onEvent(a, e); });
+        [this](const ink::anim::Animation& a, const ink::anim::EventKey& e) { onEvent(a, e); });
   }
   gameObject().setLocalScale({isright ? 1.0f : -1.0f, 1});
 }
 
 void PlayerZedController::OnDestroy() {
-  if (auto *anim = skeletonAnimationHead.get()) {
+  if (auto* anim = skeletonAnimationHead.get()) {
     anim->animator().removeListener(listenEvent_);
     anim->animator().removeListener(listenComplete_);
   }
 }
 
-void PlayerZedController::play(const char *name, bool loop) {
-  auto *anim = skeletonAnimationHead.get();
+void PlayerZedController::play(const char* name, bool loop) {
+  auto* anim = skeletonAnimationHead.get();
   if (!anim || anim->animationName() == name) return;
   anim->setAnimation(name, loop);
 }
@@ -71,8 +71,8 @@ void PlayerZedController::play(const char *name, bool loop) {
 void PlayerZedController::findBoom() {
   if (_target1) return;
   const ink::Vec3 me = gameObject().position();
-  for (const ink::ObjectRef &ref : GameManager::AllBoom)
-    if (ink::GameObject *boom = ref.get(); boom && distance3(me, boom->position()) < kBombSearch) _target1 = ref;
+  for (const ink::ObjectRef& ref : GameManager::AllBoom)
+    if (ink::GameObject* boom = ref.get(); boom && distance3(me, boom->position()) < kBombSearch) _target1 = ref;
 }
 
 void PlayerZedController::Update() {
@@ -91,7 +91,7 @@ void PlayerZedController::Update() {
   }
 
   if (attack && !skill1 && !skill2) {
-    static constexpr const char *kSteps[] = {"attack2", "attack3", "attack4", "attack5"};
+    static constexpr const char* kSteps[] = {"attack2", "attack3", "attack4", "attack5"};
     if (a == 0 && !chuyen) {
       play("attack1", false);
       isComplete = true;
@@ -112,13 +112,13 @@ void PlayerZedController::Update() {
   }
 }
 
-void PlayerZedController::onComplete(const ink::anim::Animation &) {
+void PlayerZedController::onComplete(const ink::anim::Animation&) {
   attack = skill1 = skill2 = false;
   isComplete = true;
   a = 0;
 }
 
-void PlayerZedController::onEvent(const ink::anim::Animation &anim, const ink::anim::EventKey &e) {
+void PlayerZedController::onEvent(const ink::anim::Animation& anim, const ink::anim::EventKey& e) {
   if (e.name == "attack") {
     runAttackEvent(anim.name);
   } else if (e.name == "chuyen") {
@@ -127,23 +127,23 @@ void PlayerZedController::onEvent(const ink::anim::Animation &anim, const ink::a
   }
 }
 
-void PlayerZedController::runAttackEvent(const std::string &animation) {
+void PlayerZedController::runAttackEvent(const std::string& animation) {
   const ink::Vec3 me = gameObject().position();
   const bool spin = animation == "attack3";
   if (spin || animation == "attack1" || animation == "attack2" || animation == "attack4") {
     const float reach = spin ? kSpinReach : kSweepReach;
     const std::vector<ink::ObjectRef> enemies = GameManager::AllEnemy;
-    for (const ink::ObjectRef &ref : enemies) {
-      ink::GameObject *enemy = ref.get();
+    for (const ink::ObjectRef& ref : enemies) {
+      ink::GameObject* enemy = ref.get();
       if (!enemy) continue;
       const ink::Vec3 p = enemy->position();
       if (!(distance3(me, p) < reach)) continue;
       if (!spin && !(isright ? p.x >= me.x : p.x < me.x)) continue;
-      if (auto *ec = enemy->GetComponent<EnemyController>()) ec->Hit_Player(damagePlayer, spin, spin ? 0 : 1);
+      if (auto* ec = enemy->GetComponent<EnemyController>()) ec->Hit_Player(damagePlayer, spin, spin ? 0 : 1);
     }
     if (spin || !_target1 || !isright) return;
-    for (const ink::ObjectRef &ref : std::vector<ink::ObjectRef>(GameManager::AllBoom)) {
-      ink::GameObject *boom = ref.get();
+    for (const ink::ObjectRef& ref : std::vector<ink::ObjectRef>(GameManager::AllBoom)) {
+      ink::GameObject* boom = ref.get();
       if (boom && distance3(me, boom->position()) < reach && boom->position().x >= me.x) {
         ink::Tweens::move(*_target1.get(), kBombTarget, 1.0f);
         return;
@@ -156,32 +156,32 @@ void PlayerZedController::runAttackEvent(const std::string &animation) {
   }
 }
 
-void PlayerZedController::shoot(const std::string &templ, float life) {
-  auto *templates = world().service<ink::Templates>();
+void PlayerZedController::shoot(const std::string& templ, float life) {
+  auto* templates = world().service<ink::Templates>();
   if (!templates || !templates->has(templ) || !AttackZed) return;
   ink::Vec3 at = AttackZed->position();
   at.z = 0;
-  ink::GameObject *o = templates->instantiate(templ, at);
+  ink::GameObject* o = templates->instantiate(templ, at);
   if (!o) return;
   if (!isright)
-    if (auto *sk = o->GetComponentInChildren<ink::anim::SkeletonAnimation>(true)) sk->setFlipX(true);
-  if (auto *rb = o->GetComponent<ink::Rigidbody2D>()) rb->AddForce({isright ? kShotForce : -kShotForce, 0});
+    if (auto* sk = o->GetComponentInChildren<ink::anim::SkeletonAnimation>(true)) sk->setFlipX(true);
+  if (auto* rb = o->GetComponent<ink::Rigidbody2D>()) rb->AddForce({isright ? kShotForce : -kShotForce, 0});
   world().destroy(o, life);
 }
 
-void BuildShadowClone(ink::GameObject &clone) {
-  ink::World &w = clone.world();
+void BuildShadowClone(ink::GameObject& clone) {
+  ink::World& w = clone.world();
   // Never tagged "Player": enemies and shots look for that tag and expect the
   // fighter there.
-  auto *lib = w.service<ink::anim::SkeletonLibrary>();
+  auto* lib = w.service<ink::anim::SkeletonLibrary>();
   auto data = lib ? lib->get("player/clone") : nullptr;
-  auto &zed = clone.AddComponent<PlayerZedController>();
+  auto& zed = clone.AddComponent<PlayerZedController>();
   if (data) {
-    ink::GameObject &art = w.create("art", &clone);
-    auto &sk = art.AddComponent<ink::anim::SkeletonAnimation>(data, "idle", true);
+    ink::GameObject& art = w.create("art", &clone);
+    auto& sk = art.AddComponent<ink::anim::SkeletonAnimation>(data, "idle", true);
     sk.sortingLayer = "Player";
     sk.orderInLayer = -2;  // behind the fighter
-    ink::GameObject &muzzle = w.create("AttackZed", &art);
+    ink::GameObject& muzzle = w.create("AttackZed", &art);
     muzzle.AddComponent<SkeletonPointFollower>("AttackZed");
     if (auto at = sk.pointWorldPosition("AttackZed")) muzzle.setPosition({at->x, at->y, 0});
     zed.AttackZed = muzzle;

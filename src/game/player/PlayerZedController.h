@@ -22,7 +22,7 @@ namespace game {
 
 class PlayerZedController : public ink::Behaviour {
  public:
-  static constexpr std::array<const char *, 12> AnimationName = {
+  static constexpr std::array<const char*, 12> AnimationName = {
       "idle", "hit", "walk", "attack1", "attack2", "attack3", "attack4", "skill1", "skill2", "attack5", "die", "slide"};
   static constexpr float kSweepReach = 2.2f;  // units, facing side, steps 1, 2 and 4
   static constexpr float kSpinReach = 2.4f;   // units, all around, step 3
@@ -55,22 +55,22 @@ class PlayerZedController : public ink::Behaviour {
   void Start() override;
   void Update() override;
   void OnDestroy() override;
-  const char *typeName() const override { return "PlayerZedController"; }
+  const char* typeName() const override { return "PlayerZedController"; }
 
   // The clone's move for an "attack" event of `animation` (tests drive it too).
-  void runAttackEvent(const std::string &animation);
+  void runAttackEvent(const std::string& animation);
 
  private:
-  void play(const char *name, bool loop);
-  void onComplete(const ink::anim::Animation &anim);
-  void onEvent(const ink::anim::Animation &anim, const ink::anim::EventKey &e);
+  void play(const char* name, bool loop);
+  void onComplete(const ink::anim::Animation& anim);
+  void onEvent(const ink::anim::Animation& anim, const ink::anim::EventKey& e);
   void findBoom();
-  void shoot(const std::string &templ, float life);
+  void shoot(const std::string& templ, float life);
   int listenEvent_ = 0, listenComplete_ = 0;
 };
 
 // Gives the scene's clone object its art, muzzle point and controller; it stays
 // hidden until summoned.
-void BuildShadowClone(ink::GameObject &clone);
+void BuildShadowClone(ink::GameObject& clone);
 
 }  // namespace game

@@ -31,22 +31,22 @@ constexpr float kKatanaPause = 0.2f;  // s between passes
 constexpr float kSpikeLife = 0.4f;    // s, each pike spike
 constexpr float kSpikePause = 0.2f;
 
-ink::Vec3 facing(const PlayerController &p, ink::Vec2 offset) {
+ink::Vec3 facing(const PlayerController& p, ink::Vec2 offset) {
   return {p.isright ? offset.x : -offset.x, offset.y, 0};
 }
 
-void push(ink::GameObject &o, ink::Vec2 force) {
-  if (auto *rb = o.GetComponent<ink::Rigidbody2D>()) rb->AddForce(force);
+void push(ink::GameObject& o, ink::Vec2 force) {
+  if (auto* rb = o.GetComponent<ink::Rigidbody2D>()) rb->AddForce(force);
 }
 
-ink::Routine hideCloneLater(PlayerController &p) {
+ink::Routine hideCloneLater(PlayerController& p) {
   co_await ink::WaitForSeconds(kCloneLife);
   if (p.PlayerPhanThan) p.PlayerPhanThan->SetActive(false);
 }
 
 // Crossbow skill 2: the fighter kicks back, and each bolt takes the next of the
 // three angles, across skill uses too.
-void skill2Cross(PlayerController &p) {
+void skill2Cross(PlayerController& p) {
   p.gameObject().GetComponent<ink::Rigidbody2D>()->setVelocity({p.isright ? -kCrossRecoil : kCrossRecoil, 0});
   const SpawnMove bolt{"skill2Cross",
                        "Effskill2Cross",
@@ -64,24 +64,24 @@ void skill2Cross(PlayerController &p) {
   p.countskillCross += 1;
 }
 
-void skill2katana(PlayerController &p) {
+void skill2katana(PlayerController& p) {
   p.StartCoroutine(aaKatana(p));
   p.tutorialSkill2Landed();
 }
 
-void startCloud(PlayerController &p) { p.StartCoroutine(aaCloud(p)); }
-void startPike(PlayerController &p) { p.StartCoroutine(aaPike(p)); }
+void startCloud(PlayerController& p) { p.StartCoroutine(aaCloud(p)); }
+void startPike(PlayerController& p) { p.StartCoroutine(aaPike(p)); }
 
 // Every "attack" event of the zed's skill 2 summons again; each summon starts
 // its own 20 s, and the first to run out hides the clone.
-void skill2Zed(PlayerController &p) {
-  ink::GameObject *clone = p.PlayerPhanThan.get();
+void skill2Zed(PlayerController& p) {
+  ink::GameObject* clone = p.PlayerPhanThan.get();
   if (!clone) return;
   clone->SetActive(true);
   const ink::Vec3 me = p.gameObject().position();
   const float x = std::clamp(me.x + (p.isright ? kCloneAhead : -kCloneAhead), kCloneLeft, kCloneRight);
   clone->setPosition({x, me.y, 0});
-  if (auto *zed = clone->GetComponent<PlayerZedController>()) zed->damagePlayer = p.damagePlayer;
+  if (auto* zed = clone->GetComponent<PlayerZedController>()) zed->damagePlayer = p.damagePlayer;
   p.StartCoroutine(hideCloneLater(p));
 }
 
@@ -95,46 +95,46 @@ const std::array<OtherMove, 5> kWeaponMoves = {{
     {"skill2Zed", skill2Zed},
 }};
 
-const SpawnMove *findSpawn(std::string_view name) {
-  for (const SpawnMove &m : kSpawnMoves)
+const SpawnMove* findSpawn(std::string_view name) {
+  for (const SpawnMove& m : kSpawnMoves)
     if (name == m.name) return &m;
   return nullptr;
 }
 
-ink::GameObject *spawnEffect(PlayerController &p, const char *templ, ink::Vec3 at, float life, bool mirrored) {
-  auto *templates = p.world().service<ink::Templates>();
+ink::GameObject* spawnEffect(PlayerController& p, const char* templ, ink::Vec3 at, float life, bool mirrored) {
+  auto* templates = p.world().service<ink::Templates>();
   if (!templates || !templates->has(templ)) return nullptr;
-  ink::GameObject *o = templates->instantiate(templ, at);
+  ink::GameObject* o = templates->instantiate(templ, at);
   if (!o) return nullptr;
   if (mirrored)
-    if (auto *sk = o->GetComponentInChildren<ink::anim::SkeletonAnimation>(true)) sk->setFlipX(true);
+    if (auto* sk = o->GetComponentInChildren<ink::anim::SkeletonAnimation>(true)) sk->setFlipX(true);
   if (life > 0) p.world().destroy(o, life);
   return o;
 }
 
-ink::GameObject *spawnShot(PlayerController &p, const SpawnMove &m) {
+ink::GameObject* spawnShot(PlayerController& p, const SpawnMove& m) {
   if (m.swingStep) p.checkSound = true;  // the crossbow's swing is its per-event sound
   ink::Vec3 at = p.gameObject().position() + facing(p, m.offset);
   if (m.from != SpawnFrom::Fighter) {
-    const ink::ObjectRef &muzzle = m.from == SpawnFrom::CrossMuzzle ? p.attackOfCross : p.AttackZed;
+    const ink::ObjectRef& muzzle = m.from == SpawnFrom::CrossMuzzle ? p.attackOfCross : p.AttackZed;
     if (!muzzle) return nullptr;
     at = muzzle->position();
     at.z = 0;
   }
-  const char *templ = !p.isright && m.templLeft ? m.templLeft : m.templ;
-  ink::GameObject *o = spawnEffect(p, templ, at, m.life, m.mirrorSkeleton && !p.isright);
+  const char* templ = !p.isright && m.templLeft ? m.templLeft : m.templ;
+  ink::GameObject* o = spawnEffect(p, templ, at, m.life, m.mirrorSkeleton && !p.isright);
   if (!o) return nullptr;
   o->setRotation(p.isright ? m.rotationR : -m.rotationR);
   o->setLocalScale(p.isright ? m.scaleR : m.scaleL);
-  if (auto *shot = o->GetComponent<Projectile>(); shot && shot->TypeOfBullet == 0)
+  if (auto* shot = o->GetComponent<Projectile>(); shot && shot->TypeOfBullet == 0)
     shot->damageBullet = p.totaldamageWeapon * kClawWaveFactor;
   push(*o, {p.isright ? m.force.x : -m.force.x, m.force.y});
   return o;
 }
 
-ink::Routine aaCloud(PlayerController &p) {
+ink::Routine aaCloud(PlayerController& p) {
   for (int i = 1; i <= 5; ++i) {
-    if (AudioController *au = AudioController::Instance) au->SoundPlayerSkillCloud2();
+    if (AudioController* au = AudioController::Instance) au->SoundPlayerSkillCloud2();
     const ink::Vec3 me = p.gameObject().position();
     for (float side : {1.0f, -1.0f})
       spawnEffect(p, "Effskill2Cloud", me + ink::Vec3{side * i, 1, 0}, kCloudLife, side < 0);
@@ -142,7 +142,7 @@ ink::Routine aaCloud(PlayerController &p) {
   }
 }
 
-ink::Routine aaKatana(PlayerController &p) {
+ink::Routine aaKatana(PlayerController& p) {
   spawnEffect(p, "Effskill2Katana", p.gameObject().position() + ink::Vec3{0, 3, 0}, kKatanaLife, false);
   for (int i = 1; i <= 7; ++i) {
     const ink::Vec3 me = p.gameObject().position();
@@ -152,7 +152,7 @@ ink::Routine aaKatana(PlayerController &p) {
   }
 }
 
-ink::Routine aaPike(PlayerController &p) {
+ink::Routine aaPike(PlayerController& p) {
   const bool right = p.isright;  // the row of spikes keeps the side it started on
   for (int i = 1; i <= 5; ++i) {
     const ink::Vec3 me = p.gameObject().position();

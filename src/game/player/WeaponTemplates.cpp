@@ -20,12 +20,11 @@ namespace game {
 namespace {
 
 struct ShotLook {
-  const char *name;
-  const char *sprite;    // sprite name, or nullptr for a skeleton
-  const char *skeleton;  // skeleton asset with one "animation", or nullptr
+  const char* name;
+  const char* sprite;    // sprite name, or nullptr for a skeleton
+  const char* skeleton;  // skeleton asset with one "animation", or nullptr
   bool loop;             // the skeleton's animation loops
-  ink::Vec2 artScale;    // the drawing's scale inside the object (x -1: drawn the
-                         // other way)
+  ink::Vec2 artScale;    // the drawing's scale inside the object (x -1: mirrored)
   ink::Vec2 artOffset;   // units
   ink::Vec2 box;         // trigger size, units
   ink::Vec2 boxOffset;   // units
@@ -36,8 +35,7 @@ struct ShotLook {
 // The moves' scales and forces assume the drawing points right at scale 1,
 // except where a move gives scale x -1 facing right: those drawings point left.
 constexpr ShotLook kShots[] = {
-    // name, sprite, skeleton, loop, art scale, art offset, box, box offset,
-    // gravity, kind
+    // name, sprite, skeleton, loop, art scale, art offset, box, box offset, gravity, kind
     {"Effskill1Cloud", "fx/cloud_blade", nullptr, false, {-0.8f, 0.8f}, {}, {1.4f, 0.7f}, {}, 0, 3},
     {"Effskill2Cloud", "fx/cloud_burst", nullptr, false, {0.8f, 0.8f}, {}, {1.1f, 1.2f}, {}, 0, 2},
     {"Effskill2Claw", "fx/claw_wave", nullptr, false, {0.8f, 0.8f}, {}, {1.0f, 1.3f}, {}, 0, 0},
@@ -52,39 +50,39 @@ constexpr ShotLook kShots[] = {
     {"Effskill1Zed", nullptr, "effect/zed_star", true, {1, 1}, {}, {0.9f, 0.9f}, {}, 0, 17},
 };
 
-void buildShot(ink::GameObject &root, const ShotLook &look) {
-  ink::World &w = root.world();
-  ink::GameObject &art = w.create("art", &root);
+void buildShot(ink::GameObject& root, const ShotLook& look) {
+  ink::World& w = root.world();
+  ink::GameObject& art = w.create("art", &root);
   art.setLocalPosition({look.artOffset.x, look.artOffset.y, 0});
   art.setLocalScale(look.artScale);
   if (look.sprite) {
-    auto &sr = art.AddComponent<ink::SpriteRenderer>(look.sprite);
+    auto& sr = art.AddComponent<ink::SpriteRenderer>(look.sprite);
     sr.sortingLayer = "Effect";
-  } else if (auto *lib = w.service<ink::anim::SkeletonLibrary>()) {
+  } else if (auto* lib = w.service<ink::anim::SkeletonLibrary>()) {
     if (auto data = lib->get(look.skeleton)) {
-      auto &sk = art.AddComponent<ink::anim::SkeletonAnimation>(data, "animation", look.loop);
+      auto& sk = art.AddComponent<ink::anim::SkeletonAnimation>(data, "animation", look.loop);
       sk.sortingLayer = "Effect";
     }
   }
-  auto &rb = root.AddComponent<ink::Rigidbody2D>();
+  auto& rb = root.AddComponent<ink::Rigidbody2D>();
   rb.setGravityScale(look.gravity);
   rb.setFreezeRotation(true);
   rb.setMass(1.0f);
   root.AddComponent<ink::BoxCollider2D>(look.box, look.boxOffset, true);
-  auto &shot = root.AddComponent<Projectile>();
+  auto& shot = root.AddComponent<Projectile>();
   shot.TypeOfBullet = look.kind;
   if (look.kind == 10 || look.kind == 11) shot.EffButllet4Cross = "fx/Explosion";
 }
 
 }  // namespace
 
-void registerWeaponShotTemplates(ink::Templates &templates) {
-  for (const ShotLook &look : kShots)
-    templates.add(look.name, [&look](ink::GameObject &root) { buildShot(root, look); });
+void registerWeaponShotTemplates(ink::Templates& templates) {
+  for (const ShotLook& look : kShots)
+    templates.add(look.name, [&look](ink::GameObject& root) { buildShot(root, look); });
 }
 
-int weaponShotKind(const char *templ) {
-  for (const ShotLook &look : kShots)
+int weaponShotKind(const char* templ) {
+  for (const ShotLook& look : kShots)
     if (std::string_view(templ) == look.name) return look.kind;
   return -1;
 }

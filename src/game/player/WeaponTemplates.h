@@ -8,8 +8,8 @@ class Templates;
 
 namespace game {
 
-void registerWeaponShotTemplates(ink::Templates &templates);
+void registerWeaponShotTemplates(ink::Templates& templates);
 // The projectile kind a shot template carries, or -1 for an unknown name.
-int weaponShotKind(const char *templ);
+int weaponShotKind(const char* templ);
 
 }  // namespace game

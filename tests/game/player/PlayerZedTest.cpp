@@ -24,8 +24,8 @@ class ZedTest : public WeaponTest {
     ASSERT_TRUE(clone->activeSelf());
   }
   std::string clonePlays() { return zed->skeletonAnimationHead.get()->animationName(); }
-  ink::GameObject *clone = nullptr;
-  PlayerZedController *zed = nullptr;
+  ink::GameObject* clone = nullptr;
+  PlayerZedController* zed = nullptr;
 };
 
 TEST_F(ZedTest, SummonedFourAheadWithinTheStage) {

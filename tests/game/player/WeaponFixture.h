@@ -18,8 +18,8 @@ class WeaponTest : public FighterTest {
     installCompanions(e);
   }
   // A regular enemy next to the fighter that takes every blow without dying.
-  EnemyController &enemyAt(float dx, float dy = 0) {
-    ink::GameObject *o = e.templates.instantiate("Enemy/0", player->position() + ink::Vec3{dx, dy, 0});
+  EnemyController& enemyAt(float dx, float dy = 0) {
+    ink::GameObject* o = e.templates.instantiate("Enemy/0", player->position() + ink::Vec3{dx, dy, 0});
     GameManager::AllEnemy.emplace_back(o);
     enemies.push_back(o->GetComponent<EnemyController>());
     offsets.push_back({dx, dy, 0});
@@ -28,7 +28,7 @@ class WeaponTest : public FighterTest {
   // After the enemies' first frame: full health and back on their spots.
   void ready() {
     e.step();
-    for (EnemyController *en : enemies) en->HealthMaxEnemy = en->localHealthEnemy = kFull;
+    for (EnemyController* en : enemies) en->HealthMaxEnemy = en->localHealthEnemy = kFull;
     putBack();
   }
   // Puts the enemies back where they were placed (blows knock them about).
@@ -38,7 +38,7 @@ class WeaponTest : public FighterTest {
   float lost(size_t i) const { return kFull - enemies[i]->HealthMaxEnemy; }
   // An empty stage again, for the next case of a table.
   void clear() {
-    if (!e.world.hasScene("Empty")) e.world.registerScene("Empty", [](ink::World &) {});
+    if (!e.world.hasScene("Empty")) e.world.registerScene("Empty", [](ink::World&) {});
     e.world.loadSceneNow("Empty");
     GameManager::AllEnemy.clear();
     GameManager::AllBoom.clear();
@@ -50,13 +50,13 @@ class WeaponTest : public FighterTest {
     pc->isright = right;
     player->setLocalScale({right ? 1.0f : -1.0f, 1});
   }
-  std::vector<ink::GameObject *> shots(const std::string &templ) {
-    std::vector<ink::GameObject *> out;
-    for (ink::GameObject *o : e.world.allObjects(false))
+  std::vector<ink::GameObject*> shots(const std::string& templ) {
+    std::vector<ink::GameObject*> out;
+    for (ink::GameObject* o : e.world.allObjects(false))
       if (o->templateName() == templ) out.push_back(o);
     return out;
   }
-  std::vector<EnemyController *> enemies;
+  std::vector<EnemyController*> enemies;
   std::vector<ink::Vec3> offsets;
 };
 

@@ -12,16 +12,16 @@
 namespace game::testing {
 namespace {
 
-ink::Vec2 velocityOf(ink::GameObject &o) { return o.GetComponent<ink::Rigidbody2D>()->velocity(); }
-bool mirrored(ink::GameObject &o) {
-  auto *sk = o.GetComponentInChildren<ink::anim::SkeletonAnimation>(true);
+ink::Vec2 velocityOf(ink::GameObject& o) { return o.GetComponent<ink::Rigidbody2D>()->velocity(); }
+bool mirrored(ink::GameObject& o) {
+  auto* sk = o.GetComponentInChildren<ink::anim::SkeletonAnimation>(true);
   return sk && sk->flipX();
 }
 
 struct ShotCase {
   int weapon;
-  const char *animation;  // the animation whose "attack" event fires it
-  const char *templ;
+  const char* animation;  // the animation whose "attack" event fires it
+  const char* templ;
   int kind;
   float scaleRight, scaleLeft;  // scale x of the shot
   float life;                   // s it is seen for at most (its own or the projectile's 1.5)
@@ -34,7 +34,7 @@ TEST_F(WeaponTest, EachShotCarriesItsWeaponsKindAndFliesTheFacingWay) {
       {6, "skill1", "Effskill1Cross", 6, 1, -1, 1.5f},       {9, "attack5", "Effatk5Zed", 16, 1, 1, 0.35f},
       {9, "skill1", "Effskill1Zed", 17, 1, 1, 1.5f},
   };
-  for (const ShotCase &c : cases) {
+  for (const ShotCase& c : cases) {
     SCOPED_TRACE(c.templ);
     clear();
     build(c.weapon, 0.0f);
@@ -43,9 +43,9 @@ TEST_F(WeaponTest, EachShotCarriesItsWeaponsKindAndFliesTheFacingWay) {
       face(right);
       pc->runAttackEvent(c.animation);
       e.step();
-      std::vector<ink::GameObject *> made = shots(c.templ);
+      std::vector<ink::GameObject*> made = shots(c.templ);
       ASSERT_EQ(made.size(), 1u);
-      ink::GameObject &shot = *made[0];
+      ink::GameObject& shot = *made[0];
       EXPECT_EQ(shot.GetComponent<Projectile>()->TypeOfBullet, c.kind);
       EXPECT_EQ(weaponShotKind(c.templ), c.kind);
       EXPECT_FLOAT_EQ(shot.localScale().x, right ? c.scaleRight : c.scaleLeft);
@@ -64,7 +64,7 @@ TEST_F(WeaponTest, ClawWaveLeavesTiltedAndThrownBladeFromTheCloudSwordsFourthSte
   steps(10);
   face(false);
   pc->runAttackEvent("skill2");
-  ink::GameObject &wave = *shots("Effskill2Claw").at(0);
+  ink::GameObject& wave = *shots("Effskill2Claw").at(0);
   EXPECT_FLOAT_EQ(wave.rotation(), 30.0f);
   EXPECT_NEAR(wave.position().x, -0.8f, 1e-4);
   EXPECT_NEAR(wave.position().y, player->position().y + 1.0f, 1e-4);
@@ -78,18 +78,18 @@ TEST_F(WeaponTest, ClawWaveLeavesTiltedAndThrownBladeFromTheCloudSwordsFourthSte
     stepUntilEvent("chuyen");
   }
   EXPECT_EQ(playing(), "attack4");
-  std::vector<ink::GameObject *> blade = shots("Effskill1Cloud");
+  std::vector<ink::GameObject*> blade = shots("Effskill1Cloud");
   ASSERT_EQ(blade.size(), 1u) << "the \"attack 1\" event of the fourth step throws one blade";
   EXPECT_FLOAT_EQ(blade[0]->localScale().x, -1.0f);
   EXPECT_GT(velocityOf(*blade[0]).x, 0.0f);
 }
 
 // Ratio vy / vx of each rain bolt as it leaves the crossbow.
-std::vector<float> rainAngles(WeaponTest &t, int bolts, std::unordered_set<ink::ObjectId> &seen) {
+std::vector<float> rainAngles(WeaponTest& t, int bolts, std::unordered_set<ink::ObjectId>& seen) {
   std::vector<float> out;
   for (int i = 0; i < 180 && static_cast<int>(out.size()) < bolts; ++i) {
     t.e.step();
-    for (ink::GameObject *b : t.shots("Effskill2Cross"))
+    for (ink::GameObject* b : t.shots("Effskill2Cross"))
       if (seen.insert(b->id()).second) out.push_back(velocityOf(*b).y / velocityOf(*b).x);
   }
   return out;
@@ -166,7 +166,7 @@ TEST_F(WeaponTest, GuanDaoWhirlPushesEnemiesAwayFromTheFighter) {
   enemyAt(1.0f);
   enemyAt(-1.0f);
   ready();
-  for (EnemyController *en : enemies) en->gameObject().GetComponent<ink::Rigidbody2D>()->setVelocity({0, 0});
+  for (EnemyController* en : enemies) en->gameObject().GetComponent<ink::Rigidbody2D>()->setVelocity({0, 0});
   pc->runAttackEvent("skill1");
   EXPECT_GT(enemies[0]->gameObject().GetComponent<ink::Rigidbody2D>()->velocity().x, 0.0f);
   EXPECT_LT(enemies[1]->gameObject().GetComponent<ink::Rigidbody2D>()->velocity().x, 0.0f);
@@ -180,13 +180,13 @@ struct Made {
   size_t most = 0;
   std::vector<bool> flipped;
 };
-Made watch(WeaponTest &t, const char *templ, float seconds) {
+Made watch(WeaponTest& t, const char* templ, float seconds) {
   Made m;
   std::unordered_set<ink::ObjectId> seen;
   for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-    std::vector<ink::GameObject *> now = t.shots(templ);
+    std::vector<ink::GameObject*> now = t.shots(templ);
     m.most = std::max(m.most, now.size());
-    for (ink::GameObject *o : now)
+    for (ink::GameObject* o : now)
       if (seen.insert(o->id()).second) {
         const ink::Vec3 d = o->position() - t.player->position();
         m.at.push_back({std::round(d.x * 100) / 100, std::round(d.y * 100) / 100});
