@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/app/Engine.h"
+#include "engine/core/Templates.h"
 #include "game/Game.h"
 #include "game/player/Autoplay.h"
 #include "game/player/PlayerController.h"
@@ -82,6 +83,33 @@ TEST_F(AutoplayStage, SwitchedOnAndOffByScript) {
   e.runFor(1.0);
   EXPECT_EQ(pc->go, -1) << "the walking button is let go";
   EXPECT_EQ(bot->decisions, decided);
+}
+
+TEST_F(AutoplayStage, SlidesAwayFromABombAndDrinksWhenLow) {
+  PlayerController* pc = start({1, 0, 0, 0, 1});
+  ASSERT_NE(pc, nullptr);
+  std::string error;
+  ASSERT_TRUE(e.registry.set(e.world, "Autoplay.enabled", "1", error));
+  e.runFor(0.5);
+  const ink::Vec3 me = pc->gameObject().position();
+  ink::GameObject* bomb = e.templates.instantiate("Enemy/Bomb", me + ink::Vec3{1.0f, 0.3f, 0});
+  ASSERT_NE(bomb, nullptr);
+  GameManager::AllBoom.emplace_back(bomb);
+  bool slid = false;
+  for (int i = 0; i < 60 && !slid; ++i) {
+    e.step();
+    slid = pc->isSlide;
+  }
+  EXPECT_TRUE(slid);
+  EXPECT_FALSE(pc->isright) << "turned away from the bomb first";
+  e.runFor(0.6);
+  EXPECT_LT(pc->gameObject().position().x, me.x - 2.0f);
+
+  const int big = GameManager::numberBigHealth;
+  pc->HealthMaxPlayer = pc->healthLocal * 0.2f;
+  e.runFor(0.3);
+  EXPECT_EQ(GameManager::numberBigHealth, big - 1) << "the big potion first";
+  EXPECT_GT(pc->HealthMaxPlayer, pc->healthLocal * 0.2f);
 }
 
 // `inkblade --autoplay --stage 1` headless: the bot plays and the run prints the result.
