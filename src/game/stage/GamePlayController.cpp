@@ -169,6 +169,10 @@ ink::Routine GamePlayController::StopGame() {
   SaveGameController::SaveGame();  // before the reward: it reaches the store
                                    // with the next save
   setTimeScale(1.0f);
+  // The fighter may have fallen with the last enemy: the win panel replaces
+  // the lose panel.
+  DestroyLose();
+  releaseStageKeys();
   if (systemWin) systemWin->SetActive(true);
   if (texhMeshWinLose[0]) texhMeshWinLose[0]->text = std::to_string(GameManager::numberKill);
   if (texhMeshWinLose[1]) texhMeshWinLose[1]->text = std::to_string(GameManager::TotalgoldStage);
@@ -192,6 +196,9 @@ ink::Routine GamePlayController::StopGame() {
 
 void GamePlayController::Lose() {
   cancelAdsNoti();
+  // A stage already won stays won: a blow landing in the win's slow motion
+  // puts no lose panel up beside the win panel.
+  if (GameManager::isWin) return;
   auto* templates = world().service<ink::Templates>();
   ink::GameObject* panel = templates ? templates->instantiate("systemLose", {}, 0, pointMid.get()) : nullptr;
   if (!panel) return;
@@ -245,7 +252,22 @@ void GamePlayController::bindPauseKey(const char* objectName) {
   if (auto* actions = world().service<ink::ActionRouter>()) actions->bind(ink::Action::Pause, objectName);
 }
 
+// Keys press buttons directly, past the panel that covers them: once the win
+// panel is up the fight is over, and a potion key must not spend a potion.
+void GamePlayController::releaseStageKeys() {
+  auto* actions = world().service<ink::ActionRouter>();
+  if (!actions) return;
+  for (ink::Action a : {ink::Action::WalkLeft, ink::Action::WalkRight, ink::Action::Attack, ink::Action::Skill1,
+                        ink::Action::Skill2, ink::Action::Slide, ink::Action::Potion, ink::Action::BigPotion,
+                        ink::Action::Pause, ink::Action::Speed}) {
+    actions->release(a);
+    actions->bind(a, "");
+  }
+}
+
 void GamePlayController::OnclickPause() {
+  // A won stage is not paused: its slow motion and win panel run on.
+  if (GameManager::isWin) return;
   if (systemPause) systemPause->SetActive(true);
   setTimeScale(0.0f);
   bindPauseKey("Continue");

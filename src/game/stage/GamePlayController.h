@@ -109,6 +109,7 @@ class GamePlayController : public ink::Behaviour, public X2RewardReceiver {
   void setTouch(const std::string& objectName, bool enabled);
   void setTimeScale(float scale);
   void bindPauseKey(const char* objectName);
+  void releaseStageKeys();
 };
 
 }  // namespace game

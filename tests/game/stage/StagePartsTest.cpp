@@ -12,6 +12,7 @@
 #include "game/frontend/HandMoveTut.h"
 #include "game/player/PlayerController.h"
 #include "game/stage/CameraFollow.h"
+#include "game/stage/GamePlayController.h"
 #include "game/stage/SortLayerInGame.h"
 #include "game/stage/SpawnEnemy.h"
 #include "game/stage/StageLaunch.h"
@@ -167,6 +168,33 @@ TEST(GamePlayKeys, PressTheSameButtonsAsFingers) {
   g.engine.world.loadSceneNow("GamePlay");
   g.engine.step();
   press(ink::Action::Pause);
+  EXPECT_FLOAT_EQ(g.engine.world.time().timeScale, 1.0f);
+}
+
+TEST(GamePlayKeys, TheWinPanelTakesTheStageKeys) {
+  StageGame g(5);
+  auto press = [&g](ink::Action a) {
+    g.engine.actions.press(a);
+    g.engine.step();
+    g.engine.actions.release(a);
+    g.engine.step();
+  };
+  auto* player = g.engine.world.findObjectOfType<PlayerController>();
+  ASSERT_NE(player, nullptr);
+  player->HealthMaxPlayer = player->healthLocal / 2;  // hurt: a potion would be drunk
+  ASSERT_NE(g.spawner, nullptr);
+  g.spawner->CheckWinStage();
+  press(ink::Action::Pause);  // the slow motion is not paused
+  EXPECT_FLOAT_EQ(g.engine.world.time().timeScale, 0.5f);
+  g.engine.runFor(2.6);
+  auto* controller = g.engine.world.findObjectOfType<GamePlayController>();
+  ASSERT_NE(controller, nullptr);
+  ASSERT_TRUE(controller->systemWin->activeSelf());
+  const int potions = GameManager::numberHealth;
+  press(ink::Action::Potion);
+  EXPECT_EQ(GameManager::numberHealth, potions);
+  press(ink::Action::Pause);
+  EXPECT_FALSE(controller->systemPause->activeSelf());
   EXPECT_FLOAT_EQ(g.engine.world.time().timeScale, 1.0f);
 }
 
