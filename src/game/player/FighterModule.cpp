@@ -9,6 +9,7 @@
 #include "game/player/Autoplay.h"
 #include "game/player/FighterFactory.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerZedController.h"
 #include "game/player/WeaponTemplates.h"
 
 namespace game {
@@ -120,6 +121,7 @@ void installFighter(ink::Engine& engine) {
   registerWeaponArt(engine.templates);
   registerWeaponShotTemplates(engine.templates);
   Autoplay::Install(engine);
+  BindShadowClone(engine.registry);
   bindFighter(engine.registry);
 }
 

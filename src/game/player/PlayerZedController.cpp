@@ -9,6 +9,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/script/ScriptRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "game/enemies/EnemyController.h"
 #include "game/player/SkeletonPointFollower.h"
@@ -167,6 +168,32 @@ void PlayerZedController::shoot(const std::string& templ, float life) {
     if (auto* sk = o->GetComponentInChildren<ink::anim::SkeletonAnimation>(true)) sk->setFlipX(true);
   if (auto* rb = o->GetComponent<ink::Rigidbody2D>()) rb->AddForce({isright ? kShotForce : -kShotForce, 0});
   world().destroy(o, life);
+}
+
+void BindShadowClone(ink::ScriptRegistry& reg) {
+  using Z = PlayerZedController;
+  auto c = reg.cls<Z>("PlayerZedController");
+  c.field("attack", &Z::attack)
+      .field("skill1", &Z::skill1)
+      .field("skill2", &Z::skill2)
+      .field("go", &Z::go)
+      .field("a", &Z::a)
+      .field("isComplete", &Z::isComplete)
+      .field("isright", &Z::isright)
+      .field("chuyen", &Z::chuyen)
+      .field("damagePlayer", &Z::damagePlayer)
+      .field("Effatk5Zed", &Z::Effatk5Zed)
+      .field("Effskill1Zed", &Z::Effskill1Zed);
+  c.field("skeletonAnimationHead", [](Z& z) {
+    auto* anim = z.skeletonAnimationHead.get();
+    return anim ? anim->animationName() : std::string("none");
+  });
+  c.op("OnclickAttack", [](Z& z, const ink::ScriptArgs&) { z.OnclickAttack(); })
+      .op("OnclickSkill1", [](Z& z, const ink::ScriptArgs&) { z.OnclickSkill1(); })
+      .op("OnclickSkill2", [](Z& z, const ink::ScriptArgs&) { z.OnclickSkill2(); })
+      .op("Playergoleft", [](Z& z, const ink::ScriptArgs&) { z.Playergoleft(); })
+      .op("Playergoright", [](Z& z, const ink::ScriptArgs&) { z.Playergoright(); })
+      .op("PlayerIdle", [](Z& z, const ink::ScriptArgs&) { z.PlayerIdle(); });
 }
 
 void BuildShadowClone(ink::GameObject& clone) {

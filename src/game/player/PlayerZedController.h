@@ -11,6 +11,7 @@
 #include "engine/core/ObjectRef.h"
 
 namespace ink {
+class ScriptRegistry;
 namespace anim {
 struct Animation;
 class SkeletonAnimation;
@@ -72,5 +73,7 @@ class PlayerZedController : public ink::Behaviour {
 // Gives the scene's clone object its art, muzzle point and controller; it stays
 // hidden until summoned.
 void BuildShadowClone(ink::GameObject& clone);
+// What scripts reach of the clone: its flags, damage, animation and commands.
+void BindShadowClone(ink::ScriptRegistry& registry);
 
 }  // namespace game

@@ -44,6 +44,9 @@ TEST_F(ZedTest, SummonedFourAheadWithinTheStage) {
     EXPECT_FLOAT_EQ(clone->position().y, player->position().y);
     EXPECT_EQ(zed->damagePlayer, pc->damagePlayer);
     EXPECT_NE(clone->tag(), "Player");
+    std::string value, error;
+    ASSERT_TRUE(e.registry.get(e.world, "PlayerZedController.damagePlayer", value, error)) << error;
+    EXPECT_EQ(value, std::to_string(pc->damagePlayer)) << "scripts read the clone";
   }
 }
 

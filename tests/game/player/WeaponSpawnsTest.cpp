@@ -139,6 +139,19 @@ TEST_F(WeaponTest, CrossbowWeaponRowCountsOnlyForTheCloseBlow) {
   EXPECT_EQ(lost(0) - before, 10025.0f) << "the fourth step's close blow uses the weapon's row";
 }
 
+TEST_F(WeaponTest, LevelEightySixStrikesSofterThanEightyFive) {
+  int damage[2] = {0, 0};
+  for (int level : {85, 86}) {
+    clear();
+    GameManager::levelPlayer = level;
+    build(4, 0.0f);
+    damage[level - 85] = pc->damagePlayer;
+  }
+  EXPECT_EQ(damage[0], 4000 + 16800);
+  EXPECT_EQ(damage[1], 4000 + 16400);
+  EXPECT_LT(damage[1], damage[0]);
+}
+
 TEST_F(WeaponTest, StaffSpinsAroundThreeTimesAndStrikesAheadOnce) {
   GameManager::levelPlayer = 10;
   GameManager::levelUpgrade = {3, 2, -1, -1, -1, -1, -1, -1, -1, -1};
