@@ -9,6 +9,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Renderer.h"
 #include "game/audio/AudioController.h"
+#include "game/companions/CompanionBuilders.h"
 #include "game/frontend/GiftPanels.h"
 #include "game/player/FighterFactory.h"
 #include "game/player/PlayerController.h"
@@ -94,6 +95,7 @@ void buildGamePlayScene(World& w) {
   auto& spawn = spawner.AddComponent<SpawnEnemy>();
   GameObject& fighter = CreateFighter(w, kFighterStart);
   auto* player = fighter.GetComponent<PlayerController>();
+  BuildCompanions(w, dog, tinker, fighter);
   GameObject& cameraRig = w.create("CameraFollow");
   cameraRig.AddComponent<CameraFollow>().Player = fighter;
 
