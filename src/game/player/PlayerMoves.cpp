@@ -12,6 +12,7 @@
 #include "game/enemies/EnemyController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/WeaponMoves.h"
+#include "game/player/WeaponReach.h"
 #include "game/player/WeaponSpawns.h"
 #include "game/state/GameManager.h"
 
@@ -42,11 +43,6 @@ const std::array<int, 90> PlayerController::damageNormal = {
 namespace {
 
 AudioController* audio() { return AudioController::Instance; }
-
-float distance3(ink::Vec3 p, ink::Vec3 q) {
-  const float dx = p.x - q.x, dy = p.y - q.y, dz = p.z - q.z;
-  return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
 
 // An upgrade level read from the save can be -1 (not owned) for a weapon
 // equipped by hand.
@@ -177,50 +173,19 @@ void PlayerController::sweep(const SweepMove& m) {
   const float reach = m.addsReach ? distanceFollowStick + m.reach : m.reach;
   const int damage = damagePlayer * m.num / m.den;
   const ink::Vec3 me = gameObject().position();
-  // A hit may end an enemy and change the list: walk a copy, skipping what is
-  // gone.
-  const std::vector<ink::ObjectRef> enemies = GameManager::AllEnemy;
-  for (const ink::ObjectRef& ref : enemies) {
-    ink::GameObject* enemy = ref.get();
-    if (!enemy) continue;
-    const ink::Vec3 p = enemy->position();
-    if (!(distance3(me, p) < reach)) continue;
-    if (!m.allAround && !(isright ? p.x >= me.x : p.x < me.x)) continue;
-    auto* ec = enemy->GetComponent<EnemyController>();
-    if (!ec) continue;
+  forEnemiesInReach(me, reach, m.allAround, isright, [&](ink::GameObject& enemy, EnemyController& ec) {
     if (m.extra == SweepExtra::PushAway)
-      if (auto* rb = enemy->GetComponent<ink::Rigidbody2D>()) rb->AddForce({p.x < me.x ? -30.0f : 30.0f, 0});
-    ec->Hit_Player(damage, m.knockDown, m.wayDeath);
-  }
+      if (auto* rb = enemy.GetComponent<ink::Rigidbody2D>())
+        rb->AddForce({enemy.position().x < me.x ? -30.0f : 30.0f, 0});
+    ec.Hit_Player(damage, m.knockDown, m.wayDeath);
+  });
   if (m.bombReturn) bombReturn(reach);
   if (m.extra == SweepExtra::TutorialSkill1) tutorialSkill1Landed();
 }
 
-void PlayerController::bombReturn(float reach) {
-  if (!_target1 || !isright) return;
-  const ink::Vec3 me = gameObject().position();
-  const std::vector<ink::ObjectRef> booms = GameManager::AllBoom;
-  for (const ink::ObjectRef& ref : booms) {
-    ink::GameObject* boom = ref.get();
-    if (!boom) continue;
-    const ink::Vec3 p = boom->position();
-    if (distance3(me, p) < reach && p.x >= me.x) {
-      // Back to the boss at the right edge; one tween is enough for however
-      // many bombs qualify.
-      ink::Tweens::move(*_target1.get(), {18.8f, 0.8f, 0}, 1.0f);
-      return;
-    }
-  }
-}
+void PlayerController::bombReturn(float reach) { sendBombBack(_target1, gameObject().position(), isright, reach); }
 
-void PlayerController::FindBoom() {
-  if (_target1) return;
-  const ink::Vec3 me = gameObject().position();
-  for (const ink::ObjectRef& ref : GameManager::AllBoom) {
-    ink::GameObject* boom = ref.get();
-    if (boom && distance3(me, boom->position()) < 2.0f) _target1 = ref;
-  }
-}
+void PlayerController::FindBoom() { findNearBomb(_target1, gameObject().position()); }
 
 void PlayerController::attack1Blow() { sweep(*findSweep("attack1")); }
 

@@ -13,21 +13,13 @@
 #include "engine/tween/Tweens.h"
 #include "game/enemies/EnemyController.h"
 #include "game/player/SkeletonPointFollower.h"
+#include "game/player/WeaponReach.h"
 #include "game/state/GameManager.h"
 
 namespace game {
 
 namespace {
-
-constexpr float kBombSearch = 2.0f;               // units, as the fighter's
-constexpr ink::Vec3 kBombTarget{18.8f, 0.8f, 0};  // the boss at the right edge
 constexpr float kShotForce = 500.0f;
-
-float distance3(ink::Vec3 p, ink::Vec3 q) {
-  const float dx = p.x - q.x, dy = p.y - q.y, dz = p.z - q.z;
-  return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-
 }  // namespace
 
 void PlayerZedController::OnclickAttack() {
@@ -69,15 +61,8 @@ void PlayerZedController::play(const char* name, bool loop) {
   anim->setAnimation(name, loop);
 }
 
-void PlayerZedController::findBoom() {
-  if (_target1) return;
-  const ink::Vec3 me = gameObject().position();
-  for (const ink::ObjectRef& ref : GameManager::AllBoom)
-    if (ink::GameObject* boom = ref.get(); boom && distance3(me, boom->position()) < kBombSearch) _target1 = ref;
-}
-
 void PlayerZedController::Update() {
-  findBoom();
+  findNearBomb(_target1, gameObject().position());
   // It never walks: a walking command only turns it.
   if (go == 1 || go == 0) {
     const bool right = go == 1;
@@ -133,23 +118,9 @@ void PlayerZedController::runAttackEvent(const std::string& animation) {
   const bool spin = animation == "attack3";
   if (spin || animation == "attack1" || animation == "attack2" || animation == "attack4") {
     const float reach = spin ? kSpinReach : kSweepReach;
-    const std::vector<ink::ObjectRef> enemies = GameManager::AllEnemy;
-    for (const ink::ObjectRef& ref : enemies) {
-      ink::GameObject* enemy = ref.get();
-      if (!enemy) continue;
-      const ink::Vec3 p = enemy->position();
-      if (!(distance3(me, p) < reach)) continue;
-      if (!spin && !(isright ? p.x >= me.x : p.x < me.x)) continue;
-      if (auto* ec = enemy->GetComponent<EnemyController>()) ec->Hit_Player(damagePlayer, spin, spin ? 0 : 1);
-    }
-    if (spin || !_target1 || !isright) return;
-    for (const ink::ObjectRef& ref : std::vector<ink::ObjectRef>(GameManager::AllBoom)) {
-      ink::GameObject* boom = ref.get();
-      if (boom && distance3(me, boom->position()) < reach && boom->position().x >= me.x) {
-        ink::Tweens::move(*_target1.get(), kBombTarget, 1.0f);
-        return;
-      }
-    }
+    forEnemiesInReach(me, reach, spin, isright,
+                      [&](ink::GameObject&, EnemyController& ec) { ec.Hit_Player(damagePlayer, spin, spin ? 0 : 1); });
+    if (!spin) sendBombBack(_target1, me, isright, reach);
   } else if (animation == "attack5") {
     shoot(Effatk5Zed, kBladeLife);
   } else if (animation == "skill1") {

@@ -65,7 +65,6 @@ class PlayerZedController : public ink::Behaviour {
   void play(const char* name, bool loop);
   void onComplete(const ink::anim::Animation& anim);
   void onEvent(const ink::anim::Animation& anim, const ink::anim::EventKey& e);
-  void findBoom();
   void shoot(const std::string& templ, float life);
   int listenEvent_ = 0, listenComplete_ = 0;
 };

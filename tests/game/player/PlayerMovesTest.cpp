@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "FighterFixture.h"
+#include "WeaponFixture.h"
 #include "engine/tween/Tweens.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/Projectile.h"
@@ -11,37 +11,8 @@
 namespace game::testing {
 namespace {
 
-class MovesTest : public FighterTest {
- public:
-  void SetUp() override {
-    FighterTest::SetUp();
-    installEnemies(e);
-    installCompanions(e);
-  }
-  // A regular enemy placed relative to the fighter, tough enough to take every blow.
-  EnemyController& enemyAt(float dx, float dy = 0) {
-    ink::GameObject* o = e.templates.instantiate("Enemy/0", player->position() + ink::Vec3{dx, dy, 0});
-    GameManager::AllEnemy.emplace_back(o);
-    enemies.push_back(o->GetComponent<EnemyController>());
-    offsets.push_back({dx, dy, 0});
-    return *enemies.back();
-  }
-  // After the enemies' first frame: full health and back on their exact spots.
-  void ready() {
-    e.step();
-    for (size_t i = 0; i < enemies.size(); ++i) {
-      enemies[i]->HealthMaxEnemy = enemies[i]->localHealthEnemy = 1e6f;
-      enemies[i]->gameObject().setPosition(player->position() + offsets[i]);
-    }
-  }
-  float lost(size_t i) const { return 1e6f - enemies[i]->HealthMaxEnemy; }
-  void face(bool right) {
-    pc->isright = right;
-    player->setLocalScale({right ? 1.0f : -1.0f, 1});
-  }
-  std::vector<EnemyController*> enemies;
-  std::vector<ink::Vec3> offsets;
-};
+// Enemies next to the fighter, shots by template: the weapons' fixture.
+using MovesTest = WeaponTest;
 
 TEST_F(MovesTest, FacingSweepReachAndSide) {
   build(0);
