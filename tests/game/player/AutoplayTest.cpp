@@ -114,8 +114,8 @@ TEST_F(AutoplayStage, SlidesAwayFromABombAndDrinksWhenLow) {
 
 // `inkblade --autoplay --stage 1` headless: the bot plays and the run prints the result.
 TEST(AutoplayCommandLine, PlaysTheStageAndPrintsItsResult) {
-  const std::string cmd =
-      std::string(INKBLADE_BINARY) + " --headless --autoplay --seed 3 --stage 1 --weapon 0 --frames 12000 2>&1";
+  const std::string cmd = std::string(INKBLADE_RUNNER INKBLADE_BINARY) +
+                          " --headless --autoplay --seed 3 --stage 1 --weapon 0 --frames 12000 2>&1";
   std::string out;
   if (FILE* p = ::popen(cmd.c_str(), "r")) {
     std::array<char, 4096> buf;
