@@ -198,5 +198,24 @@ TEST(GamePlayKeys, TheWinPanelTakesTheStageKeys) {
   EXPECT_FLOAT_EQ(g.engine.world.time().timeScale, 1.0f);
 }
 
+TEST(HandController, TheWinPanelHandPointsAtTheMapButton) {
+  StageGame g(1);
+  GameManager::Tutorial = 0;  // the first-run stage
+  g.engine.world.loadSceneNow("GamePlay");
+  g.engine.step();
+  auto* spawner = g.engine.world.findObjectOfType<SpawnEnemy>();
+  ASSERT_NE(spawner, nullptr);
+  spawner->CheckWinStage();
+  g.engine.runFor(4.0);  // the panel has opened
+  ink::GameObject* hand = g.engine.world.find("WinHand");
+  ink::GameObject* map = g.engine.world.find("Map");
+  ASSERT_TRUE(hand && map);
+  ASSERT_TRUE(hand->activeInHierarchy());
+  EXPECT_NEAR(hand->position().x, map->position().x, 1.0f);
+  const float above = hand->position().y - map->position().y;  // bobbing 22 px over its place
+  EXPECT_GT(above, 60.0f);
+  EXPECT_LT(above, 115.0f);
+}
+
 }  // namespace
 }  // namespace game
