@@ -76,6 +76,8 @@ class TweenSystem {
   void writeFinal(Tween& t);
   void finish(Tween& t);
   void markDead(Tween& t);
+  // Bound to the object `id` names, through whichever of its handles.
+  bool boundTo(const Tween& t, ObjectId id) const;
   bool targetGone(const Tween& t) const { return t.hasTarget && !t.target.alive(); }
 
   World& world_;
