@@ -27,7 +27,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/Window.h"
 #include "game/Game.h"
-#include "game/state/GameManager.h"
+#include "game/stage/StageLaunch.h"
 
 namespace ink {
 namespace {
@@ -38,9 +38,11 @@ struct SceneVisit {
 };
 // The busiest fight last: its peak is the one that matters.
 constexpr SceneVisit kWalk[] = {
-    {"LoadingSpash", 3.0}, {"Menu", 2.0}, {"SelectMap", 2.0}, {"shop", 2.0}, {"GamePlay", 6.0},
+    {"LoadingSpash", 3.0}, {"Menu", 2.0}, {"SelectMap", 2.0}, {"shop", 2.0}, {"GamePlay", 20.0},
 };
-constexpr int kFightStage = 60;  // the last stage: the longest waves and the last boss
+// The last stage: the longest waves and the last boss, fought by the autoplay bot so the
+// waves come on and the fighter strikes, shoots and collects as a player would.
+constexpr int kFightStage = 60;
 
 long statusKb(const char* field) {
   std::ifstream in("/proc/self/status");
@@ -101,7 +103,11 @@ void runSession(bool windowed, const std::string& dataDir, std::ostream& out) {
       out << "scene " << visit.scene << " -1\n";
       continue;
     }
-    if (std::string(visit.scene) == "GamePlay") ::game::GameManager::stage = kFightStage;
+    if (std::string(visit.scene) == "GamePlay") {
+      ::game::StageLaunch(kFightStage, false, -1).apply();
+      std::string error;
+      if (!engine->registry.set(engine->world, "Autoplay.enabled", "1", error)) out << "error " << error << "\n";
+    }
     resetPeak();
     engine->world.loadSceneNow(visit.scene);
     const auto begin = std::chrono::steady_clock::now();

@@ -51,6 +51,8 @@ int AtlasPages::pageCount() const {
 }
 
 bool AtlasPages::needsOwnPage(int width, int height) const {
+  // Atlases of small pages (texts) share every page.
+  if (sharedSize_ == pageSize_) return false;
   return width + 2 * kPadding > sharedSize_ / 2 || height + 2 * kPadding > sharedSize_ / 2;
 }
 
@@ -151,6 +153,16 @@ void AtlasPages::resetPage(int index) {
   if (index < 0 || index >= static_cast<int>(pages_.size()) || !pages_[static_cast<size_t>(index)])
     return;
   Page& p = *pages_[static_cast<size_t>(index)];
+  if (textures_ && !p.texture) {
+    // Textures are wanted again: the emptied page gets its own.
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                       p.width, p.height);
+    if (t) {
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+      p.texture.reset(t);
+    }
+  }
   p.packer.reset();
   p.clear();
 }

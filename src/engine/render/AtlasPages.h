@@ -1,8 +1,8 @@
 #pragma once
 // Atlas textures that sprite images are copied into, each page filled by a shelf packer. Pages
-// are only as large as they need to be: small images share pages of a quarter of the largest
-// size (a sixteenth of its memory), and an image too big for those gets a page of its own
-// exactly its size.
+// are only as large as they need to be: with 2048 px pages allowed, small images share pages of
+// half that side (a quarter of the memory), and an image too big for those gets a page of its
+// own exactly its size. Atlases of smaller pages (texts) only have shared pages.
 #include <memory>
 #include <vector>
 

@@ -75,8 +75,9 @@ void SdlCanvas::setSoftwareTarget(SDL_Surface* surface) {
     Uint32 f = surface->format->format;
     if (f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888) direct_ = surface;
   }
-  // Drawing into the surface ourselves, from the CPU copies, sprite pages need no SDL texture.
+  // Drawing into the surface ourselves, from the CPU copies, atlas pages need no SDL texture.
   sprites_->setTexturesWanted(direct_ == nullptr);
+  text_->setTexturesWanted(direct_ == nullptr);
 }
 
 void SdlCanvas::setSoftwareTargetSource(std::function<SDL_Surface*()> source) {

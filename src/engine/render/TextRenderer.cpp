@@ -58,6 +58,13 @@ TextRenderer::~TextRenderer() {
 
 int TextRenderer::atlasPageCount() const { return atlas_ ? atlas_->pageCount() : 0; }
 
+void TextRenderer::setTexturesWanted(bool wanted) {
+  if (!atlas_ || wanted == atlas_->texturesWanted()) return;
+  atlas_->setTexturesWanted(wanted);
+  if (!atlas_->texturesWanted()) return;
+  for (int page = 0; page < atlasPageCount(); ++page) emptyPage(page);
+}
+
 bool TextRenderer::hasFont(std::string_view face) const { return fonts_->has(face); }
 
 bool TextRenderer::covers(std::string_view face, std::string_view utf8) {

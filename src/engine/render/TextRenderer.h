@@ -53,6 +53,9 @@ class TextRenderer {
   // Called before an atlas page is emptied, so that pending drawing from it goes out first.
   void setBeforePageReuse(std::function<void()> flush) { beforeReuse_ = std::move(flush); }
   int atlasPageCount() const;
+  // See AtlasPages::setTexturesWanted: drawing from the CPU copies only, atlas pages need no
+  // texture. Turning textures back on empties the pages, so their texts are made again.
+  void setTexturesWanted(bool wanted);
   int renders() const { return renders_; }
   size_t cachedBytes() const { return bytes_; }
   int cachedCount() const { return static_cast<int>(entries_.size()); }
