@@ -276,6 +276,10 @@ void GamePlayController::OnclickPause() {
 void GamePlayController::OnclickContinue() {
   if (systemPause) systemPause->SetActive(false);
   setTimeScale(static_cast<float>(localTimeScale));
+  // Play comes back at normal speed, so the speed button must not go on
+  // showing the fast sprite.
+  if (ink::GameObject* speed = world().find("Speed", true))
+    if (auto* sprite = speed->GetComponent<ink::SpriteRenderer>()) sprite->setSprite("x1");
   bindPauseKey("Pause");
 }
 

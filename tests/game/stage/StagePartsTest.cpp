@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/ActionRouter.h"
 #include "engine/scene/LineRenderer.h"
+#include "engine/scene/SpriteRenderer.h"
 #include "game/Game.h"
 #include "game/enemies/EnemyController.h"
 #include "game/frontend/HandController.h"
@@ -163,6 +164,14 @@ TEST(GamePlayKeys, PressTheSameButtonsAsFingers) {
   EXPECT_FLOAT_EQ(g.engine.world.time().timeScale, 0.0f);
   press(ink::Action::Pause);  // the same key continues
   EXPECT_FLOAT_EQ(g.engine.world.time().timeScale, 1.0f);
+  press(ink::Action::Speed);
+  press(ink::Action::Pause);
+  press(ink::Action::Pause);  // back at normal speed, and the button says so
+  EXPECT_FLOAT_EQ(g.engine.world.time().timeScale, 1.0f);
+  EXPECT_EQ(g.engine.world.find("Speed")->GetComponent<ink::SpriteRenderer>()->sprite(), "x1");
+  press(ink::Action::Speed);  // one press makes it fast again
+  EXPECT_FLOAT_EQ(g.engine.world.time().timeScale, 1.3f);
+  press(ink::Action::Speed);
   // The first-run tutorial locks the pause button for keys too.
   GameManager::Tutorial = 0;
   g.engine.world.loadSceneNow("GamePlay");
