@@ -91,7 +91,7 @@ GamePlayHud BuildGamePlayHud(GameObject& canvas, const CompRef<GamePlayControlle
 
   // Top centre: stage label and the in-stage advert notice, clear of the corner
   // blocks.
-  GameObject& top = anchored(canvas, "StageLabel", {0.5f, 1}, {0, -140});
+  GameObject& top = anchored(canvas, "StageLabel", {0.5f, 1}, {0, -160});
   UiText(top, "StageCaption", "STAGE", {0, 36}, 22, 6).style.font = "body";
   hud.stage = &UiText(top, "StageText", "1", {0, 0}, 40, 6);
   TextMesh& ads = UiText(top, "AdsNotice", "Ads after 5s", {0, -52}, 30, 6);

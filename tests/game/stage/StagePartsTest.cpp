@@ -226,5 +226,17 @@ TEST(HandController, TheWinPanelHandPointsAtTheMapButton) {
   EXPECT_LT(above, 115.0f);
 }
 
+TEST(GamePlayHud, TheStageLabelSitsBelowTheBars) {
+  StageGame g(5);
+  ink::GameObject* caption = g.engine.world.find("StageCaption");
+  ink::GameObject* exp = g.engine.world.find("ExpBarFrame");
+  ASSERT_TRUE(caption && exp);
+  // Design pixels, the same at every aspect: a narrow screen brings the centre
+  // under the bars, so the label must clear them in height.
+  const float captionTop = caption->position().y + 22.0f * 0.6f;
+  const float barBottom = exp->position().y - exp->GetComponent<ink::SpriteRenderer>()->size.y / 2;
+  EXPECT_LT(captionTop, barBottom);
+}
+
 }  // namespace
 }  // namespace game
