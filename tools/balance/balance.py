@@ -17,7 +17,7 @@ import tempfile
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 WEAPONS = ["fists", "staff", "claw", "guan dao", "sword", "cloud sword", "crossbow", "pike", "axe", "zed"]
 
-# stage, weapon, weapon upgrade, fists upgrade, fighter level, small potions, big potions
+# stage, weapon, weapon upgrade, fists upgrade, fighter level, small potions, big potions[, hard series]
 ROWS = [
     (1, 0, 0, 0, 1, 3, 1),
     (5, 0, 1, 1, 6, 3, 1),
@@ -37,13 +37,23 @@ ROWS = [
     (50, 8, 4, 4, 62, 3, 1),
     (25, 1, 2, 1, 15, 3, 1),
     (45, 4, 3, 2, 40, 3, 1),
+    # The other boss stages, and the six of the hard series.
+    (40, 7, 3, 3, 52, 3, 1),
+    (60, 9, 4, 4, 80, 3, 1),
+    (10, 1, 4, 3, 20, 3, 1, True),
+    (20, 3, 4, 3, 36, 3, 1, True),
+    (30, 5, 4, 4, 50, 3, 1, True),
+    (40, 9, 5, 5, 90, 10, 5, True),
+    (50, 9, 5, 5, 90, 10, 5, True),
+    (60, 9, 5, 5, 90, 10, 5, True),
 ]
 
 LINE = re.compile(r"autoplay: stage (\d+) weapon (\d+) upgrade (\d+) level (\d+) (won|lost) ([\d.]+) s health (\d+)/(\d+) lowest (\d+)%")
 
 
 def play(binary, seed, row):
-    stage, weapon, upgrade, fists, level, small, big = row
+    stage, weapon, upgrade, fists, level, small, big = row[:7]
+    hard = ["--hard"] if len(row) > 7 and row[7] else []
     script = "\n".join([
         "set GameManager.levelPlayer %d" % level,
         "set GameManager.levelUpgrade[0] %d" % (fists if weapon else max(fists, upgrade)),
@@ -58,7 +68,7 @@ def play(binary, seed, row):
         with open(path, "w") as f:
             f.write(script)
         out = subprocess.run([binary, "--headless", "--autoplay", "--seed", str(seed), "--stage", str(stage),
-                              "--weapon", str(weapon), "--data-dir", tmp, "--script", path],
+                              "--weapon", str(weapon), "--data-dir", tmp, "--script", path] + hard,
                              capture_output=True, text=True, timeout=600).stdout
     m = LINE.search(out)
     if not m:
@@ -88,11 +98,12 @@ def main():
     for row in ROWS:
         r = play(args.binary, args.seed, row)
         stage, weapon, upgrade, fists, level = row[:5]
+        stage = "%d%s" % (stage, " hard" if len(row) > 7 and row[7] else "")
         if r is None:
             failed += 1
-            lines.append("| %d | %s (%d) | %d | %d | no result | | | |" % (stage, WEAPONS[weapon], upgrade, fists, level))
+            lines.append("| %s | %s (%d) | %d | %d | no result | | | |" % (stage, WEAPONS[weapon], upgrade, fists, level))
             continue
-        lines.append("| %d | %s (%d) | %d | %d | %s | %.1f | %d / %d | %d %% |" % (
+        lines.append("| %s | %s (%d) | %d | %d | %s | %.1f | %d / %d | %d %% |" % (
             stage, WEAPONS[weapon], upgrade, fists, level, "won" if r["won"] else "lost", r["time"], r["health"],
             r["max"], r["lowest"]))
         print(lines[-1], flush=True)
