@@ -190,6 +190,9 @@ ink::Routine GamePlayController::StopGame() {
   GameManager::TotalCoin += Bonus;
   if (GameManager::Tutorial == 1) {
     setTouch("replay", false);
+    // Until the shop lesson no stage releases waves: the next stage would
+    // never end. The hand shows the way, through the map.
+    setTouch("Next", false);
     if (HandTutorial) HandTutorial->SetActive(true);
   }
 }
