@@ -103,6 +103,13 @@ struct StageGame {
     GameManager::ResetToInitialValues();
   }
   std::vector<EnemyController*> live() { return engine.world.findObjectsOfType<EnemyController>(); }
+  // A key pressed and let go, a frame each.
+  void press(ink::Action a) {
+    engine.actions.press(a);
+    engine.step();
+    engine.actions.release(a);
+    engine.step();
+  }
   ink::Engine engine;
   SpawnEnemy* spawner = nullptr;
 };
@@ -148,12 +155,7 @@ TEST(SpawnEnemy, EndlessEnemiesTakeTheTierHealth) {
 
 TEST(GamePlayKeys, PressTheSameButtonsAsFingers) {
   StageGame g(5);
-  auto press = [&g](ink::Action a) {
-    g.engine.actions.press(a);
-    g.engine.step();
-    g.engine.actions.release(a);
-    g.engine.step();
-  };
+  auto press = [&g](ink::Action a) { g.press(a); };
   press(ink::Action::Speed);
   EXPECT_FLOAT_EQ(g.engine.world.time().timeScale, 1.3f);
   press(ink::Action::Speed);
@@ -182,12 +184,7 @@ TEST(GamePlayKeys, PressTheSameButtonsAsFingers) {
 
 TEST(GamePlayKeys, TheWinPanelTakesTheStageKeys) {
   StageGame g(5);
-  auto press = [&g](ink::Action a) {
-    g.engine.actions.press(a);
-    g.engine.step();
-    g.engine.actions.release(a);
-    g.engine.step();
-  };
+  auto press = [&g](ink::Action a) { g.press(a); };
   auto* player = g.engine.world.findObjectOfType<PlayerController>();
   ASSERT_NE(player, nullptr);
   player->HealthMaxPlayer = player->healthLocal / 2;  // hurt: a potion would be drunk
