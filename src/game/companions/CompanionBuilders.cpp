@@ -20,67 +20,60 @@ namespace {
 
 using namespace ink;
 
-constexpr float kFairyScale =
-    1.6f; // the fairy rig is drawn small; beside the fighter's head
-constexpr float kFrogY = kFloorY + 0.9f; // on the far bank, behind the fighters
-constexpr Vec2 kDogSensor{0.9f, 0.6f};   // units: the dog's touch on coins
+constexpr float kFairyScale = 1.6f;       // the fairy rig is drawn small; beside the fighter's head
+constexpr float kFrogY = kFloorY + 0.9f;  // on the far bank, behind the fighters
+constexpr Vec2 kDogSensor{0.9f, 0.6f};    // units: the dog's touch on coins
 
-// The art on a child, so the behaviour's object keeps the position the scene
-// gave it.
-anim::SkeletonAnimation *art(GameObject &root, const std::string &skeleton,
-                             const std::string &animation, Vec3 local,
-                             float scale, const char *layer, int order) {
-  auto *lib = root.world().service<anim::SkeletonLibrary>();
+// The art on a child, so the behaviour's object keeps the position the scene gave it.
+anim::SkeletonAnimation* art(GameObject& root, const std::string& skeleton, const std::string& animation, Vec3 local,
+                             float scale, const char* layer, int order) {
+  auto* lib = root.world().service<anim::SkeletonLibrary>();
   auto data = lib ? lib->get(skeleton) : nullptr;
-  if (!data)
-    return nullptr;
-  GameObject &child = root.world().create("Art", &root);
+  if (!data) return nullptr;
+  GameObject& child = root.world().create("Art", &root);
   child.setLocalPosition(local);
   child.setLocalScale({scale, scale});
-  auto &sk = child.AddComponent<anim::SkeletonAnimation>(data, animation, true);
+  auto& sk = child.AddComponent<anim::SkeletonAnimation>(data, animation, true);
   sk.sortingLayer = layer;
   sk.orderInLayer = order;
   return &sk;
 }
 
-} // namespace
+}  // namespace
 
-void BuildDog(GameObject &dog, GameObject &fighter) {
+void BuildDog(GameObject& dog, GameObject& fighter) {
   // Its feet on the floor wherever the scene put the object.
-  art(dog, "companion/dog", "walk", {0, kFloorY - dog.position().y, 0}, 1.0f,
-      "Player", -5);
-  auto &rb = dog.AddComponent<Rigidbody2D>(BodyType::Kinematic);
+  art(dog, "companion/dog", "walk", {0, kFloorY - dog.position().y, 0}, 1.0f, "Player", -5);
+  auto& rb = dog.AddComponent<Rigidbody2D>(BodyType::Kinematic);
   rb.setFreezeRotation(true);
-  dog.AddComponent<BoxCollider2D>(
-      kDogSensor, Vec2{0, kFloorY - dog.position().y + kDogSensor.y / 2}, true);
+  dog.AddComponent<BoxCollider2D>(kDogSensor, Vec2{0, kFloorY - dog.position().y + kDogSensor.y / 2}, true);
   dog.AddComponent<DogGetCoinController>().Player = fighter;
 }
 
-void BuildTinker(GameObject &tinker, GameObject &fighter) {
+void BuildTinker(GameObject& tinker, GameObject& fighter) {
   art(tinker, "companion/fairy", "animation", {}, kFairyScale, "Player", 20);
   tinker.AddComponent<TinkerController>().Player = fighter;
 }
 
-GameObject &BuildFrog(World &world, float x) {
-  GameObject &frog = world.create("Frog");
+GameObject& BuildFrog(World& world, float x) {
+  GameObject& frog = world.create("Frog");
   frog.setPosition({x, kFrogY, 0});
   art(frog, "companion/frog", "animation", {}, 1.0f, "Default", -20);
   frog.AddComponent<FrogController>();
   return frog;
 }
 
-void BuildCompanions(World &world, GameObject &dog, GameObject &tinker,
-                     GameObject &fighter) {
+void BuildCompanions(World& world, GameObject& dog, GameObject& tinker, GameObject& fighter) {
   BuildDog(dog, fighter);
   BuildTinker(tinker, fighter);
   BuildFrog(world, fighter.position().x - 6.0f);
 }
 
-void registerCompanionTemplates(Templates &templates) {
-  templates.add(kBoneDriftTemplate, [](GameObject &root) {
+void registerCompanionTemplates(Templates& templates) {
+  templates.add(kBoneDriftTemplate, [](GameObject& root) {
     art(root, "companion/bones", "animation", {}, 1.0f, "Effect", 0);
     root.AddComponent<RandomBoneMovement>();
   });
 }
 
-} // namespace game
+}  // namespace game

@@ -1,23 +1,20 @@
 #pragma once
-// The gameplay scene's companions and critters: art and behaviour for the dog
-// (inactive until owned) and the fairy (activated by the fighter), and a frog
-// crossing the background.
+// The gameplay scene's companions and critters: art and behaviour for the dog (inactive until owned)
+// and the fairy (activated by the fighter), and a frog crossing the background.
 namespace ink {
 class GameObject;
 class World;
 class Templates;
-} // namespace ink
+}  // namespace ink
 
 namespace game {
 
-inline constexpr const char *kBoneDriftTemplate =
-    "Companion/Bones"; // a heap of bones drifting apart
+inline constexpr const char* kBoneDriftTemplate = "Companion/Bones";  // a heap of bones drifting apart
 
-void BuildCompanions(ink::World &world, ink::GameObject &dog,
-                     ink::GameObject &tinker, ink::GameObject &fighter);
-void BuildDog(ink::GameObject &dog, ink::GameObject &fighter);
-void BuildTinker(ink::GameObject &tinker, ink::GameObject &fighter);
-ink::GameObject &BuildFrog(ink::World &world, float x);
-void registerCompanionTemplates(ink::Templates &templates);
+void BuildCompanions(ink::World& world, ink::GameObject& dog, ink::GameObject& tinker, ink::GameObject& fighter);
+void BuildDog(ink::GameObject& dog, ink::GameObject& fighter);
+void BuildTinker(ink::GameObject& tinker, ink::GameObject& fighter);
+ink::GameObject& BuildFrog(ink::World& world, float x);
+void registerCompanionTemplates(ink::Templates& templates);
 
-} // namespace game
+}  // namespace game

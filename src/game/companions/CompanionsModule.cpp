@@ -10,7 +10,7 @@
 
 namespace game {
 
-void installCompanions(ink::Engine &engine) {
+void installCompanions(ink::Engine& engine) {
   registerDropTemplates(engine.templates);
   registerCompanionTemplates(engine.templates);
   engine.registry.cls<DogGetCoinController>("DogGetCoinController")
@@ -19,29 +19,20 @@ void installCompanions(ink::Engine &engine) {
       .field("increaseCoin", &DogGetCoinController::increaseCoin)
       .field("distance", &DogGetCoinController::distance)
       .field("_target", &DogGetCoinController::_target)
-      .field("x", [](DogGetCoinController &d) {
-        return ink::formatValue(d.gameObject().position().x);
-      });
+      .field("x", [](DogGetCoinController& d) { return ink::formatValue(d.gameObject().position().x); });
   engine.registry.cls<TinkerController>("TinkerController")
       .field("isMove", &TinkerController::isMove)
       .field("distance", &TinkerController::distance)
-      .field("x", [](TinkerController &t) {
-        return ink::formatValue(t.gameObject().position().x);
-      });
+      .field("x", [](TinkerController& t) { return ink::formatValue(t.gameObject().position().x); });
   engine.registry.cls<GoldController>("GoldController")
       .field("isMagnet", &GoldController::isMagnet)
       .field("_value", &GoldController::_value)
       .field("TotalGold", &GoldController::TotalGold)
-      .field("x",
-             [](GoldController &g) {
-               return ink::formatValue(g.gameObject().position().x);
-             })
-      .field("y", [](GoldController &g) {
-        return ink::formatValue(g.gameObject().position().y);
-      });
-  engine.registry.cls<DestroyItemController>("DestroyItemController")
-      .field("tag",
-             [](DestroyItemController &d) { return d.gameObject().tag(); });
+      .field("x", [](GoldController& g) { return ink::formatValue(g.gameObject().position().x); })
+      .field("y", [](GoldController& g) { return ink::formatValue(g.gameObject().position().y); });
+  engine.registry.cls<DestroyItemController>("DestroyItemController").field("tag", [](DestroyItemController& d) {
+    return d.gameObject().tag();
+  });
 }
 
-} // namespace game
+}  // namespace game

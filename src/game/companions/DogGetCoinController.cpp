@@ -13,50 +13,38 @@
 namespace game {
 
 int DogGetCoinController::coinValueFor(int stage) {
-  if (stage <= 20)
-    return 15;
-  if (stage <= 30)
-    return 25;
-  if (stage <= 40)
-    return 30;
-  if (stage <= 50)
-    return 50;
+  if (stage <= 20) return 15;
+  if (stage <= 30) return 25;
+  if (stage <= 40) return 30;
+  if (stage <= 50) return 50;
   return 80;
 }
 
-ink::anim::SkeletonAnimation *DogGetCoinController::art() const {
-  return gameObject().GetComponentInChildren<ink::anim::SkeletonAnimation>();
-}
-
-void DogGetCoinController::setAnim(const char *name) {
-  if (auto *sk = art(); sk && sk->animationName() != name)
-    sk->setAnimationName(name);
+void DogGetCoinController::setAnim(const char* name) {
+  if (auto* sk = companionArt(gameObject()); sk && sk->animationName() != name) sk->setAnimationName(name);
 }
 
 void DogGetCoinController::Start() {
   Coin.clear();
-  for (ink::GameObject *c : world().findAllWithTag("Coin"))
-    Coin.emplace_back(c);
+  for (ink::GameObject* c : world().findAllWithTag("Coin")) Coin.emplace_back(c);
   increaseCoin = coinValueFor(GameManager::stage);
 }
 
 void DogGetCoinController::Update() {
-  ink::GameObject *fighter = Player.get();
+  ink::GameObject* fighter = Player.get();
   if (!isGetCoin && fighter) {
     distance = std::fabs(gameObject().position().x - fighter->position().x);
     if (distance > kFollowFrom) {
       _tweenMove.kill();
       isMove = false;
-      walkTowardX(gameObject(), art(), fighter->position().x,
-                  kSpeed * world().time().deltaTime);
+      walkTowardX(gameObject(), companionArt(gameObject()), fighter->position().x, kSpeed * world().time().deltaTime);
       setAnim("walk2");
     } else {
       setAnim("walk");
-      if (!isMove)
-        FlipMove();
+      if (!isMove) FlipMove();
     }
   }
-  ink::GameObject *coin = _target.get();
+  ink::GameObject* coin = _target.get();
   if (!coin) {
     FindTarget();
     isGetCoin = false;
@@ -66,42 +54,35 @@ void DogGetCoinController::Update() {
   isGetCoin = true;
   _tweenMove.kill();
   isMove = false;
-  // It runs along the ground: a coin already flying to the counter is followed
-  // below it.
-  walkTowardX(gameObject(), art(), coin->position().x,
-              kSpeed * world().time().deltaTime);
+  // It runs along the ground: a coin already flying to the counter is followed below it.
+  walkTowardX(gameObject(), companionArt(gameObject()), coin->position().x, kSpeed * world().time().deltaTime);
   setAnim("run");
 }
 
 void DogGetCoinController::FlipMove() {
-  ink::GameObject *fighter = Player.get();
-  if (!fighter)
-    return;
-  _tweenMove = startPaceLeg(gameObject(), art(), fighter->position().x,
-                            kPaceOffset, kPaceLeg, [this] { FlipMove(); });
-  isMove = true;
+  if (auto leg = startPaceLeg(gameObject(), Player, kPaceOffset, kPaceLeg, [this] { FlipMove(); })) {
+    _tweenMove = *leg;
+    isMove = true;
+  }
 }
 
 void DogGetCoinController::FindTarget() {
   Coin.clear();
   const float x = gameObject().position().x;
-  for (ink::GameObject *c : world().findAllWithTag("Coin")) {
+  for (ink::GameObject* c : world().findAllWithTag("Coin")) {
     Coin.emplace_back(c);
     distance1 = std::fabs(x - c->position().x);
-    if (distance1 < kSeekRange)
-      _target = c;
+    if (distance1 < kSeekRange) _target = c;
   }
 }
 
-void DogGetCoinController::OnTriggerEnter2D(ink::GameObject &other) {
-  if (!other.compareTag("Coin"))
-    return;
-  if (AudioController::Instance)
-    AudioController::Instance->SoundPlayerEatItem();
-  if (auto *coin = other.GetComponent<GoldController>()) {
+void DogGetCoinController::OnTriggerEnter2D(ink::GameObject& other) {
+  if (!other.compareTag("Coin")) return;
+  if (AudioController::Instance) AudioController::Instance->SoundPlayerEatItem();
+  if (auto* coin = other.GetComponent<GoldController>()) {
     coin->isMagnet = true;
     coin->_value = increaseCoin;
   }
 }
 
-} // namespace game
+}  // namespace game

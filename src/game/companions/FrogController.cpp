@@ -9,9 +9,7 @@ namespace game {
 
 void FrogController::Start() {
   const float x = gameObject().position().x;
-  ink::Tweens::moveX(gameObject(), x + kCross, kCrossing)
-      .ease(ink::Ease::Linear)
-      .loops(-1, ink::LoopType::Restart);
+  ink::Tweens::moveX(gameObject(), x + kCross, kCrossing).ease(ink::Ease::Linear).loops(-1, ink::LoopType::Restart);
 }
 
-} // namespace game
+}  // namespace game

@@ -9,27 +9,27 @@
 
 namespace game {
 
-ink::TweenHandle startPaceLeg(ink::GameObject &self,
-                              ink::anim::SkeletonAnimation *art, float fighterX,
-                              float offset, float seconds,
-                              std::function<void()> done) {
-  const bool leftOfFighter = self.position().x < fighterX;
-  if (art)
-    art->setFlipX(leftOfFighter); // it goes right
-  const float to = leftOfFighter ? fighterX + offset : fighterX - offset;
-  return ink::Tweens::moveX(self, to, seconds)
-      .ease(ink::Ease::Linear)
-      .onComplete(std::move(done));
+ink::anim::SkeletonAnimation* companionArt(const ink::GameObject& self) {
+  return self.GetComponentInChildren<ink::anim::SkeletonAnimation>();
 }
 
-void walkTowardX(ink::GameObject &self, ink::anim::SkeletonAnimation *art,
-                 float targetX, float step) {
+std::optional<ink::TweenHandle> startPaceLeg(ink::GameObject& self, const ink::ObjectRef& fighter, float offset,
+                                             float seconds, std::function<void()> done) {
+  ink::GameObject* f = fighter.get();
+  if (!f) return std::nullopt;
+  const float fighterX = f->position().x;
+  const bool leftOfFighter = self.position().x < fighterX;
+  if (auto* art = companionArt(self)) art->setFlipX(leftOfFighter);  // it goes right
+  const float to = leftOfFighter ? fighterX + offset : fighterX - offset;
+  return ink::Tweens::moveX(self, to, seconds).ease(ink::Ease::Linear).onComplete(std::move(done));
+}
+
+void walkTowardX(ink::GameObject& self, ink::anim::SkeletonAnimation* art, float targetX, float step) {
   ink::Vec3 p = self.position();
   const float dx = targetX - p.x;
   p.x += std::fabs(dx) <= step ? dx : std::copysign(step, dx);
   self.setPosition(p);
-  if (art)
-    art->setFlipX(dx > 0);
+  if (art) art->setFlipX(dx > 0);
 }
 
-} // namespace game
+}  // namespace game

@@ -9,27 +9,22 @@
 
 namespace game {
 
-BoneMovementData::BoneMovementData(int boneId, float boneStartPointX,
-                                   float boneStartPointY, ink::Random &random)
+BoneMovementData::BoneMovementData(int boneId, float boneStartPointX, float boneStartPointY, ink::Random& random)
     : id(boneId), startPointX(boneStartPointX), startPointY(boneStartPointY) {
   angle = random.range(0.0f, std::numbers::pi_v<float>);
   velocity = random.range(0.1f, 0.2f);
   angleCos = std::cos(angle);
   // Straight up would divide by zero below; a hair off it keeps the same fall.
-  if (std::fabs(angleCos) < 1e-3f)
-    angleCos = std::copysign(1e-3f, angleCos == 0.0f ? 1.0f : angleCos);
+  if (std::fabs(angleCos) < 1e-3f) angleCos = std::copysign(1e-3f, angleCos == 0.0f ? 1.0f : angleCos);
   angleTan = std::tan(velocity);
-  // With velocity² cos²(angle) below, the fall is -gravity / 2 × t² for every
-  // bone.
+  // With velocity² cos²(angle) below, the fall is -gravity / 2 × t² for every bone.
   motion_b = gravity / (-2.0f * velocity * velocity * angleCos * angleCos);
 }
 
 void RandomBoneMovement::Start() {
-  skeletonAnimation =
-      gameObject().GetComponentInChildren<ink::anim::SkeletonAnimation>();
-  if (!skeletonAnimation)
-    return;
-  const auto &bones = skeletonAnimation->skeleton().bones();
+  skeletonAnimation = gameObject().GetComponentInChildren<ink::anim::SkeletonAnimation>();
+  if (!skeletonAnimation) return;
+  const auto& bones = skeletonAnimation->skeleton().bones();
   boneMovementData.clear();
   for (int i = 0; i < static_cast<int>(bones.size()); ++i)
     boneMovementData.emplace_back(i, bones[i].x, bones[i].y, world().random());
@@ -37,13 +32,11 @@ void RandomBoneMovement::Start() {
 
 // After the animator has posed the skeleton, so the drift has the last word.
 void RandomBoneMovement::LateUpdate() {
-  if (!skeletonAnimation)
-    return;
+  if (!skeletonAnimation) return;
   t += world().time().deltaTime;
-  auto &bones = skeletonAnimation->skeleton().bones();
-  for (const BoneMovementData &d : boneMovementData) {
-    if (d.id < 0 || d.id >= static_cast<int>(bones.size()))
-      continue;
+  auto& bones = skeletonAnimation->skeleton().bones();
+  for (const BoneMovementData& d : boneMovementData) {
+    if (d.id < 0 || d.id >= static_cast<int>(bones.size())) continue;
     curveX = d.velocity * t * d.angleCos;
     curveY = curveX * d.angleTan + curveX * curveX * d.motion_b;
     bones[d.id].x = d.startPointX - curveX;
@@ -52,4 +45,4 @@ void RandomBoneMovement::LateUpdate() {
   skeletonAnimation->skeleton().updateWorldTransform();
 }
 
-} // namespace game
+}  // namespace game

@@ -9,32 +9,24 @@
 
 namespace game {
 
-ink::anim::SkeletonAnimation *TinkerController::art() const {
-  return gameObject().GetComponentInChildren<ink::anim::SkeletonAnimation>();
-}
-
 void TinkerController::Update() {
-  ink::GameObject *fighter = Player.get();
-  if (!fighter)
-    return;
+  ink::GameObject* fighter = Player.get();
+  if (!fighter) return;
   distance = std::fabs(gameObject().position().x - fighter->position().x);
   if (distance > kFollowFrom) {
     _tweenMove.kill();
     isMove = false;
-    walkTowardX(gameObject(), art(), fighter->position().x,
-                kSpeed * world().time().deltaTime);
+    walkTowardX(gameObject(), companionArt(gameObject()), fighter->position().x, kSpeed * world().time().deltaTime);
   } else if (!isMove) {
     FlipMove();
   }
 }
 
 void TinkerController::FlipMove() {
-  ink::GameObject *fighter = Player.get();
-  if (!fighter)
-    return;
-  _tweenMove = startPaceLeg(gameObject(), art(), fighter->position().x,
-                            kDriftOffset, kDriftLeg, [this] { FlipMove(); });
-  isMove = true;
+  if (auto leg = startPaceLeg(gameObject(), Player, kDriftOffset, kDriftLeg, [this] { FlipMove(); })) {
+    _tweenMove = *leg;
+    isMove = true;
+  }
 }
 
-} // namespace game
+}  // namespace game

@@ -1,8 +1,7 @@
-// EnemyController, boss 4: a cycle a player can learn. A blow, three falling
-// fireballs, a blow that cannot be dodged, then the ultimate sinks it into the
-// ground where it lies tired and can be hurt; it rises and starts again.
-// AttackOfBoss4 counts the steps (-1 rising or idle, 0 first blow ... 7 tired,
-// 8 rising).
+// EnemyController, boss 4: a cycle a player can learn. A blow, three falling fireballs, a blow that
+// cannot be dodged, then the ultimate sinks it into the ground where it lies tired and can be hurt;
+// it rises and starts again. AttackOfBoss4 counts the steps (-1 rising or idle, 0 first blow ... 7
+// tired, 8 rising).
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -13,16 +12,15 @@
 namespace game {
 
 namespace {
-constexpr float kReach = 0.3f;    // units: boss 4 walks right up to the fighter
-constexpr float kWalk = 1.5f;     // units / s, its own pace
-constexpr float kSink = 2.5f;     // units it sinks and rises
-constexpr float kSinkTime = 1.0f; // s of each of the two moves
-constexpr float kBackToFirst = 3.0f;      // s after `len` until `normal`
-constexpr ink::Vec3 kHand{1.6f, 2.5f, 0}; // units: where the fireballs appear
-// Pushes of the three fireballs of one attack: lower left, straight down, lower
-// right.
+constexpr float kReach = 0.3f;             // units: boss 4 walks right up to the fighter
+constexpr float kWalk = 1.5f;              // units / s, its own pace
+constexpr float kSink = 2.5f;              // units it sinks and rises
+constexpr float kSinkTime = 1.0f;          // s of each of the two moves
+constexpr float kBackToFirst = 3.0f;       // s after `len` until `normal`
+constexpr ink::Vec3 kHand{1.6f, 2.5f, 0};  // units: where the fireballs appear
+// Pushes of the three fireballs of one attack: lower left, straight down, lower right.
 constexpr ink::Vec2 kFireballPush[] = {{-200, -200}, {0, -200}, {200, -200}};
-} // namespace
+}  // namespace
 
 void EnemyController::AllBoss4() {
   if (!isattack && !isdeath && !isSkill && !isAttacking) {
@@ -33,49 +31,42 @@ void EnemyController::AllBoss4() {
     isattack = true;
     isAttacking = true;
     switch (AttackOfBoss4) {
-    case 0:
-      SetAnim("attack1", false);
-      break;
-    case 1:
-      SetAnim("attack2", false);
-      break;
-    case 4:
-      SetAnim("attack3", false);
-      break;
-    case 5:
-      isSkill = true;
-      isComplete = false;
-      SetAnim("ulti", false);
-      break;
-    default:
-      break;
+      case 0:
+        SetAnim("attack1", false);
+        break;
+      case 1:
+        SetAnim("attack2", false);
+        break;
+      case 4:
+        SetAnim("attack3", false);
+        break;
+      case 5:
+        isSkill = true;
+        isComplete = false;
+        SetAnim("ulti", false);
+        break;
+      default:
+        break;
     }
   }
   const bool waitingForUlti = AttackOfBoss4 == 6 && !isComplete;
   if (!waitingForUlti) {
     if (AttackOfBoss4 == 6) {
       isMet = true;
-      if (skeletonAnimationHead)
-        skeletonAnimationHead->setAnimation("met", true);
+      if (skeletonAnimationHead) skeletonAnimationHead->setAnimation("met", true);
       AttackOfBoss4 = 7;
     }
-    // Started again every frame while it holds: the "up" event sits at its very
-    // start.
-    if (AttackOfBoss4 >= 7 && !isMet && skeletonAnimationHead)
-      skeletonAnimationHead->setAnimation("up", false);
-    if (AttackOfBoss4 < 0 && skeletonAnimationHead)
-      skeletonAnimationHead->setAnimation("dung im", true);
+    // Started again every frame while it holds: the "up" event sits at its very start.
+    if (AttackOfBoss4 >= 7 && !isMet && skeletonAnimationHead) skeletonAnimationHead->setAnimation("up", false);
+    if (AttackOfBoss4 < 0 && skeletonAnimationHead) skeletonAnimationHead->setAnimation("dung im", true);
   }
-  if (distance > kReach && _target && !isdeath && isComplete)
-    isattack = false;
+  if (distance > kReach && _target && !isdeath && isComplete) isattack = false;
 }
 
-void EnemyController::boss4Event(const std::string &animation,
-                                 const std::string &name) {
+void EnemyController::boss4Event(const std::string& animation, const std::string& name) {
   if (name == "down") {
-    // Sinking through the floor: the body stops answering to gravity and
-    // contacts meanwhile.
-    if (auto *rb = gameObject().GetComponent<ink::Rigidbody2D>()) {
+    // Sinking through the floor: the body stops answering to gravity and contacts meanwhile.
+    if (auto* rb = gameObject().GetComponent<ink::Rigidbody2D>()) {
       rb->setVelocity({0, 0});
       rb->setKinematic(true);
     }
@@ -84,19 +75,14 @@ void EnemyController::boss4Event(const std::string &animation,
     return;
   }
   if (name == "up") {
-    if (isdeath)
-      return;
+    if (isdeath) return;
     AttackOfBoss4 = -1;
-    ink::Tweens::moveY(gameObject(), kSink, kSinkTime)
-        .relative()
-        .onComplete([this] {
-          if (auto *rb = gameObject().GetComponent<ink::Rigidbody2D>())
-            rb->setKinematic(false);
-        });
+    ink::Tweens::moveY(gameObject(), kSink, kSinkTime).relative().onComplete([this] {
+      if (auto* rb = gameObject().GetComponent<ink::Rigidbody2D>()) rb->setKinematic(false);
+    });
     return;
   }
-  if (name != "attack")
-    return;
+  if (name != "attack") return;
   if (animation == "ulti") {
     spawn(EffSkillUltoBoss4, gameObject().position());
     return;
@@ -106,7 +92,7 @@ void EnemyController::boss4Event(const std::string &animation,
   } else if (animation == "attack2") {
     fireball();
   } else if (animation == "attack3") {
-    bossStrike(false, 0); // cannot be dodged by stepping away
+    bossStrike(false, 0);  // cannot be dodged by stepping away
   } else {
     return;
   }
@@ -115,12 +101,10 @@ void EnemyController::boss4Event(const std::string &animation,
 }
 
 void EnemyController::fireball() {
-  ink::GameObject *ball = spawn(EffHitOfBoss4, gameObject().position() + kHand);
+  ink::GameObject* ball = spawn(EffHitOfBoss4, gameObject().position() + kHand);
   const int i = HitOfBoss4++;
-  if (!ball || i < 0 || i >= static_cast<int>(std::size(kFireballPush)))
-    return;
-  if (auto *rb = ball->GetComponent<ink::Rigidbody2D>())
-    rb->AddForce(kFireballPush[i]);
+  if (!ball || i < 0 || i >= static_cast<int>(std::size(kFireballPush))) return;
+  if (auto* rb = ball->GetComponent<ink::Rigidbody2D>()) rb->AddForce(kFireballPush[i]);
 }
 
 void EnemyController::len() {
@@ -137,4 +121,4 @@ void EnemyController::normal() {
   CancelInvoke("normal");
 }
 
-} // namespace game
+}  // namespace game

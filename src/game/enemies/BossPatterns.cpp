@@ -1,6 +1,6 @@
-// EnemyController: the bosses' per-frame routines of bosses 1, 2, 5 and 6, the
-// dispatch of every boss's animation events and completions, and the fling.
-// Boss 3 is in AllBoss3.cpp, boss 4 in AllBoss4.cpp.
+// EnemyController: the bosses' per-frame routines of bosses 1, 2, 5 and 6, the dispatch of every
+// boss's animation events and completions, and the fling. Boss 3 is in AllBoss3.cpp, boss 4 in
+// AllBoss4.cpp.
 #include <cmath>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -16,35 +16,30 @@ namespace game {
 namespace {
 using BossRoutine = void (EnemyController::*)();
 // Boss ids 25..30 -> their family's routine.
-constexpr BossRoutine kBossRoutines[] = {
-    &EnemyController::AllBoss12, &EnemyController::AllBoss12,
-    &EnemyController::AllBoss3,  &EnemyController::AllBoss4,
-    &EnemyController::AllBoss56, &EnemyController::AllBoss56};
+constexpr BossRoutine kBossRoutines[] = {&EnemyController::AllBoss12, &EnemyController::AllBoss12,
+                                         &EnemyController::AllBoss3,  &EnemyController::AllBoss4,
+                                         &EnemyController::AllBoss56, &EnemyController::AllBoss56};
 
-constexpr float kBoss1Reach = 1.5f;  // units: boss 1 starts its blow
-constexpr float kBoss2Reach = 2.3f;  // units: boss 2 starts its blows
-constexpr float kBoss56Reach = 3.0f; // units: bosses 5 and 6 stop and fight
-constexpr float kBoss56Rest = 2.5f;  // s between the attacks of bosses 5 and 6
-constexpr float kBoss5Blow = 3.0f;   // units: reach of boss 5's blows
-constexpr float kBoss6Blow = 3.5f;   // units: reach of boss 6's blows
-constexpr ink::Vec2 kUpperCutFling{4.5f,
-                                   3.6f}; // units / s, x away from the boss
-constexpr float kFlingTime = 1.0f;        // s the flung fighter cannot act
-} // namespace
+constexpr float kBoss1Reach = 1.5f;              // units: boss 1 starts its blow
+constexpr float kBoss2Reach = 2.3f;              // units: boss 2 starts its blows
+constexpr float kBoss56Reach = 3.0f;             // units: bosses 5 and 6 stop and fight
+constexpr float kBoss56Rest = 2.5f;              // s between the attacks of bosses 5 and 6
+constexpr float kBoss5Blow = 3.0f;               // units: reach of boss 5's blows
+constexpr float kBoss6Blow = 3.5f;               // units: reach of boss 6's blows
+constexpr ink::Vec2 kUpperCutFling{4.5f, 3.6f};  // units / s, x away from the boss
+constexpr float kFlingTime = 1.0f;               // s the flung fighter cannot act
+}  // namespace
 
 void EnemyController::runBoss() {
   const int family = typeOfEnemy - (kLastRegular + 1);
-  if (family >= 0 && family < static_cast<int>(std::size(kBossRoutines)))
-    (this->*kBossRoutines[family])();
+  if (family >= 0 && family < static_cast<int>(std::size(kBossRoutines))) (this->*kBossRoutines[family])();
 }
 
 void EnemyController::walkAlongX(float unitsPerSecond) {
-  ink::GameObject *t = _target.get();
-  if (!t)
-    return;
+  ink::GameObject* t = _target.get();
+  if (!t) return;
   ink::Vec3 p = gameObject().position();
-  p.x += (p.x < t->position().x ? 1.0f : -1.0f) * unitsPerSecond *
-         world().time().deltaTime;
+  p.x += (p.x < t->position().x ? 1.0f : -1.0f) * unitsPerSecond * world().time().deltaTime;
   gameObject().setPosition(p);
 }
 
@@ -56,16 +51,14 @@ void EnemyController::AllBoss12() {
   }
   if (typeOfEnemy == 25) {
     if (distance < kBoss1Reach && _target && !isdeath) {
-      // A finished blow is started again while the fighter stays in reach; a
-      // held last frame would leave the boss standing beside the fighter.
-      if (!isAttacking && skeletonAnimationHead)
-        skeletonAnimationHead->setAnimation(anim(1), false);
+      // A finished blow is started again while the fighter stays in reach; a held last frame would
+      // leave the boss standing beside the fighter.
+      if (!isAttacking && skeletonAnimationHead) skeletonAnimationHead->setAnimation(anim(1), false);
       isattack = true;
       isAttacking = true;
       FlipBoss();
     }
-    if (distance > kBoss1Reach)
-      isattack = false;
+    if (distance > kBoss1Reach) isattack = false;
     return;
   }
   if (distance < kBoss2Reach && _target && !isdeath && skeletonAnimationHead) {
@@ -73,13 +66,11 @@ void EnemyController::AllBoss12() {
     isAttacking = true;
     FlipBoss();
     // Every completed blow adds one to attackofBoss3: the two blows alternate.
-    if (currentAnimation() != "attack" && attackofBoss3 % 2 == 0)
-      skeletonAnimationHead->setAnimation("attack", false);
+    if (currentAnimation() != "attack" && attackofBoss3 % 2 == 0) skeletonAnimationHead->setAnimation("attack", false);
     if (currentAnimation() != "attack2" && attackofBoss3 % 2 == 1)
       skeletonAnimationHead->setAnimation("attack2", false);
   }
-  if (distance > kBoss2Reach)
-    isattack = false;
+  if (distance > kBoss2Reach) isattack = false;
 }
 
 void EnemyController::AllBoss56() {
@@ -87,126 +78,103 @@ void EnemyController::AllBoss56() {
   if (!isattack && !isdeath && !isAttacking) {
     walkAlongX(speed);
     // Boss 5 is drawn facing right, boss 6 facing left.
-    if (skeletonAnimationHead)
-      skeletonAnimationHead->setFlipX(boss5 ? !leftOfTarget() : leftOfTarget());
+    if (skeletonAnimationHead) skeletonAnimationHead->setFlipX(boss5 ? !leftOfTarget() : leftOfTarget());
     SetAnim("run", true);
   }
-  if (!_target || isdeath || !skeletonAnimationHead)
-    return;
+  if (!_target || isdeath || !skeletonAnimationHead) return;
   if (distance < kBoss56Reach && currentTime > kBoss56Rest) {
     isattack = true;
     isAttacking = true;
     const int c = boss5 ? attackofBoss5 : attackofBoss6;
-    if (currentAnimation() != anim(1) && c % 2 == 0)
-      skeletonAnimationHead->setAnimation(anim(1), false);
-    if (currentAnimation() != "attack 2" && c % 2 == 1)
-      skeletonAnimationHead->setAnimation("attack 2", false);
+    if (currentAnimation() != anim(1) && c % 2 == 0) skeletonAnimationHead->setAnimation(anim(1), false);
+    if (currentAnimation() != "attack 2" && c % 2 == 1) skeletonAnimationHead->setAnimation("attack 2", false);
   }
-  // At exactly the rest's length the boss neither strikes nor rests in that
-  // frame.
+  // At exactly the rest's length the boss neither strikes nor rests in that frame.
   if (distance < kBoss56Reach && currentTime < kBoss56Rest) {
     isattack = true;
     SetAnim("dung im", true);
   }
-  if (distance > kBoss56Reach)
-    isattack = false;
+  if (distance > kBoss56Reach) isattack = false;
 }
 
 void EnemyController::bossStrike(bool rangeTest, float range) {
-  if (rangeTest && !(distance < range))
-    return;
-  if (PlayerController *pc = targetController())
-    pc->Hit_Enemy(damageEnemy);
+  if (rangeTest && !(distance < range)) return;
+  if (PlayerController* pc = targetController()) pc->Hit_Enemy(damageEnemy);
 }
 
 void EnemyController::fling(ink::Vec2 velocity) {
-  ink::GameObject *t = _target.get();
-  PlayerController *pc = targetController();
-  if (!t || !pc)
-    return;
-  if (auto *rb = t->GetComponent<ink::Rigidbody2D>())
-    rb->setVelocity(velocity);
+  ink::GameObject* t = _target.get();
+  PlayerController* pc = targetController();
+  if (!t || !pc) return;
+  if (auto* rb = t->GetComponent<ink::Rigidbody2D>()) rb->setVelocity(velocity);
   pc->isBanra = true;
   pc->StartCoroutine(isBanraFalse(ink::ObjectRef(t)));
 }
 
 ink::Routine EnemyController::isBanraFalse(ink::ObjectRef fighter) {
   co_await ink::WaitForSeconds(kFlingTime);
-  if (ink::GameObject *f = fighter.get())
-    if (auto *pc = f->GetComponent<PlayerController>())
-      pc->isBanra = false;
+  if (ink::GameObject* f = fighter.get())
+    if (auto* pc = f->GetComponent<PlayerController>()) pc->isBanra = false;
 }
 
-ink::GameObject *EnemyController::spawn(const std::string &name, ink::Vec3 at) {
-  auto *templates = world().service<ink::Templates>();
-  return templates && !name.empty() && templates->has(name)
-             ? templates->instantiate(name, at, 0.0f)
-             : nullptr;
+ink::GameObject* EnemyController::spawn(const std::string& name, ink::Vec3 at) {
+  auto* templates = world().service<ink::Templates>();
+  return templates && !name.empty() && templates->has(name) ? templates->instantiate(name, at, 0.0f) : nullptr;
 }
 
-ink::Vec3 EnemyController::skeletonPoint(const char *point) const {
+ink::Vec3 EnemyController::skeletonPoint(const char* point) const {
   const ink::Vec3 own = gameObject().position();
-  auto p = skeletonAnimationHead
-               ? skeletonAnimationHead->pointWorldPosition(point)
-               : std::nullopt;
+  auto p = skeletonAnimationHead ? skeletonAnimationHead->pointWorldPosition(point) : std::nullopt;
   return p ? ink::Vec3{p->x, p->y, own.z} : own + ink::Vec3{0, 1.5f, 0};
 }
 
-void EnemyController::bossEvent(const std::string &animation,
-                                const std::string &name) {
+void EnemyController::bossEvent(const std::string& animation, const std::string& name) {
   if (name == "attack") {
     switch (typeOfEnemy) {
-    case 25:
-    case 26:
-      bossStrike(true, distanceAttack);
-      return;
-    case 27:
-      releaseArrow();
-      return;
-    case 28:
-      boss4Event(animation, name);
-      return;
-    default: {
-      const float reach = typeOfEnemy == 29 ? kBoss5Blow : kBoss6Blow;
-      if (animation == "attack 2") {
-        if (distance < reach) {
-          bossStrike(false, 0);
-          fling({leftOfTarget() ? kUpperCutFling.x : -kUpperCutFling.x,
-                 kUpperCutFling.y});
+      case 25:
+      case 26:
+        bossStrike(true, distanceAttack);
+        return;
+      case 27:
+        releaseArrow();
+        return;
+      case 28:
+        boss4Event(animation, name);
+        return;
+      default: {
+        const float reach = typeOfEnemy == 29 ? kBoss5Blow : kBoss6Blow;
+        if (animation == "attack 2") {
+          if (distance < reach) {
+            bossStrike(false, 0);
+            fling({leftOfTarget() ? kUpperCutFling.x : -kUpperCutFling.x, kUpperCutFling.y});
+          }
+        } else if (animation == anim(1)) {
+          bossStrike(true, reach);
         }
-      } else if (animation == anim(1)) {
-        bossStrike(true, reach);
+        return;
       }
-      return;
-    }
     }
   }
   if (name == "down" || name == "up") {
     boss4Event(animation, name);
   } else if (name == "attack 1") {
-    if (animation == "attack")
-      aimLine();
+    if (animation == "attack") aimLine();
     if (animation == "attack2" && distance < 2.5f) {
       bossStrike(false, 0);
-      fling(
-          {-7.5f, 4.0f}); // boss 3 stands at the right edge: always thrown left
+      fling({-7.5f, 4.0f});  // boss 3 stands at the right edge: always thrown left
     }
-    if (animation == "attack3")
-      throwBomb();
+    if (animation == "attack3") throwBomb();
   } else if (name == "attack 2") {
     fireBeam();
   }
 }
 
-void EnemyController::bossCompleted(const std::string &animation) {
-  if (typeOfEnemy == 28 && AttackOfBoss4 >= 7)
-    Invoke("len", 5.0f, [this] { len(); });
-  if (typeOfEnemy != 29 && typeOfEnemy != 30)
-    return;
-  if (animation != anim(1) && animation != "attack 2")
-    return;
+void EnemyController::bossCompleted(const std::string& animation) {
+  if (typeOfEnemy == 28 && AttackOfBoss4 >= 7) Invoke("len", 5.0f, [this] { len(); });
+  if (typeOfEnemy != 29 && typeOfEnemy != 30) return;
+  if (animation != anim(1) && animation != "attack 2") return;
   currentTime = 0;
   ++(typeOfEnemy == 29 ? attackofBoss5 : attackofBoss6);
 }
 
-} // namespace game
+}  // namespace game

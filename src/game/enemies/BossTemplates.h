@@ -1,23 +1,22 @@
 #pragma once
-// Object templates of the bosses' skills: boss 3's aiming line, beam line and
-// beam impact, boss 4's falling fireball and the ring of its ultimate; and the
-// wiring of a boss template to them.
+// Object templates of the bosses' skills: boss 3's aiming line, beam line and beam impact, boss 4's
+// falling fireball and the ring of its ultimate; and the wiring of a boss template to them.
 namespace ink {
 class Templates;
-} // namespace ink
+}  // namespace ink
 
 namespace game {
 
 class EnemyController;
 
-inline constexpr const char *kAimLineTemplate = "Boss/AimLine";
-inline constexpr const char *kBeamLineTemplate = "Boss/BeamLine";
-inline constexpr const char *kBeamImpactTemplate = "Boss/BeamImpact";
-inline constexpr const char *kFireballTemplate = "Boss/Fireball";
-inline constexpr const char *kUltiRingTemplate = "Boss/UltiRing";
+inline constexpr const char* kAimLineTemplate = "Boss/AimLine";
+inline constexpr const char* kBeamLineTemplate = "Boss/BeamLine";
+inline constexpr const char* kBeamImpactTemplate = "Boss/BeamImpact";
+inline constexpr const char* kFireballTemplate = "Boss/Fireball";
+inline constexpr const char* kUltiRingTemplate = "Boss/UltiRing";
 
-void registerBossTemplates(ink::Templates &templates);
+void registerBossTemplates(ink::Templates& templates);
 // Sets the skill templates a boss of `type` (25..30) uses.
-void configureBossTemplate(EnemyController &boss, int type);
+void configureBossTemplate(EnemyController& boss, int type);
 
-} // namespace game
+}  // namespace game
