@@ -42,15 +42,19 @@ void SystemLose::OnClickReborn() {
 
 namespace {
 
+// Over the HUD, its tutorial hands (30) and the advert bonus (40); under the
+// pause panel (50), which may be opened over it.
+constexpr int kOrder = 42;
+
 void buildLosePanel(GameObject& root) {
   auto& lose = root.AddComponent<SystemLose>();
   CompRef<SystemLose> ref(&lose);
   // The panel opens from a flat line, like the win panel.
-  GameObject& inside = UiResultBody(root, -20, {700, 460}, 20);
-  UiSprite(inside, "LoseBanner", "ui/lose_banner", {0, 230}, 23, {560, 171});
-  UiText(inside, "LoseTitle", "DEFEATED", {0, 236}, 54, 24);
-  lose.textMeshKill = &UiResultLine(inside, "LoseKills", "ui/icon_swords", 80, 23);
-  lose.texhMeshCoin = &UiResultLine(inside, "LoseCoins", "ui/coin_icon", 0, 23);
+  GameObject& inside = UiResultBody(root, -20, {700, 460}, kOrder);
+  UiSprite(inside, "LoseBanner", "ui/lose_banner", {0, 230}, kOrder + 3, {560, 171});
+  UiText(inside, "LoseTitle", "DEFEATED", {0, 236}, 54, kOrder + 4);
+  lose.textMeshKill = &UiResultLine(inside, "LoseKills", "ui/icon_swords", 80, kOrder + 3);
+  lose.texhMeshCoin = &UiResultLine(inside, "LoseCoins", "ui/coin_icon", 0, kOrder + 3);
   // Plain functions rather than member pointers (GCC's sanitizer build
   // miscompiles those).
   auto call = [ref](void (*op)(SystemLose&)) {
@@ -59,12 +63,12 @@ void buildLosePanel(GameObject& root) {
     };
   };
   UiButton(inside, "LoseMap", "ui/btn_map", {-190, -130}, {110, 110}, call([](SystemLose& l) { l.OnclickMap(); }),
-           Button::Mode::Click, 24);
+           Button::Mode::Click, kOrder + 4);
   UiButton(inside, "LoseReplay", "ui/btn_replay", {190, -130}, {110, 110},
-           call([](SystemLose& l) { l.OnclickReplay(); }), Button::Mode::Click, 24);
+           call([](SystemLose& l) { l.OnclickReplay(); }), Button::Mode::Click, kOrder + 4);
   Button& reborn = UiButton(inside, "Reborn", "ui/btn_revive", {0, -130}, {130, 130},
-                            call([](SystemLose& l) { l.OnClickReborn(); }), Button::Mode::Click, 24);
-  UiSprite(reborn.gameObject(), "VideoBadge", "ui/badge_video", {46, 46}, 26, {54, 54});
+                            call([](SystemLose& l) { l.OnClickReborn(); }), Button::Mode::Click, kOrder + 4);
+  UiSprite(reborn.gameObject(), "VideoBadge", "ui/badge_video", {46, 46}, kOrder + 6, {54, 54});
   lose.btnReborn = reborn.gameObject();
 }
 

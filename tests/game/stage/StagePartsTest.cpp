@@ -16,6 +16,7 @@
 #include "game/stage/GamePlayController.h"
 #include "game/stage/SortLayerInGame.h"
 #include "game/stage/SpawnEnemy.h"
+#include "game/stage/SystemLose.h"
 #include "game/stage/StageLaunch.h"
 #include "game/state/GameManager.h"
 
@@ -233,6 +234,29 @@ TEST(GamePlayHud, TheStageLabelSitsBelowTheBars) {
   const float captionTop = caption->position().y + 22.0f * 0.6f;
   const float barBottom = exp->position().y - exp->GetComponent<ink::SpriteRenderer>()->size.y / 2;
   EXPECT_LT(captionTop, barBottom);
+}
+
+TEST(GamePlayHud, TheLosePanelCoversTheTutorialHandsAndThePauseCoversIt) {
+  StageGame g(1);
+  GameManager::Tutorial = 0;  // the first-run stage, its hands on the HUD
+  g.engine.world.loadSceneNow("GamePlay");
+  g.engine.step();
+  g.press(ink::Action::Attack);
+  ink::GameObject* hand = g.engine.world.find("HandSkill1");
+  ASSERT_TRUE(hand && hand->activeInHierarchy());
+  auto* player = g.engine.world.findObjectOfType<PlayerController>();
+  ASSERT_NE(player, nullptr);
+  player->Hit_Enemy(100000000);
+  g.engine.step();
+  auto* lose = g.engine.world.findObjectOfType<SystemLose>();
+  ASSERT_NE(lose, nullptr);
+  ink::GameObject* dim = lose->gameObject().findChild("Dim");
+  ink::GameObject* pauseDim = g.engine.world.find("systemPause", true)->findChild("Dim");
+  ASSERT_TRUE(dim && pauseDim);
+  const int order = dim->GetComponent<ink::SpriteRenderer>()->orderInLayer;
+  for (const char* over : {"HandSkill1", "goldBonus"})
+    EXPECT_GT(order, g.engine.world.find(over, true)->GetComponent<ink::SpriteRenderer>()->orderInLayer) << over;
+  EXPECT_LT(order, pauseDim->GetComponent<ink::SpriteRenderer>()->orderInLayer);
 }
 
 }  // namespace
