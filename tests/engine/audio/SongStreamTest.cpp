@@ -72,7 +72,8 @@ TEST(SongStream, PlaysTheSongAsOneContinuousPerformance) {
 TEST(SongStream, LoopWrapsSampleExact) {
   SongStream stream(ringingSong(), 0.5f);
   const size_t lap = stream.loopFrames() * kAudioChannels;
-  const std::vector<int16_t> pcm = laps<int16_t>(stream, 4);
+  // Five laps: the shifted comparison reads one frame past the fourth.
+  const std::vector<int16_t> pcm = laps<int16_t>(stream, 5);
   // A later lap repeats the one before with its period exactly the loop's length: lined up at
   // that length they agree to the last bit but the room's float rounding (1 step of 32767),
   // one frame off either way they do not.
