@@ -1,4 +1,5 @@
 #include "engine/app/Engine.h"
+#include "engine/core/Templates.h"
 #include "engine/script/ScriptValues.h"
 #include "game/Modules.h"
 #include "game/companions/CoinTemplates.h"
@@ -13,6 +14,10 @@ namespace game {
 void installCompanions(ink::Engine& engine) {
   registerDropTemplates(engine.templates);
   registerCompanionTemplates(engine.templates);
+  ink::Templates* templates = &engine.templates;
+  engine.registry.globalOp("Companions.boneDrift", [templates](const ink::ScriptArgs& a) {
+    templates->instantiate(kBoneDriftTemplate, {a.f(0), a.f(1), 0});
+  });
   engine.registry.cls<DogGetCoinController>("DogGetCoinController")
       .field("isGetCoin", &DogGetCoinController::isGetCoin)
       .field("isMove", &DogGetCoinController::isMove)
