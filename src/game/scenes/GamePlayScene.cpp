@@ -97,7 +97,11 @@ void buildGamePlayScene(World& w) {
   auto* player = fighter.GetComponent<PlayerController>();
   BuildCompanions(w, dog, tinker, fighter);
   GameObject& cameraRig = w.create("CameraFollow");
-  cameraRig.AddComponent<CameraFollow>().Player = fighter;
+  auto& follow = cameraRig.AddComponent<CameraFollow>();
+  follow.Player = fighter;
+  // The fighter in the middle of the view: 2 units right of it would put it under the skill
+  // buttons on the right-hand side of a phone screen.
+  follow.offset = {-2.0f, 0.0f, 0.0f};
 
   GameObject& canvas = w.create("Canvas");
   canvas.AddComponent<ScreenSpace>();
