@@ -8,21 +8,26 @@
 
 namespace game {
 
-void BuildGamePlayGiftPanel(ink::GameObject& systemGift) {
-  auto& offer = systemGift.AddComponent<GiftControllerGamePlay>();
+void BuildGamePlayGiftPanel(ink::GameObject &systemGift) {
+  auto &offer = systemGift.AddComponent<GiftControllerGamePlay>();
   ink::CompRef<GiftControllerGamePlay> ref(&offer);
-  GiftPanelSpec spec;
-  spec.prefix = "gameplay-gift";
-  // Design pixels under the HUD's screen space; a world-space slot gets the same size on screen.
-  spec.unit = ink::isInScreenSpace(systemGift) ? 1.0f : 1.0f / (ink::Camera::kDesignHeight / 10.0f);
-  spec.order = 200;
-  spec.onWatch = [ref] {
-    if (auto* g = ref.get()) g->OnclickWatchVideo();
+  GiftPanelLayout layout;
+  layout.prefix = "gameplay-gift";
+  // Design pixels under the HUD's screen space; a world-space slot gets the
+  // same size on screen.
+  layout.unit = ink::isInScreenSpace(systemGift)
+                    ? 1.0f
+                    : 1.0f / (ink::Camera::kDesignHeight / 10.0f);
+  layout.order = 200;
+  layout.onWatch = [ref] {
+    if (auto *g = ref.get())
+      g->OnclickWatchVideo();
   };
-  spec.onNothanks = [ref] {
-    if (auto* g = ref.get()) g->OnclickNothank();
+  layout.onNothanks = [ref] {
+    if (auto *g = ref.get())
+      g->OnclickNothank();
   };
-  BuildGiftPanelArt(systemGift, offer, spec);
+  BuildGiftPanelArt(systemGift, offer, layout);
 }
 
-}  // namespace game
+} // namespace game

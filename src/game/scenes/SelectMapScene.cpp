@@ -152,9 +152,9 @@ void BuildBar(World& w, MapController& map) {
 void BuildGift(World& w, MapController& map) {
   GameObject& panel = ui::Node(w, "systemGift", nullptr);
   auto& offer = panel.AddComponent<GiftController>();
-  GiftPanelSpec spec{"gift", 1.0f / 72.0f, 100, MapOp(map, &MapController::OnclickWatchVideo),
+  GiftPanelLayout layout{"gift", 1.0f / 72.0f, 100, MapOp(map, &MapController::OnclickWatchVideo),
                      MapOp(map, &MapController::OnclickNothank)};
-  BuildGiftPanelArt(panel, offer, spec);
+  BuildGiftPanelArt(panel, offer, layout);
   panel.SetActive(false);
   map.systemGift = panel;
 }

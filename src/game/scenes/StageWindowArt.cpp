@@ -71,9 +71,9 @@ void BuildHardGift(World& w, GameObject& root, GameObject& body, WindowStageHard
                                 {"UI", kOrder + 6}, call(&WindowStageHard::OnclickGiftCode));
   GameObject& panel = ui::Node(w, "systemGiftHard", &root);
   auto& offer = panel.AddComponent<GiftController>();
-  GiftPanelSpec spec{"gift-hard", 1.0f / 72.0f, 150, call(&WindowStageHard::OnclickWatchVideo),
+  GiftPanelLayout layout{"gift-hard", 1.0f / 72.0f, 150, call(&WindowStageHard::OnclickWatchVideo),
                      call(&WindowStageHard::OnclickNothank)};
-  BuildGiftPanelArt(panel, offer, spec);
+  BuildGiftPanelArt(panel, offer, layout);
   panel.SetActive(false);
   window.GiftCode = gift;
   window.systemGift = panel;
