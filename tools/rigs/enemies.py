@@ -60,8 +60,8 @@ GREAT_AXE_HEAD = poly([(0.86, 0.05), (1.02, 0.05), (1.06, -0.12), (1.28, -0.42),
                        (0.8, -0.52), (0.66, -0.4), (0.82, -0.12)], "7A8494")
 
 
-def gait(arms, period=0.9, stance=0.6, lift=0.12, hip_y=0.86, bob=0.02, lean=6, scale=1.0):
-    return run_cycle("walk", arms, period=period, speed=WALK_SPEED / scale, stance_frac=stance, lift=lift,
+def gait(arms, period=0.9, stance=0.6, lift=0.12, hip_y=0.86, bob=0.02, lean=6, scale=1.0, speed=WALK_SPEED):
+    return run_cycle("walk", arms, period=period, speed=speed / scale, stance_frac=stance, lift=lift,
                      hip_y=hip_y, bob=bob, lean=lean)
 
 

@@ -260,7 +260,45 @@ def sheet(data, anims, path, cols=10, cell=150, ppu=45, fps=15):
     img.png(path)
 
 
+def lineup(entries, path, ppu=60, gap=0.6):
+    """Figures side by side on one ground line at one scale, with a tick every world unit, to
+    compare sizes (the fighter, regular enemies, the bosses). Each entry is (data, animation, t)."""
+    spans = []
+    for data, anim, t in entries:
+        spans.append(2.2 * data.get("skeleton", {}).get("scale", 1))
+    width = int((sum(spans) + gap * (len(spans) + 1)) * ppu)
+    height = int(5.5 * ppu)
+    img = Image(width, height)
+    base = height - 20
+    img.rect(0, base, width, base + 1, (0.5, 0.5, 0.5, 1))
+    for u in range(1, 6):
+        y = base - int(u * ppu)
+        img.rect(0, y, width, y + 1, (0.88, 0.88, 0.88, 1))
+    x = gap * ppu
+    for (data, anim, t), span in zip(entries, spans):
+        draw(img, data, anim, t, x + span * ppu / 2, base, ppu)
+        x += (span + gap) * ppu
+    img.png(path)
+
+
 def main():
+    if "--lineup" in sys.argv[1:]:
+        # preview.py --lineup FILE[:ANIMATION[@T]] ... -o out.png
+        args = [a for a in sys.argv[1:] if a != "--lineup"]
+        out = "/tmp/lineup.png"
+        if "-o" in args:
+            i = args.index("-o")
+            out = args[i + 1]
+            del args[i:i + 2]
+        entries = []
+        for a in args:
+            f, _, rest = a.partition(":")
+            anim, _, t = rest.partition("@")
+            data = json.load(open(f))
+            entries.append((data, anim or next(iter(data["animations"])), float(t or 0)))
+        lineup(entries, out)
+        print(out)
+        return
     ap = argparse.ArgumentParser()
     ap.add_argument("file")
     ap.add_argument("anims", nargs="*")

@@ -43,6 +43,10 @@ constexpr EnemyLook kLooks[EnemyController::kTypeCount] = {
     {1.6f, 1.3f, 3.0f}, {2.4f, 1.4f, 2.8f},  {2.5f, 0.0f, 2.8f}, {2.2f, 1.0f, 3.3f},  {2.2f, 1.4f, 2.8f},
     {2.4f, 1.4f, 3.1f}};
 
+// Bosses 25..30 are drawn taller than their colliders: their bars sit over the drawn head
+// (units above the feet).
+constexpr float kBossBarHeight[] = {4.1f, 3.8f, 4.3f, 4.4f, 3.9f, 4.5f};
+
 void healthBar(GameObject& root, EnemyController& ec, float height) {
   World& w = root.world();
   GameObject& bar = w.create("HealthBar", &root);
@@ -88,7 +92,7 @@ void buildEnemy(GameObject& root, int type) {
   ec.blood1 = "fx/BloodRight";
   if (ec.isArcher()) ec.Bow = kArrowTemplate;
   if (boss) configureBossTemplate(ec, type);
-  healthBar(root, ec, look.height);
+  healthBar(root, ec, boss ? kBossBarHeight[type - EnemyController::kLastRegular - 1] : look.height);
 }
 
 void buildArrow(GameObject& root) {
