@@ -41,6 +41,8 @@ DARK_CROWN = poly([(0.34, -0.22), (0.52, -0.3), (0.46, -0.08), (0.56, 0.0), (0.4
 # ---- gear (bone space: x along the bone, -y toward the face, +y toward the back) ----------------
 KNIGHT_CAPE = poly([(0.52, -0.04), (0.56, 0.12), (0.3, 0.24), (-0.2, 0.36), (-0.64, 0.44), (-0.7, 0.2),
                     (-0.5, 0.08), (0.0, 0.04)], "8A1C1C")
+KNIGHT_CAPE_FLAT = poly([(0.52, -0.04), (0.56, 0.1), (0.2, 0.15), (-0.62, 0.15), (-0.68, 0.06), (0.0, 0.04)],
+                         "8A1C1C")  # lying on the back of a fallen knight
 TABARD = poly([(0.12, -0.2), (0.12, 0.2), (-0.42, 0.17), (-0.5, 0.0), (-0.42, -0.17)], "8A1C1C")
 PAULDRON = poly([(-0.12, -0.15), (0.02, -0.2), (0.18, -0.17), (0.23, 0.0), (0.18, 0.17), (0.02, 0.2),
                  (-0.12, 0.15), (-0.16, 0.0)], "98A2B2")
@@ -62,10 +64,26 @@ BANNER = poly([(0.72, 0.22), (1.2, 0.22), (1.2, 0.58), (0.72, 0.58)], "E8E0D0")
 BANNER_SUN = circle(0.1, "C02020", x=0.96, y=0.4)
 DARK_CAPE = poly([(0.54, -0.06), (0.58, 0.14), (0.3, 0.32), (-0.3, 0.48), (-0.8, 0.62), (-0.7, 0.46), (-0.84, 0.38),
                   (-0.72, 0.26), (-0.82, 0.14), (-0.5, 0.05), (0.0, 0.04)], "2A1440")
+DARK_CAPE_FLAT = poly([(0.54, -0.06), (0.58, 0.12), (0.2, 0.16), (-0.8, 0.17), (-0.86, 0.06), (0.0, 0.04)],
+                       "2A1440")
 SPIKED_PAULDRON = poly([(-0.12, -0.16), (0.04, -0.2), (0.1, -0.38), (0.16, -0.18), (0.24, -0.1), (0.42, -0.04),
                         (0.24, 0.04), (0.2, 0.18), (0.02, 0.2), (-0.14, 0.12)], "4A2A60")
 GLINT = poly([(0.0, 0.26), (0.05, 0.05), (0.26, 0.0), (0.05, -0.05), (0.0, -0.26), (-0.05, -0.05), (-0.26, 0.0),
               (-0.05, 0.05)], "FFF6C8")
+
+
+
+def star(cx, cy, r=0.08, color="FFE040"):
+    k = r * 0.3
+    return poly([(cx, cy + r), (cx + k, cy + k), (cx + r, cy), (cx + k, cy - k), (cx, cy - r), (cx - k, cy - k),
+                 (cx - r, cy), (cx - k, cy + k)], color)
+
+
+# Three stars twinkling over boss 4's slumped head while it is tired (root space, facing right;
+# the crown tops out near (0.75, 1.9)); each slot swaps between two places.
+DIZZY = [("dizzy%d" % i, "root", {"a": star(*a), "b": star(*b)})
+         for i, (a, b) in enumerate((((0.3, 2.12), (0.42, 2.22)), ((0.6, 2.24), (0.74, 2.1)),
+                                     ((0.9, 2.1), (1.0, 2.2))))]
 
 CLEAR, SHOW = "FFFFFF00", "FFFFFFFF"
 SPENT = "6A6A6AFF"  # boss 4's fire while it is tired
@@ -79,13 +97,19 @@ def glint(x):
 def boss_slots(look):
     """The enemy slot layout plus the boss's gear: each piece goes right after the named slot
     (None: behind everything), and the glint slot `tell` on top."""
-    base = {k: v for k, v in look.items() if k not in ("gear", "tell")}
+    base = {k: v for k, v in look.items() if k not in ("gear", "tell", "marks", "fallen")}
     slots, skins = enemy_slots("Creep_head", **base)
     skin = skins["default"]
     for after, name, bone_name, att in look.get("gear", ()):
         at = 0 if after is None else 1 + next(i for i, s in enumerate(slots) if s["name"] == after)
         slots.insert(at, {"name": name, "bone": bone_name, "attachment": "gear"})
         skin[name] = {"gear": att}
+    for name, att in look.get("fallen", {}).items():  # what "die" swaps in once the body is down
+        if att is not None:
+            skin[name]["fallen"] = att
+    for name, bone_name, atts in look.get("marks", ()):  # shown only by the animations that key them
+        slots.append({"name": name, "bone": bone_name})
+        skin[name] = dict(atts)
     bone_name, att = look["tell"]
     slots.append({"name": "tell", "bone": bone_name, "color": CLEAR, "attachment": "glint"})
     skin["tell"] = {"glint": att}
@@ -112,8 +136,13 @@ def idle_loop(name, ready, dur=1.4):
     return a
 
 
-def boss_die(name, ready):
+def boss_die(name, ready, fallen=None):
+    """Staggers back, folds and falls on its face. Once it is down, gear hung from the hip would
+    poke through the floor and a cape would stand up from its back: `fallen` maps such slots to
+    a flat look (or None to hide them)."""
     a = Anim(name)
+    for slot, att in sorted((fallen or {}).items()):
+        a.slot_attachment(slot, 0.0, "gear").slot_attachment(slot, 1.1, None if att is None else "fallen")
     a.key(0, "outQuad", **ready)
     a.key(0.25, "inOutSine", **merge(LEAN_BACK, lean=-25, neck=-20, armL=(160, 130), armR=(130, 150)))
     a.key(0.6, "inQuad", hip=(0.0, 0.45), lean=10, neck=20, footL=(-0.3, 0.0), footR=(0.35, 0.0),
@@ -160,8 +189,9 @@ def boss1():
     gear = [(None, "cape", "spine", KNIGHT_CAPE), ("Creep_hand", "pauldron_back", "upperArmL", PAULDRON),
             ("body", "tabard", "hip", TABARD), ("Creep_hand3", "pauldron", "upperArmR", PAULDRON)]
     look = dict(hat=HELMET, hat2=PLUME, weapon_r=BROADSWORD, weapon_r_fx=BROAD_GUARD, limb_scale=1.5,
-                body_width=0.4, head_color="F0D8C0", gear=gear, tell=("weaponR", glint(1.3)))
-    return look, finish([walk, atk, boss_die("die", r)]), (), 2.1, True
+                body_width=0.4, head_color="F0D8C0", gear=gear, tell=("weaponR", glint(1.3)),
+                fallen={"cape": KNIGHT_CAPE_FLAT, "tabard": None})
+    return look, finish([walk, atk, boss_die("die", r, look["fallen"])]), (), 2.1, True
 
 
 def boss2():
@@ -178,8 +208,8 @@ def boss2():
     gear = [("body", "loincloth", "hip", LOINCLOTH), ("body", "mantle", "spine", FUR_MANTLE)]
     look = dict(hat=DOME, hat2=HORNS, weapon_r=GREAT_AXE, weapon_r_fx=GREAT_AXE_HEAD, weapon_l=GREAT_AXE,
                 weapon_l_fx=GREAT_AXE_HEAD, limb_scale=1.6, body_width=0.44, head_color="E8C8B0", gear=gear,
-                tell=("weaponR", glint(1.0)))
-    return look, finish([walk, a1, boss_die("die", r), a2]), (), 2.0, True
+                tell=("weaponR", glint(1.0)), fallen={"loincloth": None})
+    return look, finish([walk, a1, boss_die("die", r, look["fallen"]), a2]), (), 2.0, True
 
 
 def boss3():
@@ -220,8 +250,8 @@ def boss3():
 
 
 # Waist-deep (the boss is sunk 2.5 units), slumped over the floor.
-STUCK = merge(STAND, R(-60, -30), L(-50, -20), hip=(0.0, 0.94), lean=38, neck=24, head=10)
-FIRE = ("Creep_mu", "Creep_mu2", "Creep_hand5", "Creep_hand6", "flames")
+STUCK = merge(STAND, R(-60, -30), L(-50, -20), hip=(0.0, 0.94), lean=30, neck=14, head=0)
+FIRE = ("Creep_mu", "Creep_mu2", "Creep_hand5", "Creep_hand6", "flames", "belt")
 
 
 def boss4():
@@ -233,11 +263,14 @@ def boss4():
     a2 = Anim("attack2")
     a2.key(0, "outQuad", **r)
     a2.slot_color("tell", 0.0, CLEAR)
+    # The balls appear behind its back at chest height (the game puts them 1.6 units to the
+    # right, 2.5 up, and boss 4 never turns): the fist flares overhead, then hurls each one
+    # back over the shoulder so the hand is where the ball appears.
     for i, t in enumerate((0.35, 0.7, 1.05)):
-        a2.key(t - 0.15, "inCubic", **merge(r, R(150, 175), L(-60, 20), lean=-12, hip=(-0.06, 0.84)))
-        a2.key(t, "outCubic", **merge(r, R(40, 30 - 25 * i), L(-70, 10), lean=10, hip=(0.04, 0.78), **SQUASH))
+        a2.key(t - 0.15, "inCubic", **merge(r, R(100, 120), L(-60, 20), lean=6, hip=(0.02, 0.82)))
+        a2.key(t, "outCubic", **merge(r, R(196, 200), L(-40, 0), lean=-8, hip=(-0.06, 0.8), **SQUASH))
         a2.event("attack", t)
-        a2.key(t + 0.1, "inOutSine", **merge(r, R(80, 100), **NORMAL))
+        a2.key(t + 0.1, "inOutSine", **merge(r, R(150, 170), **NORMAL))
         a2.slot_color("tell", t - 0.15, SHOW).slot_color("tell", t + 0.05, CLEAR)
     a2.key(1.4, "linear", **r)
     a3 = blow("attack3", r, merge(STAND, R(120, 110), L(110, 100), hip=(0.0, 0.98), lean=-12),
@@ -260,8 +293,11 @@ def boss4():
         ulti.slot_color(s, 0.0, SHOW).slot_color(s, 1.7, SHOW).slot_color(s, 2.2, SPENT)
     met = Anim("met")  # panting
     met.key(0, "inOutSine", **STUCK)
-    met.key(0.5, "inOutSine", **merge(STUCK, R(-70, -40), L(-60, -30), lean=46, neck=30))
+    met.key(0.5, "inOutSine", **merge(STUCK, R(-70, -40), L(-60, -30), lean=38, neck=20))
     met.key(1.0, "linear", **STUCK)
+    for name, _, _ in DIZZY:
+        for i in range(4):
+            met.slot_attachment(name, 0.25 * i, "a" if i % 2 == 0 else "b")
     for s in FIRE:
         met.slot_color(s, 0.0, SPENT)
     up = Anim("up")
@@ -283,7 +319,8 @@ def boss4():
         die.slot_color(s, 0.0, SPENT).slot_color(s, 1.3, "303030FF")
     gear = [("body", "belt", "hip", FIRE_BELT), ("body", "flames", "spine", SHOULDER_FLAMES)]
     look = dict(hat=CROWN, hat2=EMBERS, weapon_r=None, limb_scale=1.6, body_width=0.5, head_color="FF9050",
-                fist_color="FF6030", gear=gear, tell=("handR", glint(0.05)))
+                fist_color="FF6030", gear=gear, tell=("handR", glint(0.05)),
+                marks=DIZZY)
     anims = [idle, a1, die, a2, a3, ulti, met, up]
     return look, finish(anims, keep=FIRE), (), 2.3, True
 
@@ -302,8 +339,8 @@ def boss5():
             ("banner", "banner_sun", "spine", BANNER_SUN), ("Creep_hand", "sode_back", "upperArmL", SODE),
             ("body", "kusazuri", "hip", KUSAZURI), ("Creep_hand3", "sode", "upperArmR", SODE)]
     look = dict(hat=KABUTO, hat2=KABUTO_CREST, weapon_r=NODACHI, weapon_r_fx=JIAN_GUARD, limb_scale=1.4,
-                body_width=0.36, head_color="F0E0D0", gear=gear, tell=("weaponR", glint(1.4)))
-    return look, finish([walk, a1, boss_die("die", r), idle_loop("dung im", r), a2]), (), 2.0, False
+                body_width=0.36, head_color="F0E0D0", gear=gear, tell=("weaponR", glint(1.4)), fallen={"kusazuri": None})
+    return look, finish([walk, a1, boss_die("die", r, look["fallen"]), idle_loop("dung im", r), a2]), (), 2.0, False
 
 
 def boss6():
@@ -318,8 +355,9 @@ def boss6():
               merge(r, R(50, 70, 80), GL(-0.4), hip=(0.1, 0.96), lean=-8), 0.35, 0.5, 1.05, squash=False)
     gear = [(None, "cape", "spine", DARK_CAPE), ("Creep_hand3", "pauldron", "upperArmR", SPIKED_PAULDRON)]
     look = dict(hat=DARK_CROWN, hat2=None, weapon_r=HALBERD, weapon_r_fx=HALBERD_HEAD, limb_scale=1.5,
-                body_width=0.38, head_color="C8B8E0", gear=gear, tell=("weaponR", glint(1.45)))
-    return look, finish([walk, a1, boss_die("die", r), idle_loop("dung im", r), a2]), (), 2.4, True
+                body_width=0.38, head_color="C8B8E0", gear=gear, tell=("weaponR", glint(1.45)),
+                fallen={"cape": DARK_CAPE_FLAT})
+    return look, finish([walk, a1, boss_die("die", r, look["fallen"]), idle_loop("dung im", r), a2]), (), 2.4, True
 
 
 BOSSES = {25: boss1, 26: boss2, 27: boss3, 28: boss4, 29: boss5, 30: boss6}
