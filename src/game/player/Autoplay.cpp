@@ -20,7 +20,9 @@ namespace game {
 namespace {
 constexpr int kWalkFinger = 7;  // fingers of their own, apart from a player's
 constexpr int kTapFinger = 8;
-constexpr float kBeamRange = 7.0f;  // units: a live boss beam this close is slid away from
+constexpr float kBeamRange = 7.0f;   // units: a live boss beam this close is slid away from
+constexpr float kArcherRank = 4.0f;  // units an archer counts as nearer
+constexpr float kBossRank = 100.0f;  // units a boss counts as further (tired boss 4: nearer)
 }  // namespace
 
 void Autoplay::Install(ink::Engine& engine) {
@@ -103,17 +105,28 @@ void Autoplay::think(PlayerController& p) {
   const ink::Vec3 me = gameObject().position();
   if (p.HealthMaxPlayer < kLowHealth * p.healthLocal && !tap("HelpBigHealth")) tap("HelpHealth");
 
-  // Away from a bomb about to go off, or from a boss's live beam: face away, then slide.
+  // A boss's blow about to land: slide through it, or soak it in a skill, both untouchable.
+  if (!p.isSlide && !p.skill1 && !p.skill2 && blowComing(me) &&
+      (tap("Slide") || (!p.attack && (tap("Skill1") || tap("Skill2")))))
+    return;
+
+  // Out from under falling fireballs: walking gets clear in time, and the slide is quicker
+  // (nothing hurts the fighter while it lasts).
+  if (const int out = fanEscape(me.x); out != 0 && !p.isSlide) {
+    walk(out);
+    if (p.isright == (out > 0)) tap("Slide");
+    return;
+  }
+  // Away from a bomb about to go off, or from a boss's live beam.
   int away = 0;
   for (const ink::ObjectRef& ref : GameManager::AllBoom)
-    if (ink::GameObject* b = ref.get(); b && std::abs(b->position().x - me.x) < kDangerRange)
+    if (ink::GameObject* b = ref.get(); b && std::abs(b->position().x - me.x) < kDangerRange && bombRipe(ref))
       away = b->position().x > me.x ? -1 : 1;
-  // The nearest enemy, and whether one is in reach on the side faced: the bot
-  // keeps striking that way rather than turning to every enemy behind it.
+  // The nearest enemy a blow can hurt, and whether one is in reach on the side faced:
+  // the bot keeps striking that way rather than turning to every enemy behind it.
   ink::GameObject* target = nullptr;
-  float best = 1e9f;
-  bool ahead = false;
-  const float reach = p.distanceFollowStick * kReachShare;
+  float best = 1e9f, targetReach = 0;
+  bool ahead = false, waiting = false;
   for (const ink::ObjectRef& ref : GameManager::AllEnemy) {
     ink::GameObject* o = ref.get();
     auto* ec = o ? o->GetComponent<EnemyController>() : nullptr;
@@ -121,10 +134,24 @@ void Autoplay::think(PlayerController& p) {
     const float dx = o->position().x - me.x;
     const float d = std::abs(dx);
     if (ec->isLaze && d < kBeamRange) away = dx > 0 ? -1 : 1;
+    if (!canHurt(*ec)) {
+      waiting = true;  // its opening will come; the skills are kept for it
+      continue;
+    }
+    const float reach = reachAlongX(p.distanceFollowStick, me, o->position());
+    if (reach <= 0) continue;
     if (d < reach && (p.isright ? dx >= 0 : dx < 0)) ahead = true;
-    if (d < best) best = d, target = o;
+    // The others before a boss, whose health lasts; but boss 4 lies tired only a few
+    // seconds, so then it comes first. Archers shoot from afar all the while: they are
+    // worth a few steps more.
+    const float rank = ec->typeOfEnemy == kBoss4 ? d - kBossRank
+                       : ec->isBoss()            ? d + kBossRank
+                       : ec->isArcher()          ? d - kArcherRank
+                                                 : d;
+    if (rank < best) best = rank, target = o, targetReach = reach;
   }
   if (away != 0 && !p.isSlide) {
+    // Faces away, then slides.
     if (p.isright == (away > 0)) {
       walk(0);
       tap("Slide");
@@ -134,20 +161,22 @@ void Autoplay::think(PlayerController& p) {
     return;
   }
   if (!target) {
-    walk(0);
+    walk(0);  // nothing to hurt now: stand and let the boss come and play its pattern
     return;
   }
   if (!ahead) {
     const float dx = target->position().x - me.x;
-    const int toward = dx >= 0 ? 1 : -1;
-    walk(toward);
+    walk(dx >= 0 ? 1 : -1);
     // In reach behind: held for one frame only, the press turns the fighter
     // round without walking it past the enemy.
-    if (std::abs(dx) <= reach) nextThink_ = 0;
+    if (std::abs(dx) <= targetReach) nextThink_ = 0;
     return;
   }
   walk(0);
-  if (!p.attack && !p.skill1 && !p.skill2 && !p.isSlide && (tap("Skill2") || tap("Skill1"))) return;
+  // Never a skill and a blow waiting at once (pressed while flung, say): the skill would
+  // wait for the combo and the combo for the skill, and the fighter would stand locked.
+  if (p.skill1 || p.skill2 || p.isSlide) return;
+  if (!p.attack && !waiting && (tap("Skill2") || tap("Skill1"))) return;
   tap("Attack");
 }
 

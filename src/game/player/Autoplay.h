@@ -3,9 +3,13 @@
 // It presses the HUD buttons a player presses (through the touch service, so a
 // refused press is refused for it too): it walks to the nearest enemy, strikes
 // in reach, fires skills when they are ready, slides away from bombs and
-// beams and drinks a potion when low. It reads only the stage's state, so a
-// seed gives the same play every time.
+// beams and drinks a potion when low. Against boss 4 it plays the pattern a
+// player learns: it fights the others while the boss cannot be hurt, walks
+// out from under the fireball fan, and strikes when the boss lies tired. It
+// reads only the stage's state, so a seed gives the same play every time.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ObjectRef.h"
@@ -18,6 +22,7 @@ struct AppOptions;
 
 namespace game {
 
+class EnemyController;
 class PlayerController;
 
 // The switch, one per engine: `--autoplay` or `set Autoplay.enabled 1`.
@@ -28,10 +33,16 @@ struct AutoplaySwitch {
 
 class Autoplay : public ink::Behaviour {
  public:
+  static constexpr int kBoss4 = 28;            // type id of the boss of stage 40
   static constexpr float kThinkEvery = 0.1f;   // s of game time between decisions
   static constexpr float kLowHealth = 0.35f;   // fraction of the maximum that calls for a potion
   static constexpr float kDangerRange = 2.2f;  // units: a bomb this close is slid away from
   static constexpr float kReachShare = 0.85f;  // walks until the enemy is this share of the reach away
+  static constexpr float kBombRipe = 3.6f;     // s a bomb has lain before it may go off (fuse 4.2 s at least)
+  // Boss 4 throws its fireballs from above its right side, falling left, down and right:
+  static constexpr float kFanLeft = 1.6f;   // units left of the boss that the fan does not reach
+  static constexpr float kFanRight = 4.8f;  // units right of the boss that it does not reach
+  static constexpr float kFanFall = 0.7f;   // s the last fireball still falls after the throw ends
 
   int decisions = 0;  // decisions taken, for tests
 
@@ -46,6 +57,17 @@ class Autoplay : public ink::Behaviour {
 
  private:
   void think(PlayerController& p);
+  // -1 or 1: the way out from under boss 4's fireballs; 0 when none falls here.
+  int fanEscape(float x);
+  // Whether a blow can hurt this enemy now (boss 4 only while tired), and how far along x
+  // the fighter may stand for the weapon to reach it (boss 4 lies sunk when tired).
+  static bool canHurt(const EnemyController& ec);
+  static float reachAlongX(float reach, ink::Vec3 me, ink::Vec3 enemy);
+  // Whether this bomb has lain long enough to go off soon; the bot counts from when it
+  // first saw it, as a player does.
+  bool bombRipe(const ink::ObjectRef& bomb);
+  // A boss's close blow is about to land on a fighter this close.
+  bool blowComing(ink::Vec3 me) const;
   void walk(int dir);  // -1 left, 1 right, 0 stand
   bool tap(const char* button);
   void reportOnce(PlayerController& p);
@@ -57,6 +79,9 @@ class Autoplay : public ink::Behaviour {
   int stage_ = 0, level_ = 0;  // as the stage began
   float lowest_ = 1;           // lowest share of the maximum health seen
   bool reported_ = false;
+  float fanUntil_ = -1;                                  // s of game time: boss 4's fireballs fall until then
+  float fanX_ = 0;                                       // x of boss 4 when it threw them
+  std::vector<std::pair<ink::ObjectRef, float>> bombs_;  // bombs seen, with the game time first seen
 };
 
 }  // namespace game

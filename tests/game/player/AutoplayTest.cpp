@@ -1,16 +1,21 @@
 // The bot plays whole stages through the HUD buttons: the fists' first stage and
-// one stage per weapon with a loadout a player would have there.
+// one stage per weapon with a loadout a player would have there; and it plays a
+// boss by its pattern.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include "engine/app/Engine.h"
 #include "engine/core/Templates.h"
 #include "game/Game.h"
+#include "game/enemies/EnemyController.h"
 #include "game/player/Autoplay.h"
 #include "game/player/PlayerController.h"
+#include "game/stage/SpawnEnemy.h"
 #include "game/state/GameManager.h"
 
 namespace game::testing {
@@ -37,6 +42,11 @@ class AutoplayStage : public ::testing::TestWithParam<Loadout> {
     GameManager::map = (l.stage - 1) / 10 + 1;
     if (!e.world.loadSceneNow("GamePlay")) return nullptr;
     return e.world.findObjectOfType<PlayerController>();
+  }
+  // No waves: the test puts in what it needs.
+  void quietStage() {
+    e.step();  // the spawner schedules its first wave on its first frame
+    if (auto* spawner = e.world.findObjectOfType<SpawnEnemy>()) spawner->CancelInvoke();
   }
   ink::Engine e;
 };
@@ -85,9 +95,10 @@ TEST_F(AutoplayStage, SwitchedOnAndOffByScript) {
   EXPECT_EQ(bot->decisions, decided);
 }
 
-TEST_F(AutoplayStage, SlidesAwayFromABombAndDrinksWhenLow) {
+TEST_F(AutoplayStage, SlidesAwayFromABombAboutToGoOffAndDrinksWhenLow) {
   PlayerController* pc = start({1, 0, 0, 0, 1});
   ASSERT_NE(pc, nullptr);
+  quietStage();
   std::string error;
   ASSERT_TRUE(e.registry.set(e.world, "Autoplay.enabled", "1", error));
   e.runFor(0.5);
@@ -95,12 +106,13 @@ TEST_F(AutoplayStage, SlidesAwayFromABombAndDrinksWhenLow) {
   ink::GameObject* bomb = e.templates.instantiate("Enemy/Bomb", me + ink::Vec3{1.0f, 0.3f, 0});
   ASSERT_NE(bomb, nullptr);
   GameManager::AllBoom.emplace_back(bomb);
-  bool slid = false;
-  for (int i = 0; i < 60 && !slid; ++i) {
+  // A fresh bomb is left lying (its fuse is 4.2 s at least); one about to go off is slid from.
+  int slidAt = -1;
+  for (int i = 0; i < 60 * 4 && slidAt < 0; ++i) {
     e.step();
-    slid = pc->isSlide;
+    if (pc->isSlide) slidAt = i;
   }
-  EXPECT_TRUE(slid);
+  EXPECT_GE(slidAt, static_cast<int>(60 * Autoplay::kBombRipe) - 1);
   EXPECT_FALSE(pc->isright) << "turned away from the bomb first";
   e.runFor(0.6);
   EXPECT_LT(pc->gameObject().position().x, me.x - 2.0f);
@@ -110,6 +122,42 @@ TEST_F(AutoplayStage, SlidesAwayFromABombAndDrinksWhenLow) {
   e.runFor(0.3);
   EXPECT_EQ(GameManager::numberBigHealth, big - 1) << "the big potion first";
   EXPECT_GT(pc->HealthMaxPlayer, pc->healthLocal * 0.2f);
+}
+
+// Boss 4 alone beside the fighter, for two of its cycles: the bot lets it play the whole
+// pattern, is never under the fireballs (30000 each) and strikes only while the boss lies tired.
+TEST_F(AutoplayStage, PlaysBossFourByItsPattern) {
+  PlayerController* pc = start({40, 7, 3, 3, 52});
+  ASSERT_NE(pc, nullptr);
+  quietStage();
+  ink::GameObject* o = e.templates.instantiate("Enemy/28", pc->gameObject().position() + ink::Vec3{1.5f, 0, 0});
+  ASSERT_NE(o, nullptr);
+  GameManager::AllEnemy.emplace_back(o);
+  auto* boss = o->GetComponent<EnemyController>();
+  std::string error;
+  ASSERT_TRUE(e.registry.set(e.world, "Autoplay.enabled", "1", error));
+  const float full = boss->HealthMaxEnemy;
+  std::set<std::string> shown;
+  int throws = 0, strikesWhileHard = 0, biggestHit = 0;
+  bool wasAttacking = false, wasThrowing = false;
+  float health = pc->HealthMaxPlayer;
+  for (int i = 0; i < 60 * 34 && !boss->isdeath && !pc->PlayerisDeath; ++i) {
+    e.step();
+    const std::string anim = boss->currentAnimation();
+    shown.insert(anim);
+    throws += anim == "attack2" && !wasThrowing;
+    wasThrowing = anim == "attack2";
+    strikesWhileHard += pc->attack && !wasAttacking && !boss->isMet;
+    wasAttacking = pc->attack;
+    biggestHit = std::max(biggestHit, static_cast<int>(health - pc->HealthMaxPlayer));
+    health = pc->HealthMaxPlayer;
+  }
+  EXPECT_FALSE(pc->PlayerisDeath);
+  for (const char* a : {"attack1", "attack2", "attack3", "ulti", "met", "up"}) EXPECT_TRUE(shown.count(a)) << a;
+  EXPECT_GE(throws, 2) << "two cycles";
+  EXPECT_LT(biggestHit, 30000) << "a fireball landed";
+  EXPECT_EQ(strikesWhileHard, 0) << "struck the boss while it could not be hurt";
+  EXPECT_LT(boss->HealthMaxEnemy, full) << "struck while it lay tired";
 }
 
 // `inkblade --autoplay --stage 1` headless: the bot plays and the run prints the result.
