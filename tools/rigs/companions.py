@@ -49,19 +49,52 @@ def frog():
     return bones, slots, {"default": skin}, {"animation": anim}
 
 
+# Rock shards: (x, y, rest rotation, shape, size, turns per loop of the tumble).
+_SHARDS = [(-0.32, 0.12, 15, 0, 1.0, 1), (0.08, 0.38, -30, 1, 0.8, -1), (0.36, 0.06, 60, 2, 0.9, 2),
+           (-0.06, -0.08, -75, 3, 0.55, -2), (0.3, 0.42, 40, 3, 0.45, 1)]
+# Outlines of four broken rocks: a wedge, a pointed slab, a sliver, a chip (counter-clockwise).
+_SHAPES = [[(-0.22, -0.07), (0.03, -0.14), (0.23, -0.02), (0.07, 0.12), (-0.13, 0.1)],
+           [(-0.12, -0.17), (0.14, -0.08), (0.05, 0.21), (-0.15, 0.03)],
+           [(-0.26, -0.04), (0.19, -0.11), (0.12, 0.08)],
+           [(-0.1, -0.1), (0.13, -0.05), (0.0, 0.15)]]
+_STONE, _FACET, _CRACK = "6E645B", "A39885", "3A332E"
+_OUTLINE = 0.045  # units of ink around each shard
+
+
+def _grow(points, by):
+    """The outline pushed out by `by` from the shard's middle (the shapes are convex)."""
+    cx = sum(p[0] for p in points) / len(points)
+    cy = sum(p[1] for p in points) / len(points)
+    out = []
+    for x, y in points:
+        d = max(1e-6, ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5)
+        out.append((x + (x - cx) / d * by, y + (y - cy) / d * by))
+    return out
+
+
+def _scaled(points, k):
+    return [(x * k, y * k) for x, y in points]
+
+
 def scattered_bones():
-    """A heap of old bones for the drifting effect: each piece on its own bone under the root."""
-    from looks import poly
-    pieces = [(-0.5, 0.1, 20), (-0.2, 0.3, -40), (0.1, 0.05, 70), (0.35, 0.25, 10), (0.6, 0.1, -60),
-              (-0.35, 0.5, 90), (0.2, 0.55, -15), (0.5, 0.45, 45)]
-    shape = poly([(-0.16, -0.05), (-0.2, -0.08), (-0.22, 0.0), (-0.2, 0.08), (-0.16, 0.05), (0.16, 0.05),
-                  (0.2, 0.08), (0.22, 0.0), (0.2, -0.08), (0.16, -0.05)], "E8E0CC")
+    """A clump of rock shards knocked loose from above: each shard on its own bone under the root,
+    in ink with a lit facet and a crack, tumbling as it falls (the game's bone drift moves them)."""
+    from looks import INK, poly
     bones = [bone("root")]
-    slots, skin = [], {}
-    for i, (x, y, r) in enumerate(pieces):
-        name = "bone%d" % i
+    slots, skin, rotate = [], {}, {}
+    loop = 2.0
+    for i, (x, y, r, shape, size, turns) in enumerate(_SHARDS):
+        name = "shard%d" % i
         bones.append(bone(name, "root", x=x, y=y, rotation=r))
-        slots.append({"name": name, "bone": name, "attachment": "piece"})
-        skin[name] = {"piece": shape}
-    anim = {"duration": 1.0, "bones": {}}
+        rock = _scaled(_SHAPES[shape], size)
+        facet = [rock[0], rock[1], (0.0, 0.0)]  # the lit face towards the lower edge
+        crack = [(rock[2][0] * 0.7, rock[2][1] * 0.7), (rock[2][0] * 0.1, rock[2][1] * 0.1 + 0.01),
+                 (rock[2][0] * 0.15, rock[2][1] * 0.1 - 0.012)]
+        for part, shape_points, color in (("ink", _grow(rock, _OUTLINE), INK), ("stone", rock, _STONE),
+                                          ("facet", facet, _FACET), ("crack", crack, _CRACK)):
+            slot = "%s_%s" % (name, part)
+            slots.append({"name": slot, "bone": name, "attachment": part})
+            skin[slot] = {part: poly(shape_points, color)}
+        rotate[name] = {"rotate": [{"time": 0}, {"time": loop, "angle": 360 * turns}]}
+    anim = {"duration": loop, "bones": rotate}
     return bones, slots, {"default": skin}, {"animation": anim}

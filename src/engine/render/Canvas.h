@@ -3,6 +3,7 @@
 // draw into. Coordinates are in the "current space" (world units, y up, or UI units); the view
 // transform maps them to output pixels (y down). Shapes are filled and anti-aliased.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,6 +44,10 @@ class Canvas {
   virtual void setView(const Affine& spaceToPixels) = 0;
   virtual const Affine& view() const = 0;
   virtual void clear(Color color) = 0;
+  // What is drawn next touches only output pixels whose centres lie inside the rectangle (in
+  // pixels, y down, as the view maps to); nullopt draws everywhere again. clear() ignores it.
+  // Canvases that only measure or record may ignore it too.
+  virtual void setClip(const std::optional<Rect>& pixels) { (void)pixels; }
 
   // Thick line through the points with round caps and joins.
   virtual void polyline(std::span<const Vec2> points, float width, Color color, bool closed = false) = 0;

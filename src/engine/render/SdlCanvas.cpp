@@ -59,6 +59,26 @@ void SdlCanvas::clear(Color color) {
   SDL_RenderClear(renderer_);
 }
 
+void SdlCanvas::setClip(const std::optional<Rect>& pixels) {
+  flush();
+  clipped_ = pixels.has_value();
+  if (!clipped_) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  // A pixel is in when its centre is: the first column is ceil(left - 0.5), the end ceil(right - 0.5).
+  const Vec2 size = pixelSize();
+  auto edge = [](float v, float limit) {
+    return static_cast<int>(std::ceil(std::clamp(v, 0.0f, limit) - 0.5f));
+  };
+  clipX0_ = edge(pixels->x, size.x);
+  clipX1_ = std::max(clipX0_, edge(pixels->x + pixels->w, size.x));
+  clipY0_ = edge(pixels->y, size.y);
+  clipY1_ = std::max(clipY0_, edge(pixels->y + pixels->h, size.y));
+  const SDL_Rect r{clipX0_, clipY0_, clipX1_ - clipX0_, clipY1_ - clipY0_};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
 void SdlCanvas::useTexture(SDL_Texture* texture, const PixelImage& pixels) {
   // Pages drawn only by our rasteriser have no texture: their pixels tell them apart.
   if (texture != batchTexture_ || pixels.pixels != batchPixels_.pixels) {
@@ -87,12 +107,22 @@ void SdlCanvas::setSoftwareTargetSource(std::function<SDL_Surface*()> source) {
 
 void SdlCanvas::flush() {
   if (batch_.empty()) return;
+  if (clipped_ && (clipX1_ <= clipX0_ || clipY1_ <= clipY0_)) {  // SDL reads an empty clip as none
+    batch_.clear();
+    return;
+  }
   if (direct_ && (!batchTexture_ || batchPixels_)) {  // shapes, or images with CPU copies
     // Whatever SDL still has queued (clears, textured quads) goes first to keep call order.
     SDL_RenderFlush(renderer_);
     bool locked = SDL_MUSTLOCK(direct_) && SDL_LockSurface(direct_) == 0;
     PixelTarget t{static_cast<uint32_t*>(direct_->pixels), direct_->pitch / 4, direct_->w,
                   direct_->h};
+    if (clipped_) {
+      t.clipX0 = clipX0_;
+      t.clipY0 = clipY0_;
+      t.clipX1 = clipX1_;
+      t.clipY1 = clipY1_;
+    }
     rasterizer_.draw(batch_, t, batchPixels_);
     if (locked) SDL_UnlockSurface(direct_);
     ++drawCalls_;
@@ -339,6 +369,7 @@ bool SdlCanvas::fontCovers(std::string_view face, std::string_view utf8) {
 
 void SdlCanvas::beginFrame() {
   if (directSource_) setSoftwareTarget(directSource_());
+  setClip(std::nullopt);
   sprites_->newFrame();
   drawCalls_ = 0;
   triangles_ = 0;

@@ -50,6 +50,8 @@ class SdlCanvas final : public Canvas {
   void setView(const Affine& spaceToPixels) override { view_ = spaceToPixels; }
   const Affine& view() const override { return view_; }
   void clear(Color color) override;
+  // Both paths round the rectangle to the same whole pixels, so they cut at the same rows.
+  void setClip(const std::optional<Rect>& pixels) override;
 
   void polyline(std::span<const Vec2> points, float width, Color color, bool closed = false) override;
   void line(Vec2 a, Vec2 b, float width, Color color) override;
@@ -115,6 +117,8 @@ class SdlCanvas final : public Canvas {
   SDL_Surface* direct_ = nullptr;
   std::function<SDL_Surface*()> directSource_;
   SoftwareRasterizer rasterizer_;
+  bool clipped_ = false;
+  int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;  // pixels drawn while clipped, ends excluded
   Affine view_;
   GeometryBuffer batch_;
   SDL_Texture* batchTexture_ = nullptr;

@@ -148,10 +148,12 @@ void SoftwareRasterizer::triangle(const RenderVertex& v0, const RenderVertex& v1
                makeEdge(x[0], y[0], x[1], y[1])};
   int64_t minY = std::min({y[0], y[1], y[2]}), maxY = std::max({y[0], y[1], y[2]});
   int64_t minX = std::min({x[0], x[1], x[2]}), maxX = std::max({x[0], x[1], x[2]});
-  int row0 = static_cast<int>(std::max<int64_t>(0, ceilDiv(minY - kHalf, kSub)));
-  int row1 = static_cast<int>(std::min<int64_t>(t.height - 1, floorDiv(maxY - kHalf, kSub)));
-  int colMin = static_cast<int>(std::max<int64_t>(0, ceilDiv(minX - kHalf, kSub)));
-  int colMax = static_cast<int>(std::min<int64_t>(t.width - 1, floorDiv(maxX - kHalf, kSub)));
+  const int64_t top = std::max(0, t.clipY0), left = std::max(0, t.clipX0);
+  const int64_t bottom = std::min(t.height, t.clipY1) - 1, right = std::min(t.width, t.clipX1) - 1;
+  int row0 = static_cast<int>(std::max<int64_t>(top, ceilDiv(minY - kHalf, kSub)));
+  int row1 = static_cast<int>(std::min<int64_t>(bottom, floorDiv(maxY - kHalf, kSub)));
+  int colMin = static_cast<int>(std::max<int64_t>(left, ceilDiv(minX - kHalf, kSub)));
+  int colMax = static_cast<int>(std::min<int64_t>(right, floorDiv(maxX - kHalf, kSub)));
   if (row0 > row1 || colMin > colMax) return;
 
   // Colour as a plane over the triangle: c = c0 + dcdx * (X - X0) + dcdy * (Y - Y0), per pixel.

@@ -6,6 +6,7 @@
 //
 // Rules: pixel centres at (x + 0.5, y + 0.5); 4 bits of sub-pixel precision; a pixel on an edge
 // shared by two triangles belongs to exactly one of them, so touching fringes never double-blend.
+#include <climits>
 #include <cstdint>
 
 #include "engine/render/GeometryBuffer.h"
@@ -16,6 +17,8 @@ struct PixelTarget {
   uint32_t* pixels = nullptr;
   int pitch = 0;  // in pixels
   int width = 0, height = 0;
+  // Only these pixels are drawn: columns clipX0 .. clipX1 - 1, rows clipY0 .. clipY1 - 1.
+  int clipX0 = 0, clipY0 = 0, clipX1 = INT_MAX, clipY1 = INT_MAX;
 };
 
 // A texture's pixels kept on the CPU side for software targets: ARGB, premultiplied alpha

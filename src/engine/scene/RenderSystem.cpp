@@ -1,6 +1,7 @@
 #include "engine/scene/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -10,16 +11,34 @@
 
 namespace ink {
 
+namespace {
+// The pixel box around a rectangle of a space (the views only scale, flip and move), its
+// corners held near the output first so a far edge cannot cost the near one its precision.
+Rect toPixels(const Rect& area, const Affine& view) {
+  constexpr float kFar = 16384.0f;  // pixels: beyond any output
+  auto at = [&](Vec2 p) {
+    const Vec2 q = view.apply(p);
+    return Vec2{std::clamp(q.x, -kFar, kFar), std::clamp(q.y, -kFar, kFar)};
+  };
+  const Vec2 a = at({area.x, area.y}), b = at({area.x + area.w, area.y + area.h});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+}  // namespace
+
 std::vector<RenderSystem::Item> RenderSystem::collect() const {
   std::vector<Item> items;
   for (GameObject* o : world_.allObjects(false)) {
     int spaceKnown = -1;  // 0 world, 1 screen, 2 above the screen; looked up at its first renderer
+    std::optional<Rect> clip;
     for (auto& c : o->components()) {
       auto* r = dynamic_cast<Renderer*>(c.get());
       if (!r || !r->enabled() || !r->visible) continue;
-      if (spaceKnown < 0) spaceKnown = isInScreenSpace(*o) ? 1 : (isDrawnAboveScreen(*o) ? 2 : 0);
+      if (spaceKnown < 0) {
+        spaceKnown = isInScreenSpace(*o) ? 1 : (isDrawnAboveScreen(*o) ? 2 : 0);
+        clip = renderClipOf(*o);
+      }
       items.push_back({r, spaceKnown == 1, spaceKnown == 2, layers_.index(r->sortingLayer), r->orderInLayer,
-                       o->sequence()});
+                       o->sequence(), clip});
     }
   }
   // Passes: world, screen, world above the screen.
@@ -45,14 +64,21 @@ void RenderSystem::render(Canvas& canvas) {
   // The canvas view maps the item's space (world or screen) to pixels; each renderer gets
   // its object's transform within that space.
   int space = -1;
+  std::optional<Rect> clip;  // the canvas's clip, in the item space it was set for
   for (const Item& it : items) {
-    if (space != static_cast<int>(it.screen)) {
+    const bool spaceChanged = space != static_cast<int>(it.screen);
+    if (spaceChanged) {
       space = static_cast<int>(it.screen);
       canvas.setView(it.screen ? screen : world);
+    }
+    if (it.clip != clip || (spaceChanged && clip)) {
+      clip = it.clip;
+      canvas.setClip(clip ? std::optional<Rect>(toPixels(*clip, it.screen ? screen : world)) : std::nullopt);
     }
     it.renderer->screenSpace_ = it.screen;
     it.renderer->draw(canvas, it.renderer->gameObject().worldMatrix());
   }
+  if (clip) canvas.setClip(std::nullopt);
   canvas.setView(screen);
   for (auto& o : overlays_) o(canvas, camera_);
   canvas.endFrame();

@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/SortingLayers.h"
 
@@ -14,6 +16,7 @@ class World;
 
 // Collects every visible renderer, sorts it deterministically and draws the world through
 // the camera, then the screen-space layer, then what is drawn above it (DrawAboveScreen).
+// RenderClip areas are taken through the same view as the art each frame (camera, shake).
 class RenderSystem {
  public:
   RenderSystem(World& world, Camera& camera, SortingLayers& layers)
@@ -32,6 +35,7 @@ class RenderSystem {
     int layer;
     int order;
     uint64_t sequence;
+    std::optional<Rect> clip;  // in the item's space (RenderClip), none when unclipped
   };
   // The sorted draw list of the current state (exposed for tests and tools).
   std::vector<Item> collect() const;

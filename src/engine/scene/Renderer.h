@@ -1,8 +1,10 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/math/Affine.h"
+#include "engine/math/Rect.h"
 
 namespace ink {
 
@@ -43,7 +45,26 @@ class DrawAboveScreen : public Component {
   const char* typeName() const override { return "DrawAboveScreen"; }
 };
 
+// Clips every renderer of its subtree (its own object and all below) to a rectangle fixed in
+// the subtree's space: world units in the world, design pixels in screen space. The rectangle
+// does not move with the object, so a body tweened down through the floor shows only what is
+// still above it. Only while enabled; clips of nested subtrees intersect.
+class RenderClip : public Component {
+ public:
+  static constexpr float kUnbounded = 1.0e5f;  // units: far beyond any view
+  // Everything at or above the line y (the part of the world over a floor).
+  static constexpr Rect above(float y) { return {-kUnbounded, y, 2 * kUnbounded, kUnbounded}; }
+
+  Rect area{-kUnbounded, -kUnbounded, 2 * kUnbounded, 2 * kUnbounded};  // kept part; default: all
+  RenderClip() = default;
+  explicit RenderClip(const Rect& keep) : area(keep) {}
+  const char* typeName() const override { return "RenderClip"; }
+};
+
 bool isInScreenSpace(const GameObject& obj);
+// The part of its space the object's renderers may draw in (enabled RenderClips on it and its
+// ancestors, intersected); nullopt when nothing clips it.
+std::optional<Rect> renderClipOf(const GameObject& obj);
 // Below an enabled DrawAboveScreen (and not in screen space).
 bool isDrawnAboveScreen(const GameObject& obj);
 

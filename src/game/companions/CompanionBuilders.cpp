@@ -9,9 +9,11 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Renderer.h"
 #include "game/companions/DogGetCoinController.h"
 #include "game/companions/FrogController.h"
 #include "game/companions/RandomBoneMovement.h"
+#include "game/companions/ShardLanding.h"
 #include "game/companions/TinkerController.h"
 #include "game/scenes/ArtTemplates.h"
 
@@ -23,6 +25,7 @@ using namespace ink;
 constexpr float kFairyScale = 1.6f;       // the fairy rig is drawn small; beside the fighter's head
 constexpr float kFrogY = kFloorY + 0.9f;  // on the far bank, behind the fighters
 constexpr Vec2 kDogSensor{0.9f, 0.6f};    // units: the dog's touch on coins
+constexpr float kShardScale = 1.3f;       // falling shards a little larger than the resting clump
 
 // The art on a child, so the behaviour's object keeps the position the scene gave it.
 anim::SkeletonAnimation* art(GameObject& root, const std::string& skeleton, const std::string& animation, Vec3 local,
@@ -73,6 +76,13 @@ void registerCompanionTemplates(Templates& templates) {
   templates.add(kBoneDriftTemplate, [](GameObject& root) {
     art(root, "companion/bones", "animation", {}, 1.0f, "Effect", 0);
     root.AddComponent<RandomBoneMovement>();
+  });
+  templates.add(kFallingShardsTemplate, [](GameObject& root) {
+    // Behind the fighters, so a shower never hides a blow.
+    art(root, "companion/bones", "animation", {}, kShardScale, "Default", 10);
+    root.AddComponent<RandomBoneMovement>();
+    root.AddComponent<RenderClip>(RenderClip::above(kFloorY));
+    root.AddComponent<ShardLanding>();
   });
 }
 

@@ -9,7 +9,9 @@ class Templates;
 
 namespace game {
 
-inline constexpr const char* kBoneDriftTemplate = "Companion/Bones";  // a heap of bones drifting apart
+inline constexpr const char* kBoneDriftTemplate = "Companion/Bones";  // a clump of shards drifting apart
+// The same clump falling into the ground: hidden under the floor line and gone once all under it.
+inline constexpr const char* kFallingShardsTemplate = "Companion/FallingShards";
 
 void BuildCompanions(ink::World& world, ink::GameObject& dog, ink::GameObject& tinker, ink::GameObject& fighter);
 void BuildDog(ink::GameObject& dog, ink::GameObject& fighter);

@@ -23,8 +23,9 @@ BoneMovementData::BoneMovementData(int boneId, float boneStartPointX, float bone
 
 void RandomBoneMovement::Start() {
   skeletonAnimation = gameObject().GetComponentInChildren<ink::anim::SkeletonAnimation>();
-  if (!skeletonAnimation) return;
-  const auto& bones = skeletonAnimation->skeleton().bones();
+  auto* animation = skeletonAnimation.get();
+  if (!animation) return;
+  const auto& bones = animation->skeleton().bones();
   boneMovementData.clear();
   for (int i = 0; i < static_cast<int>(bones.size()); ++i)
     boneMovementData.emplace_back(i, bones[i].x, bones[i].y, world().random());
@@ -32,9 +33,10 @@ void RandomBoneMovement::Start() {
 
 // After the animator has posed the skeleton, so the drift has the last word.
 void RandomBoneMovement::LateUpdate() {
-  if (!skeletonAnimation) return;
+  auto* animation = skeletonAnimation.get();
+  if (!animation) return;
   t += world().time().deltaTime;
-  auto& bones = skeletonAnimation->skeleton().bones();
+  auto& bones = animation->skeleton().bones();
   for (const BoneMovementData& d : boneMovementData) {
     if (d.id < 0 || d.id >= static_cast<int>(bones.size())) continue;
     curveX = d.velocity * t * d.angleCos;
@@ -42,7 +44,7 @@ void RandomBoneMovement::LateUpdate() {
     bones[d.id].x = d.startPointX - curveX;
     bones[d.id].y = curveY + d.startPointY;
   }
-  skeletonAnimation->skeleton().updateWorldTransform();
+  animation->skeleton().updateWorldTransform();
 }
 
 }  // namespace game

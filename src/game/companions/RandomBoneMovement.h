@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ObjectRef.h"
 #include "game/companions/BoneMovementData.h"
 
 namespace ink::anim {
@@ -14,9 +15,9 @@ namespace game {
 
 class RandomBoneMovement : public ink::Behaviour {
  public:
-  ink::anim::SkeletonAnimation* skeletonAnimation = nullptr;  // this object's animator, found at the first frame
-  float t = 0;                                                // s since the first frame
-  float curveX = 0;                                           // units, the last offsets computed
+  ink::CompRef<ink::anim::SkeletonAnimation> skeletonAnimation;  // this object's animator, found at the first frame
+  float t = 0;                                                   // s since the first frame
+  float curveX = 0;                                              // units, the last offsets computed
   float curveY = 0;
   std::vector<BoneMovementData> boneMovementData;  // one per bone
 

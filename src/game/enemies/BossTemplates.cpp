@@ -2,14 +2,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/core/World.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/fx/SpriteEffect.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/LineRenderer.h"
+#include "engine/scene/Renderer.h"
 #include "engine/scene/SpriteRenderer.h"
+#include "game/companions/ShardShower.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyTemplates.h"
 #include "game/enemies/Projectile.h"
+#include "game/scenes/ArtTemplates.h"
 
 namespace game {
 namespace {
@@ -54,15 +59,40 @@ void fireball(GameObject& root) {
   root.AddComponent<Projectile>().TypeOfBullet = kBossBullet;
 }
 
+// The slam of boss 4's ultimate, at its feet: a shock ring, dust rising at the floor line while
+// it sinks (it goes down from 0.1 s to 1.1 s after the slam) and shards shaken down from above.
 void ultiRing(GameObject& root) {
   auto& sr = root.AddComponent<SpriteRenderer>("fx/boss_ulti_circle");
   sr.sortingLayer = "Effect";
   sr.orderInLayer = 4;
   auto& fx = root.AddComponent<SpriteEffect>();
   fx.lifetime = 0.9f;
+  fx.destroyAtEnd = false;  // faded out by then; the dust still settles
   fx.scaleFrom = {0.4f, 0.25f};
   fx.scaleTo = {3.2f, 1.4f};
   fx.fadeStart = 0.3f;
+  GameObject& dust = root.world().create("Dust", &root);
+  ParticleDef d;
+  d.shape = ParticleDef::Shape::Sprite;
+  d.sprite = "fx/dust";
+  d.loop = false;
+  d.duration = 1.0f;
+  d.ratePerSecond = 28;
+  d.maxParticles = 40;
+  d.spawnBox = {1.8f, 0.1f};
+  d.lifetime = {0.5f, 0.8f};
+  d.speed = {0.4f, 1.0f};
+  d.angle = {50, 130};
+  d.size = {0.35f, 0.6f};
+  d.sizeEnd = 1.8f;
+  d.drag = 2;
+  d.colorStart = Color(0.62f, 0.56f, 0.5f, 0.85f);  // earth thrown up: seen on snow and sand alike
+  d.colorEnd = Color(0.62f, 0.56f, 0.5f, 0);
+  auto& ps = dust.AddComponent<ParticleSystem>(d);
+  ps.sortingLayer = "Effect";
+  ps.orderInLayer = 5;
+  root.AddComponent<ShardShower>();
+  root.world().destroy(&root, 1.9f);  // the last dust has faded
 }
 
 }  // namespace
@@ -88,6 +118,8 @@ void configureBossTemplate(EnemyController& boss, int type) {
   } else if (type == 28) {
     boss.EffHitOfBoss4 = kFireballTemplate;
     boss.EffSkillUltoBoss4 = kUltiRingTemplate;
+    // Its ultimate sinks it 2.5 units: what goes below the floor line is under the ground.
+    boss.gameObject().AddComponent<RenderClip>(RenderClip::above(kFloorY));
   }
 }
 

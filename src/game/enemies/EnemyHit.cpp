@@ -1,5 +1,6 @@
 // EnemyController: taking a hit, death (ragdolls, the death event, drops), blood, flinch,
 // knock-down and the fade-out.
+#include <algorithm>
 #include <string>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -8,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Renderer.h"
 #include "engine/scene/TextMesh.h"
 #include "game/audio/AudioController.h"
 #include "game/enemies/EnemyController.h"
@@ -32,6 +34,12 @@ const ink::anim::RagdollDef kBlastBody = [] {
 ink::GameObject* make(ink::World& w, const std::string& name, ink::Vec3 at, float rotation = 0.0f) {
   auto* templates = w.service<ink::Templates>();
   return templates && !name.empty() && templates->has(name) ? templates->instantiate(name, at, rotation) : nullptr;
+}
+
+// A body partly hidden under the floor (boss 4 sunk) shows its hits where it is seen.
+ink::Vec3 seen(const ink::GameObject& body, ink::Vec3 at) {
+  if (auto clip = ink::renderClipOf(body)) at.y = std::max(at.y, clip->y + 0.3f);
+  return at;
 }
 
 void sound(void (AudioController::*play)()) {
@@ -158,7 +166,7 @@ ink::Routine EnemyController::changeAnimation() {
 
 void EnemyController::showBlood() {
   const std::string& name = leftOfTarget() ? blood1 : blood;
-  if (ink::GameObject* b = make(world(), name, gameObject().position() + ink::Vec3{0, 0.7f, 0}))
+  if (ink::GameObject* b = make(world(), name, seen(gameObject(), gameObject().position() + ink::Vec3{0, 0.7f, 0})))
     world().destroy(b, kBloodLife);
 }
 
@@ -168,9 +176,9 @@ void EnemyController::showHitFeedback(int damage, bool killing) {
   const ink::Vec3 at = gameObject().position();
   // The win sweep's blast speaks for itself: no numbers over the falling bodies.
   if (damage <= 0 || GameManager::isWin) return;
-  make(world(), "fx/HitSpark", at + ink::Vec3{0, 1.0f, 0});
-  if (ink::GameObject* num =
-          make(world(), "fx/DamageNumber", at + ink::Vec3{world().random().range(-0.3f, 0.3f), 2.6f, 0}))
+  make(world(), "fx/HitSpark", seen(gameObject(), at + ink::Vec3{0, 1.0f, 0}));
+  const ink::Vec3 number = at + ink::Vec3{world().random().range(-0.3f, 0.3f), 2.6f, 0};
+  if (ink::GameObject* num = make(world(), "fx/DamageNumber", seen(gameObject(), number)))
     if (auto* text = num->GetComponent<ink::TextMesh>()) text->text = std::to_string(damage);
 }
 
