@@ -36,7 +36,8 @@ ink::GameObject* make(ink::World& w, const std::string& name, ink::Vec3 at, floa
   return templates && !name.empty() && templates->has(name) ? templates->instantiate(name, at, rotation) : nullptr;
 }
 
-// A body partly hidden under the floor (boss 4 sunk) shows its hits where it is seen.
+// A body partly hidden under the floor (boss 4 sunk) shows its hits, and drops its coins, where
+// it is seen rather than inside the ground.
 ink::Vec3 seen(const ink::GameObject& body, ink::Vec3 at) {
   if (auto clip = ink::renderClipOf(body)) at.y = std::max(at.y, clip->y + 0.3f);
   return at;
@@ -154,7 +155,7 @@ ink::Routine EnemyController::InstanceGoldBoss() { co_await spawnCoins(8, 0.05f)
 
 ink::Routine EnemyController::spawnCoins(int count, float gap) {
   for (int i = 0; i < count; ++i) {
-    make(world(), Item[0], gameObject().position() + ink::Vec3{0, 0.5f, 0});
+    make(world(), Item[0], seen(gameObject(), gameObject().position() + ink::Vec3{0, 0.5f, 0}));
     co_await ink::WaitForSeconds(gap);
   }
 }

@@ -2,9 +2,12 @@
 // shows under the floor line, while above it the body is still drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/OffscreenTarget.h"
 #include "engine/scene/Renderer.h"
 #include "game/enemies/EnemyFixture.h"
+#include "game/enemies/EnemyTemplates.h"
 
 namespace game::testing {
 namespace {
@@ -50,6 +53,32 @@ TEST_F(Boss4Sink, HalfSunkItShowsAboveTheFloorLineAndNothingUnderIt) {
   boss.gameObject().GetComponent<ink::RenderClip>()->setEnabled(false);  // without it, it would show
   engine.renderSystem.render(target.canvas());
   EXPECT_GT(drawn(target, 0.1f, line + 1, 720), 100);
+}
+
+// Killed while sunk and tired, it drops its eight coins where it shows, not inside the ground.
+TEST_F(Boss4Sink, KilledSunkItsCoinsComeOutAboveTheFloor) {
+  ink::GameObject& f = fighter(0);
+  engine.step();
+  f.GetComponent<PlayerController>()->HealthMaxPlayer = 1e6f;
+  EnemyController& boss = enemy(28, 0.1f);
+  boss.AttackOfBoss4 = 5;
+  ASSERT_TRUE(runUntil([&] { return boss.isMet; }, 4.0f));
+  ASSERT_LT(boss.gameObject().position().y, kFloor - 2.0f);
+  boss.Hit_Player(1000000, false, 0);
+  ASSERT_TRUE(boss.isdeath);
+  float lowest = 1e9f;
+  int coins = 0;
+  for (int i = 0; i < 40; ++i) {
+    engine.step();
+    coins = 0;
+    for (ink::GameObject* o : engine.world.allObjects(false))
+      if (o->name() == kCoinTemplate) {
+        ++coins;
+        lowest = std::min(lowest, o->position().y);
+      }
+  }
+  EXPECT_GE(coins, 8);  // the boss's eight, and what the drop roll adds
+  EXPECT_GT(lowest, kFloor - 0.1f);
 }
 
 }  // namespace
