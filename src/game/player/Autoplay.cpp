@@ -21,7 +21,7 @@ namespace {
 constexpr int kWalkFinger = 7;  // fingers of their own, apart from a player's
 constexpr int kTapFinger = 8;
 constexpr float kBeamRange = 7.0f;   // units: a live boss beam this close is slid away from
-constexpr float kArcherRank = 4.0f;  // units an archer counts as nearer
+constexpr float kArcherRank = 8.0f;  // units an archer counts as nearer
 constexpr float kBossRank = 100.0f;  // units a boss counts as further (tired boss 4: nearer)
 }  // namespace
 
@@ -106,7 +106,8 @@ void Autoplay::think(PlayerController& p) {
   if (p.HealthMaxPlayer < kLowHealth * p.healthLocal && !tap("HelpBigHealth")) tap("HelpHealth");
 
   // A boss's blow about to land: slide through it, or soak it in a skill, both untouchable.
-  if (!p.isSlide && !p.skill1 && !p.skill2 && blowComing(me) &&
+  const float blow = blowIn(me);
+  if (blow <= kDodgeEarliest && blow >= kDodgeLatest && !p.isSlide && !p.skill1 && !p.skill2 &&
       (tap("Slide") || (!p.attack && (tap("Skill1") || tap("Skill2")))))
     return;
 
@@ -175,7 +176,7 @@ void Autoplay::think(PlayerController& p) {
   walk(0);
   // Never a skill and a blow waiting at once (pressed while flung, say): the skill would
   // wait for the combo and the combo for the skill, and the fighter would stand locked.
-  if (p.skill1 || p.skill2 || p.isSlide) return;
+  if (p.skill1 || p.skill2 || p.isSlide || blow < kHoldFire) return;
   if (!p.attack && !waiting && (tap("Skill2") || tap("Skill1"))) return;
   tap("Attack");
 }

@@ -38,7 +38,12 @@ class Autoplay : public ink::Behaviour {
   static constexpr float kLowHealth = 0.35f;   // fraction of the maximum that calls for a potion
   static constexpr float kDangerRange = 2.2f;  // units: a bomb this close is slid away from
   static constexpr float kReachShare = 0.85f;  // walks until the enemy is this share of the reach away
-  static constexpr float kBombRipe = 3.6f;     // s a bomb has lain before it may go off (fuse 4.2 s at least)
+  // The slide leaves the fighter untouchable for its 0.5 s: pressed this long before a boss's
+  // blow lands (s), it is still running when the blow comes. From kHoldFire before, the bot
+  // presses no blow of its own: a press waiting in the combo would keep the slide from starting.
+  static constexpr float kDodgeEarliest = 0.45f, kDodgeLatest = 0.05f, kHoldFire = 1.0f;
+  static constexpr float kNoBlow = 1e9f;
+  static constexpr float kBombRipe = 3.6f;  // s a bomb has lain before it may go off (fuse 4.2 s at least)
   // Boss 4 throws its fireballs from above its right side, falling left, down and right:
   static constexpr float kFanLeft = 1.6f;   // units left of the boss that the fan does not reach
   static constexpr float kFanRight = 4.8f;  // units right of the boss that it does not reach
@@ -66,8 +71,8 @@ class Autoplay : public ink::Behaviour {
   // Whether this bomb has lain long enough to go off soon; the bot counts from when it
   // first saw it, as a player does.
   bool bombRipe(const ink::ObjectRef& bomb);
-  // A boss's close blow is about to land on a fighter this close.
-  bool blowComing(ink::Vec3 me) const;
+  // Seconds until a boss's close blow lands where the fighter stands (kNoBlow: none coming).
+  float blowIn(ink::Vec3 me) const;
   void walk(int dir);  // -1 left, 1 right, 0 stand
   bool tap(const char* button);
   void reportOnce(PlayerController& p);

@@ -16,10 +16,6 @@ namespace game {
 namespace {
 constexpr float kLeftEnd = -4.6f;   // units: the fighter cannot get further left than about here
 constexpr float kBlowRange = 4.0f;  // units: a boss's blow can land from this close (longest 3.5)
-// The slide makes the fighter untouchable for its 0.5 s: pressed this long before the
-// blow lands (s), it is still running when the blow comes.
-constexpr float kDodgeEarliest = 0.45f;
-constexpr float kDodgeLatest = 0.05f;
 
 // The bosses' close blows, by animation; the event that lands it.
 struct Blow {
@@ -42,7 +38,8 @@ bool Autoplay::bombRipe(const ink::ObjectRef& bomb) {
   return false;
 }
 
-bool Autoplay::blowComing(ink::Vec3 me) const {
+float Autoplay::blowIn(ink::Vec3 me) const {
+  float soonest = kNoBlow;
   for (const ink::ObjectRef& ref : GameManager::AllEnemy) {
     ink::GameObject* o = ref.get();
     auto* ec = o ? o->GetComponent<EnemyController>() : nullptr;
@@ -54,10 +51,10 @@ bool Autoplay::blowComing(ink::Vec3 me) const {
     for (const Blow& b : kBlows) {
       if (b.type != ec->typeOfEnemy || playing->name != b.animation) continue;
       for (const ink::anim::EventKey& e : playing->events)
-        if (e.name == b.event && e.time - t <= kDodgeEarliest && e.time - t >= kDodgeLatest) return true;
+        if (e.name == b.event && e.time >= t) soonest = std::min(soonest, e.time - t);
     }
   }
-  return false;
+  return soonest;
 }
 
 bool Autoplay::canHurt(const EnemyController& ec) { return ec.typeOfEnemy != kBoss4 || ec.isMet; }

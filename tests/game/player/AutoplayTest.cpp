@@ -160,6 +160,41 @@ TEST_F(AutoplayStage, PlaysBossFourByItsPattern) {
   EXPECT_LT(boss->HealthMaxEnemy, full) << "struck while it lay tired";
 }
 
+// Bosses 5 and 6 beside the fighter: the bot slides through their blows (or soaks them in a
+// skill), untouchable while it lasts, so most blows land on nothing.
+class AutoplayBossBlows : public AutoplayStage {};
+
+TEST_P(AutoplayBossBlows, MostBlowsLandOnNothing) {
+  const Loadout l = GetParam();
+  PlayerController* pc = start(l);
+  ASSERT_NE(pc, nullptr);
+  quietStage();
+  const int type = l.stage == 50 ? 29 : 30;
+  ink::GameObject* o =
+      e.templates.instantiate("Enemy/" + std::to_string(type), pc->gameObject().position() + ink::Vec3{2.5f, 0, 0});
+  ASSERT_NE(o, nullptr);
+  GameManager::AllEnemy.emplace_back(o);
+  auto* boss = o->GetComponent<EnemyController>();
+  std::string error;
+  ASSERT_TRUE(e.registry.set(e.world, "Autoplay.enabled", "1", error));
+  int blows = 0, landed = 0;
+  std::string was;
+  float health = pc->HealthMaxPlayer;
+  for (int i = 0; i < 60 * 20 && !boss->isdeath && !pc->PlayerisDeath; ++i) {
+    e.step();
+    const std::string anim = boss->currentAnimation();
+    blows += anim != was && anim.rfind("attack", 0) == 0;
+    was = anim;
+    landed += pc->HealthMaxPlayer < health - 1000;  // the fairy heals, the blows take thousands
+    health = pc->HealthMaxPlayer;
+  }
+  EXPECT_GE(blows, 4);
+  EXPECT_LT(landed * 2, blows) << landed << " of " << blows << " blows landed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, AutoplayBossBlows,
+                         ::testing::Values(Loadout{50, 8, 4, 4, 62}, Loadout{60, 9, 4, 4, 80}));
+
 // `inkblade --autoplay --stage 1` headless: the bot plays and the run prints the result.
 TEST(AutoplayCommandLine, PlaysTheStageAndPrintsItsResult) {
   const std::string cmd = std::string(INKBLADE_RUNNER INKBLADE_BINARY) +
