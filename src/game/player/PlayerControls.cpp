@@ -70,7 +70,10 @@ void PlayerController::MoveChar(ink::Vec2 move) {
 }
 
 void PlayerController::OnclickAttack() {
-  if (!isSlide && !isAtk4) {
+  // A skill owns the fighter until it ends. A press taken while one waits to start (during a
+  // fling, say) would leave the skill waiting for the combo and the combo for the skill: the
+  // fighter would stand locked for good.
+  if (!isSlide && !isAtk4 && !skill1 && !skill2) {
     attack = true;
     setVelocityX(0);
     isComplete = false;

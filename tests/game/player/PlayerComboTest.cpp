@@ -100,6 +100,26 @@ TEST_F(FighterTest, SkillRefusedDuringComboAndSlideCutsIn) {
   EXPECT_FALSE(anim().trailEnabled());
 }
 
+// A skill pressed while flung waits for the fling to end; an attack pressed meanwhile must
+// not lock the fighter (the skill waited for the combo, the combo for the skill).
+TEST_F(FighterTest, AttackDuringAWaitingSkillNeitherLocksNorCutsIt) {
+  build(0);
+  pc->isBanra = true;
+  tap("Skill1");
+  tap("Attack");
+  steps(5);
+  EXPECT_EQ(playing(), "idle") << "nothing starts during the fling";
+  pc->isBanra = false;
+  steps(1);
+  EXPECT_EQ(playing(), "skill1");
+  steps(120);
+  EXPECT_EQ(playing(), "idle");
+  EXPECT_FALSE(pc->skill1);
+  tap("Attack");
+  steps(1);
+  EXPECT_EQ(playing(), "attack1") << "the fighter answers its buttons again";
+}
+
 TEST_F(FighterTest, SlideLeftWhenFacingLeftAndSkillsStopTheFighter) {
   build(0, 6.0f);
   hold("Left");
