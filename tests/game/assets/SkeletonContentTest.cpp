@@ -274,7 +274,7 @@ TEST(SkeletonContentTest, Bosses) {
 // that the game moves at that speed, so anything else is a sliding foot.
 struct Gait {
   std::string file, animation;
-  float speed;  // units per second in the world
+  float speed;  // units per second in the world; negative for a figure drawn facing left
 };
 
 void expectPlantedFeet(const Gait& g) {
@@ -302,7 +302,7 @@ void expectPlantedFeet(const Gait& g) {
       if (nowDown && down) length += dt;
       if (!nowDown && down && length > 0.05f) {
         ++stances;
-        EXPECT_NEAR(lastX - startX, -g.speed * length, 0.03f + 0.08f * g.speed * length)
+        EXPECT_NEAR(lastX - startX, -g.speed * length, 0.03f + 0.08f * std::abs(g.speed) * length)
             << foot << " stance ending at " << t << " s";
       }
       down = nowDown;
@@ -318,6 +318,10 @@ TEST(SkeletonContentTest, FeetStayPlantedWhileWalking) {
   for (const auto& rule : kWeapons) gaits.push_back({"player/" + std::to_string(rule.weapon), "walk", 3.2f});
   for (const auto& g : kEnemyGroups)
     for (int type : g.types) gaits.push_back({"enemy/" + std::to_string(type), g.names[0], 1.5f});
+  // The walking bosses at their template speeds (boss 3 stands; boss 4 glides in its idle);
+  // bosses drawn facing left walk toward -x, so their planted feet move toward +x.
+  gaits.insert(gaits.end(), {{"enemy/25", "di", -1.3f}, {"enemy/26", "run", -1.4f}, {"enemy/29", "run", 1.4f},
+                             {"enemy/30", "run", -1.4f}});
   for (const auto& g : gaits) expectPlantedFeet(g);
 }
 
