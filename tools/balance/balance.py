@@ -37,7 +37,7 @@ ROWS = [
     (50, 8, 4, 4, 62, 3, 1),
     (25, 1, 2, 1, 15, 3, 1),
     (45, 4, 3, 2, 40, 3, 1),
-    # The other boss stages, and the six of the hard series.
+    # The other boss stages, and the six of the hard series (boss 4 wants a long reach: the pike).
     (40, 7, 3, 3, 52, 3, 1),
     (60, 9, 4, 4, 80, 3, 1),
     (10, 1, 4, 3, 20, 3, 1, True),
@@ -90,6 +90,11 @@ def main():
         "stage with the loadout of the row through the HUD buttons. Time is game seconds from the",
         "fighter's first frame to the win or the death; health left is at that moment (a level-up refills it),",
         "lowest is the least health the fighter had during the stage, as a share of its maximum then.",
+        "",
+        "At the bosses the bot plays the pattern: it slides through a boss's blow, leaves fresh bombs lying,",
+        "walks out from under boss 4's fireballs and strikes boss 4 only while it lies tired. Sunk 2.5 units",
+        "then, boss 4 is reached only by blows longer than that (the pike's 2.7, not the zed's 2.0), hence",
+        "the pike at stage 40 in both series.",
         "",
         "| stage | weapon (upgrade) | fists upgrade | fighter level | result | time (s) | health left | lowest |",
         "|---|---|---|---|---|---|---|---|",
