@@ -49,6 +49,11 @@ int runApp(int argc, char** argv, const GameHooks& hooks) {
     }
     return 0;
   }
+  // The window runs in real time on the player's input; these need the fixed-step run.
+  if (!options.headless && (!options.script.empty() || options.frames >= 0 || !options.screenshot.empty())) {
+    std::fputs("inkblade: --script, --frames and --screenshot run only with --headless\n", stderr);
+    return 2;
+  }
   bool tool = !options.gallery.empty() || !options.animSheet.empty();
   EngineConfig cfg;
   cfg.seed = options.seedGiven

@@ -53,6 +53,21 @@ TEST(HeadlessBinary, ScriptExitStatus) {
   EXPECT_EQ(runInkblade("--frames").status, 2);  // bad command line
 }
 
+TEST(HeadlessBinary, WindowRefusesHeadlessOnlyOptionsInsteadOfIgnoringThem) {
+  for (const char* option : {"--script -", "--frames 5", "--screenshot x.png"}) {
+    const std::string cmd = INKBLADE_RUNNER + std::string(INKBLADE_BINARY) + " " + option + " </dev/null 2>&1";
+    FILE* p = ::popen(cmd.c_str(), "r");
+    ASSERT_TRUE(p);
+    std::array<char, 4096> buf;
+    std::string out;
+    size_t n;
+    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+    const int st = ::pclose(p);
+    EXPECT_EQ(WIFEXITED(st) ? WEXITSTATUS(st) : -1, 2) << option;
+    EXPECT_NE(out.find("only with --headless"), std::string::npos) << out;
+  }
+}
+
 TEST(HeadlessBinary, ScreenshotWithoutDisplay) {
   std::string png = (std::filesystem::temp_directory_path() / "inkblade-headless-frame.png").string();
   std::filesystem::remove(png);
