@@ -1,8 +1,10 @@
 #include "engine/anim/AnimSheet.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <string>
 
 #include "AnimTestUtil.h"
 #include "RecordingCanvas.h"
@@ -60,7 +62,7 @@ TEST(AnimSheetTest, DrawsEveryPoseAndLabelsTheEvents) {
 
 TEST(AnimSheetTest, WritesAPng) {
   auto data = testing::loadFixture("mini.json");
-  const std::string path = (std::filesystem::temp_directory_path() / "inkblade_anim_sheet_test.png").string();
+  const std::string path = (std::filesystem::temp_directory_path() / ("inkblade_anim_sheet_test-" + std::to_string(::getpid()) + ".png")).string();
   std::filesystem::remove(path);
   ASSERT_EQ(writeAnimSheetPng(*data, "attack1", path, 900), "");
   auto img = PngImage::load(path);

@@ -69,7 +69,7 @@ TEST(HeadlessBinary, WindowRefusesHeadlessOnlyOptionsInsteadOfIgnoringThem) {
 }
 
 TEST(HeadlessBinary, ScreenshotWithoutDisplay) {
-  std::string png = (std::filesystem::temp_directory_path() / "inkblade-headless-frame.png").string();
+  std::string png = (std::filesystem::temp_directory_path() / ("inkblade-headless-frame-" + std::to_string(::getpid()) + ".png")).string();
   std::filesystem::remove(png);
   RunResult r = runInkblade("--scene TestScene --frames 10 --screenshot " + png);
   ASSERT_EQ(r.status, 0) << r.out;

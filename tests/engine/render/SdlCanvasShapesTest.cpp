@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/render/OffscreenTarget.h"
@@ -203,7 +205,7 @@ TEST_P(SdlCanvasShapes, PngIsWrittenAndReadsBackTheSamePixels) {
   const Vec2 tri[] = {{120, 20}, {190, 20}, {155, 90}};
   canvas.polygon(tri, kBlue);
   canvas.endFrame();
-  std::string path = test::renderOutput("shapes_roundtrip.png");
+  std::string path = test::renderOutput("shapes_roundtrip-" + std::to_string(::getpid()) + ".png");
   ASSERT_TRUE(target.savePng(path));
   auto img = PngImage::load(path);
   ASSERT_TRUE(img.has_value());
