@@ -11,6 +11,7 @@
 #include "engine/scene/TextMesh.h"
 #include "engine/scene/UiAnchor.h"
 #include "game/frontend/HandController.h"
+#include "game/frontend/HudFade.h"
 #include "game/player/BtnAttackController.h"
 #include "game/player/PlayerController.h"
 #include "game/scenes/GamePlayParts.h"
@@ -158,6 +159,12 @@ GamePlayHud BuildGamePlayHud(GameObject& canvas, const CompRef<GamePlayControlle
   hud.countdowns = {&countdown(s1.gameObject()), &countdown(s2.gameObject()), &countdown(slide.gameObject())};
   hud.potions = &UiText(potion.gameObject(), "PotionCount", "3", {30, -36}, 26, 8);
   hud.bigPotions = &UiText(big.gameObject(), "BigPotionCount", "1", {30, -36}, 26, 8);
+
+  // The fight buttons go see-through over the fighter and the enemies (the camera stops at
+  // the stage's end, the fighter walks on into this corner).
+  auto& fade = canvas.world().create("HudFade", &canvas).AddComponent<HudFade>();
+  fade.fighter = ObjectRef(player.object());
+  fade.buttons = {hud.attack, hud.skill1, hud.skill2, hud.slide, hud.potion, hud.bigPotion};
 
   // Tutorial hands over the buttons they teach, hidden until their step.
   hud.hands = {hand(walk, "HandLeft", {104, 224}, 0),     hand(walk, "HandRight", {278, 224}, 0),
