@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/app/HeapPolicy.h"
+
 namespace ink {
 
 namespace {
@@ -22,6 +24,7 @@ Engine::Engine(EngineConfig config)
       actions(world, touch),
       platform(config_.dataDir, config_.language, config_.headless),
       skeletons(config_.assetDir + "/skeletons") {
+  keepHeapNearUse();
   world.random().reseed(config_.seed);
 
   world.setService<Engine>(this);

@@ -137,6 +137,12 @@ const Pcm16Buffer* AudioAssets::clip(std::string_view name) const {
   return it == clips_.end() ? nullptr : it->second.get();
 }
 
+size_t AudioAssets::clipBytes() const {
+  size_t total = 0;
+  for (const auto& [name, pcm] : clips_) total += pcm->samples.size() * sizeof(int16_t);
+  return total;
+}
+
 bool AudioAssets::allMusicDelivered() const { return !music_ || music_->undelivered == 0; }
 
 void AudioAssets::prefer(std::string_view track) {

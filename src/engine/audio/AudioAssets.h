@@ -44,6 +44,8 @@ class AudioAssets {
 
   // The clip's samples, nullptr for an unknown name.
   const Pcm16Buffer* clip(std::string_view name) const;
+  // Bytes of all clips' samples.
+  size_t clipBytes() const;
   void registerClips(AudioDevice& device) const;
 
   // Registers every track finished since the last call, in the order they finished; returns

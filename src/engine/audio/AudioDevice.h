@@ -32,6 +32,8 @@ class MusicSource {
   virtual std::string track() const = 0;
   // Seconds into the loop.
   virtual double position() const = 0;
+  // Bytes of samples and buffers held for the music.
+  virtual size_t bytes() const { return 0; }
 };
 
 class AudioDevice {

@@ -15,6 +15,8 @@ class MusicPlayhead {
   virtual ~MusicPlayhead() = default;
   // The next `frames` frames, interleaved stereo int16.
   virtual void render(int16_t* out, size_t frames) = 0;
+  // Bytes of samples and buffers it holds.
+  virtual size_t bytes() const = 0;
 };
 
 class MusicTrack {

@@ -22,6 +22,7 @@ class PcmPlayhead final : public MusicPlayhead {
       frame_ = (frame_ + take) % n;
     }
   }
+  size_t bytes() const override { return pcm_->samples.size() * sizeof(int16_t); }
 
  private:
   std::shared_ptr<const Pcm16Buffer> pcm_;

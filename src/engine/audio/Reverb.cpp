@@ -67,4 +67,13 @@ void Reverb::process(const std::vector<float>& in, std::vector<float>& out, floa
   }
 }
 
+size_t Reverb::bytes() const {
+  size_t floats = 0;
+  for (const auto& side : combs_)
+    for (const Comb& c : side) floats += c.buf.capacity();
+  for (const auto& side : allpasses_)
+    for (const Allpass& a : side) floats += a.buf.capacity();
+  return floats * sizeof(float);
+}
+
 }  // namespace ink

@@ -14,6 +14,8 @@ class Reverb {
   // Adds the reverb of the interleaved stereo `in` to `out`, times `level`. With `circular`,
   // runs twice round the buffer and keeps the second lap, so a loop hears its own tail.
   void process(const std::vector<float>& in, std::vector<float>& out, float level, bool circular);
+  // Bytes of the delay lines.
+  size_t bytes() const;
 
  private:
   struct Comb {

@@ -55,6 +55,10 @@ double SdlMusic::position() const {
   return static_cast<double>(played_ % current_->loopFrames()) / kAudioSampleRate;
 }
 
+size_t SdlMusic::bytes() const {
+  return ahead_.capacity() * sizeof(int16_t) + kPieceFrames * kAudioChannels * sizeof(int16_t) + headBytes_.load();
+}
+
 bool SdlMusic::hasTrack(std::string_view name) const {
   std::lock_guard lock(mutex_);
   return tracks_.find(name) != tracks_.end();
@@ -80,7 +84,11 @@ void SdlMusic::produce() {
       headFor = generation_;
       std::shared_ptr<const MusicTrack> track = current_;
       lock.unlock();
+      // The old playhead goes first, so two tracks' buffers are never held at once.
+      head.reset();
+      headBytes_.store(0);
       head = track ? track->start() : nullptr;
+      headBytes_.store(head ? head->bytes() : 0);
       lock.lock();
       continue;
     }

@@ -34,6 +34,7 @@ class SdlMusic final : public MusicSource {
   bool isPlaying() const override;
   std::string track() const override;
   double position() const override;
+  size_t bytes() const override;
 
   static constexpr size_t kAheadFrames = 16384;  // made ahead of the card at most
   static constexpr size_t kPieceFrames = 2048;   // made at a time
@@ -57,6 +58,7 @@ class SdlMusic final : public MusicSource {
   uint64_t played_ = 0;               // frames of the current track the card has taken
   float gain_ = 1.0f;                 // follows the mute switch over a few milliseconds, so muting never clicks
   std::atomic<bool> muted_{false};
+  std::atomic<size_t> headBytes_{0};  // what the producer's playhead holds
   bool quit_ = false;
   std::thread producer_;
 };

@@ -47,6 +47,14 @@ SongStream::SongStream(std::shared_ptr<const Song> song, float gain)
   if (hasRoom_) reverb_.emplace(song_->reverb.size, song_->reverb.damp);
 }
 
+size_t SongStream::bytes() const {
+  size_t floats = 0;
+  for (const std::vector<float>* v :
+       {&dry_, &echoSend_, &roomSend_, &scratch_, &piece_, &echoPiece_, &roomPiece_, &lineL_, &lineR_})
+    floats += v->capacity();
+  return floats * sizeof(float) + (reverb_ ? reverb_->bytes() : 0);
+}
+
 void SongStream::addNote(const ScheduledNote& note, uint64_t start) {
   const Instrument& inst = song_->instruments.at(*note.instrument);
   VoicePlay play = note.play;

@@ -33,6 +33,8 @@ class SongStream {
 
   // Frames a note may ring past its start at most (the longest note of the song).
   size_t longestNoteFrames() const { return longestNote_; }
+  // Bytes of the rings and delay lines.
+  size_t bytes() const;
 
  private:
   static constexpr size_t kPieceFrames = 2048;  // made at a time

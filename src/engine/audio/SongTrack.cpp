@@ -10,6 +10,7 @@ class SongPlayhead final : public MusicPlayhead {
  public:
   SongPlayhead(std::shared_ptr<const Song> song, float gain) : stream_(std::move(song), gain) {}
   void render(int16_t* out, size_t frames) override { stream_.render(out, frames); }
+  size_t bytes() const override { return stream_.bytes(); }
 
  private:
   SongStream stream_;

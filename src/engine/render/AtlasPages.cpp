@@ -50,6 +50,10 @@ int AtlasPages::pageCount() const {
   return n;
 }
 
+bool AtlasPages::hasPage(int page) const {
+  return page >= 0 && page < static_cast<int>(pages_.size()) && pages_[static_cast<size_t>(page)] != nullptr;
+}
+
 bool AtlasPages::needsOwnPage(int width, int height) const {
   // Atlases of small pages (texts) share every page.
   if (sharedSize_ == pageSize_) return false;
@@ -66,12 +70,31 @@ void AtlasPages::releasePage(int page) {
     pages_[static_cast<size_t>(page)].reset();
 }
 
+size_t AtlasPages::pageBytes(const Page& p) const {
+  return static_cast<size_t>(p.width) * p.height * 4 * ((keepPixels_ ? 1 : 0) + (p.texture ? 1 : 0));
+}
+
 size_t AtlasPages::bytes() const {
   size_t total = 0;
   for (const auto& p : pages_)
-    if (p)
-      total += static_cast<size_t>(p->width) * p->height * 4 *
-               ((keepPixels_ ? 1 : 0) + (p->texture ? 1 : 0));
+    if (p) total += pageBytes(*p);
+  return total;
+}
+
+size_t AtlasPages::sharedPageBytes() const {
+  return static_cast<size_t>(sharedSize_) * sharedSize_ * 4 * ((keepPixels_ ? 1 : 0) + (textures_ ? 1 : 0));
+}
+
+int AtlasPages::ownPageCount() const {
+  int n = 0;
+  for (const auto& p : pages_) n += p && p->own;
+  return n;
+}
+
+size_t AtlasPages::ownBytes() const {
+  size_t total = 0;
+  for (const auto& p : pages_)
+    if (p && p->own) total += pageBytes(*p);
   return total;
 }
 
@@ -92,12 +115,16 @@ AtlasPages::Page* AtlasPages::newPage(int width, int height, int& index) {
   return free->get();
 }
 
-bool AtlasPages::add(SDL_Surface* image, Placement& out) {
+bool AtlasPages::add(SDL_Surface* image, Placement& out, bool newPageAllowed) {
   if (!image || image->w > maxImageSize() || image->h > maxImageSize()) return false;
-  sdl::Surface converted(SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0));
-  if (!converted) return false;
+  if (image->format->palette) {
+    // Pixel conversion does not do palettes: a converted copy first (small images only use them).
+    sdl::Surface converted(SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0));
+    return converted && add(converted.get(), out, newPageAllowed);
+  }
   // The padding is left transparent around each image so filtering never picks up a neighbour.
-  int w = converted->w + kPadding, h = converted->h + kPadding;
+  const int iw = image->w, ih = image->h;
+  int w = iw + kPadding, h = ih + kPadding;
   int x = 0, y = 0;
   Page* page = nullptr;
   int index = 0;
@@ -108,11 +135,11 @@ bool AtlasPages::add(SDL_Surface* image, Placement& out) {
     }
     ++index;
   }
-  if (!page && pageCount() >= maxPages_) return false;
+  if (!page && (!newPageAllowed || pageCount() >= maxPages_)) return false;
   if (!page) {
     // Past half a shared page an image would leave most of one empty: it gets its own, just
     // its size (rounded up to whole 4-pixel steps).
-    const bool own = needsOwnPage(converted->w, converted->h);
+    const bool own = needsOwnPage(iw, ih);
     auto fit = [](int side) { return (side + kPadding + 3) / 4 * 4; };
     page = own ? newPage(fit(w), fit(h), index) : newPage(sharedSize_, sharedSize_, index);
     if (!page || !page->packer.insert(w, h, x, y)) return false;
@@ -120,32 +147,47 @@ bool AtlasPages::add(SDL_Surface* image, Placement& out) {
   }
   x += kPadding / 2;
   y += kPadding / 2;
-  SDL_Rect dst{x, y, converted->w, converted->h};
   out.texture = page->texture.get();
   out.page = index;
   out.u0 = static_cast<float>(x) / static_cast<float>(page->width);
   out.v0 = static_cast<float>(y) / static_cast<float>(page->height);
-  out.u1 = static_cast<float>(x + converted->w) / static_cast<float>(page->width);
-  out.v1 = static_cast<float>(y + converted->h) / static_cast<float>(page->height);
-  if (!keepPixels_) {
-    out.pixels = {};
-    return SDL_UpdateTexture(page->texture.get(), &dst, converted->pixels, converted->pitch) == 0;
-  }
-  for (int row = 0; row < converted->h; ++row) {
-    const auto* src =
-        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(converted->pixels) +
-                                          static_cast<size_t>(row) * converted->pitch);
-    std::copy(src, src + converted->w,
-              page->pixels.begin() + static_cast<long>(y + row) * page->width + x);
-  }
-  const uint32_t* first = page->pixels.data() + static_cast<size_t>(y) * page->width + x;
-  if (page->texture && SDL_UpdateTexture(page->texture.get(), &dst, first, page->width * 4) != 0)
+  out.u1 = static_cast<float>(x + iw) / static_cast<float>(page->width);
+  out.v1 = static_cast<float>(y + ih) / static_cast<float>(page->height);
+  const bool locked = SDL_MUSTLOCK(image) && SDL_LockSurface(image) == 0;
+  const bool ok = keepPixels_ ? copyToPixels(*page, image, x, y) : upload(*page, image, x, y);
+  if (locked) SDL_UnlockSurface(image);
+  out.pixels = keepPixels_ ? PixelImage{page->pixels.data(), page->width, page->width, page->height} : PixelImage{};
+  return ok;
+}
+
+// Straight into the CPU copy, converted on the way (no whole converted copy of a big image),
+// then to the texture where there is one, and premultiplied for our rasteriser.
+bool AtlasPages::copyToPixels(Page& page, SDL_Surface* image, int x, int y) {
+  uint32_t* first = page.pixels.data() + static_cast<size_t>(y) * page.width + x;
+  const int pitch = page.width * 4;
+  if (SDL_ConvertPixels(image->w, image->h, image->format->format, image->pixels, image->pitch,
+                        SDL_PIXELFORMAT_ARGB8888, first, pitch) != 0)
     return false;
-  for (int row = 0; row < converted->h; ++row) {
-    premultiply(page->pixels.data() + static_cast<size_t>(y + row) * page->width + x,
-                static_cast<size_t>(converted->w));
+  SDL_Rect dst{x, y, image->w, image->h};
+  if (page.texture && SDL_UpdateTexture(page.texture.get(), &dst, first, pitch) != 0) return false;
+  for (int row = 0; row < image->h; ++row)
+    premultiply(first + static_cast<size_t>(row) * page.width, static_cast<size_t>(image->w));
+  return true;
+}
+
+// To the texture a band of rows at a time, so a big image is never held converted whole.
+bool AtlasPages::upload(Page& page, SDL_Surface* image, int x, int y) {
+  constexpr int kBand = 64;  // rows
+  std::vector<uint32_t> band(static_cast<size_t>(image->w) * std::min(kBand, image->h));
+  for (int row = 0; row < image->h; row += kBand) {
+    const int rows = std::min(kBand, image->h - row);
+    const auto* src = static_cast<const uint8_t*>(image->pixels) + static_cast<size_t>(row) * image->pitch;
+    if (SDL_ConvertPixels(image->w, rows, image->format->format, src, image->pitch, SDL_PIXELFORMAT_ARGB8888,
+                          band.data(), image->w * 4) != 0)
+      return false;
+    SDL_Rect dst{x, y + row, image->w, rows};
+    if (SDL_UpdateTexture(page.texture.get(), &dst, band.data(), image->w * 4) != 0) return false;
   }
-  out.pixels = {page->pixels.data(), page->width, page->width, page->height};
   return true;
 }
 

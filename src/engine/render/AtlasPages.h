@@ -34,15 +34,24 @@ class AtlasPages {
 
   // Largest image side that fits on a page.
   int maxImageSize() const { return pageSize_ - 2 * kPadding; }
-  // Copies the image (any pixel format) into a page; false if it is too big or upload fails.
-  bool add(SDL_Surface* image, Placement& out);
+  // Copies the image (any pixel format) into a page; false if it is too big or upload fails,
+  // or, without newPageAllowed, when no page made so far has room.
+  bool add(SDL_Surface* image, Placement& out, bool newPageAllowed = true);
   int pageCount() const;
+  // Page numbers run below this; a released number holds no page until it is given again.
+  int pageSlots() const { return static_cast<int>(pages_.size()); }
+  bool hasPage(int page) const;
   // The largest page side (what the renderer allows, at most the preferred size).
   int pageSize() const { return pageSize_; }
   // The side of the pages small images share.
   int sharedPageSize() const { return sharedSize_; }
   // Bytes of pixels the pages hold (texture, and CPU copy where kept).
   size_t bytes() const;
+  // The same for the pages of one image each only.
+  int ownPageCount() const;
+  size_t ownBytes() const;
+  // Bytes one shared page takes.
+  size_t sharedPageBytes() const;
   bool full() const { return pageCount() >= maxPages_; }
   // Empties a page for new images (whatever was drawn from it must have been flushed).
   void resetPage(int page);
@@ -60,6 +69,9 @@ class AtlasPages {
 
  private:
   struct Page;
+  size_t pageBytes(const Page& page) const;
+  bool copyToPixels(Page& page, SDL_Surface* image, int x, int y);
+  bool upload(Page& page, SDL_Surface* image, int x, int y);
   SDL_Renderer* renderer_;
   Page* newPage(int width, int height, int& index);
   int pageSize_;

@@ -40,6 +40,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const SdlCanvasConfig& config)
                                            wantsPixels(renderer, config))) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   text_->setBeforePageReuse([this] { flush(); });
+  sprites_->setBeforePageDrop([this] { flush(); });
   batch_.vertices.reserve(16384);
   batch_.indices.reserve(32768);
 }

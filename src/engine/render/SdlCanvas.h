@@ -32,7 +32,7 @@ struct SdlCanvasConfig {
   // "" = sprites/ and fonts/ of the asset folder found at run time (core/AssetFolder.h).
   std::string spriteRoot;  // scanned recursively for *.svg
   std::string fontRoot;    // holds the display and body faces
-  size_t textCacheBytes = 32u << 20;  // cached text images (atlas pages and own textures), bytes
+  size_t textCacheBytes = 8u << 20;  // cached text images (atlas pages and own images), bytes
   // On software targets, fill untextured batches with our own span rasteriser instead of
   // SDL's software geometry (same vertices and result, several times faster).
   bool ownRasterizer = true;
@@ -94,6 +94,9 @@ class SdlCanvas final : public Canvas {
   // that a loading screen pays for it instead of the first frame that shows it.
   bool prepareSprite(SpriteId id, float pixelsPerUnit);
   SDL_Renderer* renderer() const { return renderer_; }
+  // The image caches, for memory reports.
+  const SpriteLibrary& spriteLibrary() const { return *sprites_; }
+  const TextRenderer& textRenderer() const { return *text_; }
   // The surface a software renderer draws into; untextured batches are then rasterised straight
   // into it (if the config allows and the format is 32-bit xRGB). Null switches that off.
   void setSoftwareTarget(SDL_Surface* surface);

@@ -69,8 +69,31 @@ const SpriteInfo* SpriteLibrary::info(SpriteId id) const {
   return &sprites_[static_cast<size_t>(id)].info;
 }
 
+int SpriteLibrary::imageCount() const {
+  return static_cast<int>(
+      std::count_if(regions_.begin(), regions_.end(), [](const auto& r) { return r.second.page >= 0; }));
+}
+
+std::vector<SpriteLibrary::HeldImage> SpriteLibrary::heldImages() const {
+  std::vector<HeldImage> out;
+  for (const auto& [key, c] : regions_) {
+    if (c.page < 0) continue;
+    HeldImage h;
+    h.name = sprites_[static_cast<size_t>(key >> 32)].info.name;
+    h.page = c.page;
+    h.large = c.largeBytes > 0;
+    h.framesIdle = frame_ - c.lastUsed;
+    h.width = c.width;
+    h.height = c.height;
+    out.push_back(h);
+  }
+  return out;
+}
+
 int SpriteLibrary::atlasPageCount() const { return atlas_->pageCount(); }
 size_t SpriteLibrary::atlasBytes() const { return atlas_->bytes(); }
+int SpriteLibrary::largeImageCount() const { return atlas_->ownPageCount(); }
+size_t SpriteLibrary::largeImageBytes() const { return atlas_->ownBytes(); }
 
 bool SpriteLibrary::region(SpriteId id, float pixelsPerUnit, Region& out) {
   if (id < 0 || id >= count() || !(pixelsPerUnit > 0.0f)) return false;
@@ -101,9 +124,12 @@ bool SpriteLibrary::region(SpriteId id, float pixelsPerUnit, Region& out) {
   sdl::Surface img(rw ? IMG_LoadSizedSVG_RW(rw, pw, ph) : nullptr);
   if (rw) SDL_RWclose(rw);
   AtlasPages::Placement p;
-  if (img && atlas_->add(img.get(), p) && (p.texture || p.pixels)) {
+  const bool placed = img && (c.largeBytes > 0 ? atlas_->add(img.get(), p) : addShared(img.get(), p));
+  if (placed && (p.texture || p.pixels)) {
     r = {p.texture, p.pixels, p.u0, p.v0, p.u1, p.v1};
     c.page = p.page;
+    c.width = img->w;
+    c.height = img->h;
     if (!atlas_->isOwnPage(c.page)) c.largeBytes = 0;
     largeBytes_ += c.largeBytes;
     ++rasterCount_;
@@ -126,6 +152,87 @@ void SpriteLibrary::setTexturesWanted(bool wanted) {
   largeBytes_ = 0;
 }
 
+void SpriteLibrary::newFrame() {
+  ++frame_;
+  // Over the budgets, what a scene before left goes: large images idle long enough, then
+  // shared pages mostly of idle images (the few still drawn are made again on a page in use).
+  bool released = false;
+  while (largeBytes_ > kLargeImageBytes) {
+    auto victim = regions_.end();
+    for (auto it = regions_.begin(); it != regions_.end(); ++it) {
+      const Cached& c = it->second;
+      if (c.largeBytes == 0 || c.lastUsed + kIdleFrames > frame_) continue;
+      if (victim == regions_.end() || c.lastUsed < victim->second.lastUsed) victim = it;
+    }
+    if (victim == regions_.end()) break;
+    dropImage(victim);
+    released = true;
+  }
+  for (int page; sharedBytes() > kSharedImageBytes && (page = idlestSharedPage()) >= 0; released = true)
+    dropSharedPage(page, true);
+#if defined(__GLIBC__)
+  if (released) malloc_trim(0);
+#else
+  (void)released;
+#endif
+}
+
+bool SpriteLibrary::addShared(SDL_Surface* image, AtlasPages::Placement& out) {
+  if (atlas_->add(image, out, false)) return true;
+  if (sharedBytes() + atlas_->sharedPageBytes() > kSharedImageBytes) {
+    if (int page = idlestSharedPage(); page >= 0) {
+      dropSharedPage(page, false);
+      if (atlas_->add(image, out, false)) return true;
+    }
+  }
+  return atlas_->add(image, out, true);
+}
+
+size_t SpriteLibrary::sharedBytes() const { return atlas_->bytes() - atlas_->ownBytes(); }
+
+int SpriteLibrary::idlestSharedPage() const {
+  struct Use {
+    uint64_t newest = 0;    // frame any image of the page was last drawn
+    double idleArea = 0.0;  // pixels of images idle kIdleFrames or more
+  };
+  std::vector<Use> use(static_cast<size_t>(atlas_->pageSlots()));
+  for (const auto& [key, c] : regions_) {
+    if (c.page < 0 || c.largeBytes > 0) continue;
+    Use& u = use[static_cast<size_t>(c.page)];
+    u.newest = std::max(u.newest, c.lastUsed);
+    if (c.lastUsed + kIdleFrames <= frame_)
+      u.idleArea += static_cast<double>(c.width + AtlasPages::kPadding) * (c.height + AtlasPages::kPadding);
+  }
+  const double pageArea = static_cast<double>(atlas_->sharedPageSize()) * atlas_->sharedPageSize();
+  int best = -1;
+  for (size_t p = 0; p < use.size(); ++p) {
+    const int page = static_cast<int>(p);
+    // Not one drawn from in this frame: the pending batch may still use it.
+    if (!atlas_->hasPage(page) || atlas_->isOwnPage(page) || use[p].newest >= frame_) continue;
+    const bool empty = use[p].newest == 0;
+    if (!empty && use[p].idleArea < kMostlyIdle * pageArea) continue;
+    if (best < 0 || empty || use[p].idleArea > use[static_cast<size_t>(best)].idleArea) best = page;
+    if (empty) break;
+  }
+  return best;
+}
+
+void SpriteLibrary::dropSharedPage(int page, bool release) {
+  if (beforeDrop_) beforeDrop_();
+  std::erase_if(regions_, [page](const auto& r) { return r.second.page == page; });
+  if (release)
+    atlas_->releasePage(page);
+  else
+    atlas_->resetPage(page);
+}
+
+void SpriteLibrary::dropImage(std::unordered_map<uint64_t, Cached>::iterator it) {
+  if (beforeDrop_) beforeDrop_();
+  atlas_->releasePage(it->second.page);
+  largeBytes_ -= it->second.largeBytes;
+  regions_.erase(it);
+}
+
 void SpriteLibrary::makeRoomForLargeImage(size_t bytes) {
   bool released = false;
   while (largeBytes_ + bytes > kLargeImageBytes) {
@@ -137,9 +244,7 @@ void SpriteLibrary::makeRoomForLargeImage(size_t bytes) {
       if (victim == regions_.end() || c.lastUsed < victim->second.lastUsed) victim = it;
     }
     if (victim == regions_.end()) break;
-    atlas_->releasePage(victim->second.page);
-    largeBytes_ -= victim->second.largeBytes;
-    regions_.erase(victim);
+    dropImage(victim);
     released = true;
   }
 #if defined(__GLIBC__)

@@ -21,8 +21,8 @@ SDL_Color unpack(uint32_t v) {
           static_cast<Uint8>(v)};
 }
 constexpr int kMaxPixelSize = 512;
-constexpr int kPageSize = 1024;
-constexpr size_t kPageBytes = size_t{kPageSize} * kPageSize * 8u;  // GPU texture and CPU copy
+// Small pages, so that the stale ones (hit numbers long gone) can go without taking the HUD's.
+constexpr int kPageSize = 512;
 
 }  // namespace
 
@@ -42,27 +42,37 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, const std::string& fontRoot, 
       fonts_(std::make_unique<FontLibrary>(fontRoot)),
       budget_(budget),
       keepPixels_(keepPixels) {
-  // Half the budget may go to atlas pages, the rest to texts too big for them.
-  int pages = static_cast<int>(std::min<size_t>(8, budget / 2 / kPageBytes));
-  if (pages > 0) {
-    atlas_ = std::make_unique<AtlasPages>(renderer, kPageSize, pages, keepPixels);
-    budget_ = budget - static_cast<size_t>(pages) * kPageBytes;
-  }
+  // Pages and texts too big for them share the budget; below one page, every text has its own.
+  atlas_ = std::make_unique<AtlasPages>(renderer, kPageSize, 1 << 20, keepPixels);
+  if (atlas_->sharedPageBytes() > budget) atlas_.reset();
 }
 
 TextRenderer::~TextRenderer() {
   for (auto& [key, e] : entries_) {
-    if (e.page < 0) SDL_DestroyTexture(e.image.texture);
+    if (e.page < 0 && e.image.texture) SDL_DestroyTexture(e.image.texture);
   }
 }
 
 int TextRenderer::atlasPageCount() const { return atlas_ ? atlas_->pageCount() : 0; }
+int TextRenderer::ownImageCount() const {
+  return static_cast<int>(
+      std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return e.second.page < 0; }));
+}
+size_t TextRenderer::atlasBytes() const { return atlas_ ? atlas_->bytes() : 0; }
 
 void TextRenderer::setTexturesWanted(bool wanted) {
-  if (!atlas_ || wanted == atlas_->texturesWanted()) return;
-  atlas_->setTexturesWanted(wanted);
-  if (!atlas_->texturesWanted()) return;
-  for (int page = 0; page < atlasPageCount(); ++page) emptyPage(page);
+  wanted = wanted || !keepPixels_;
+  if (wanted == textures_) return;
+  textures_ = wanted;
+  if (atlas_) atlas_->setTexturesWanted(wanted);
+  if (!wanted) return;
+  // Images made without textures cannot be drawn by SDL: they are made again.
+  std::vector<Key> bare;
+  for (const auto& [key, e] : entries_)
+    if (e.page < 0 && !e.image.texture) bare.push_back(key);
+  for (const Key& k : bare) evict(k);
+  for (int page = 0; atlas_ && page < atlas_->pageSlots(); ++page)
+    if (atlas_->hasPage(page)) emptyPage(page);
 }
 
 bool TextRenderer::hasFont(std::string_view face) const { return fonts_->has(face); }
@@ -145,7 +155,8 @@ const TextRenderer::Image* TextRenderer::get(const TextStyle& style, std::string
   if (page < 0) {
     e.pixels = std::move(pixels);
     if (!e.pixels.empty()) e.image.pixels = {e.pixels.data(), img.width, img.width, img.height};
-    e.bytes = static_cast<size_t>(img.width) * static_cast<size_t>(img.height) * 8u;  // GPU + CPU
+    const size_t copies = (e.pixels.empty() ? 0u : 1u) + (img.texture ? 1u : 0u);
+    e.bytes = static_cast<size_t>(img.width) * static_cast<size_t>(img.height) * 4u * copies;
   }
   e.lastFrame = frame_;
   e.lru = lru_.begin();
@@ -158,16 +169,18 @@ const TextRenderer::Image* TextRenderer::get(const TextStyle& style, std::string
 void TextRenderer::evict(const Key& key) {
   auto it = entries_.find(key);
   if (it == entries_.end()) return;
-  if (it->second.page < 0) SDL_DestroyTexture(it->second.image.texture);
+  if (it->second.page < 0 && it->second.image.texture) SDL_DestroyTexture(it->second.image.texture);
   bytes_ -= it->second.bytes;
   lru_.erase(it->second.lru);
   entries_.erase(it);
 }
 
-// Own textures over the budget go, least recently used first, but none used this frame.
+size_t TextRenderer::totalBytes() const { return bytes_ + atlasBytes(); }
+
+// Own images over the budget go, least recently used first, but none used this frame.
 void TextRenderer::evictOverBudget() {
   auto k = lru_.end();
-  while (bytes_ > budget_ && k != lru_.begin()) {
+  while (totalBytes() > budget_ && k != lru_.begin()) {
     --k;
     auto e = entries_.find(*k);
     if (e == entries_.end()) continue;
@@ -180,31 +193,38 @@ void TextRenderer::evictOverBudget() {
 }
 
 int TextRenderer::stalestPage() const {
-  std::vector<uint64_t> newest(static_cast<size_t>(atlasPageCount()), 0);
+  if (!atlas_) return -1;
+  std::vector<uint64_t> newest(static_cast<size_t>(atlas_->pageSlots()), 0);
   for (const auto& [key, e] : entries_) {
     if (e.page >= 0) newest[static_cast<size_t>(e.page)] = std::max(newest[static_cast<size_t>(e.page)], e.lastFrame);
   }
   int best = -1;
   for (size_t p = 0; p < newest.size(); ++p) {
-    if (newest[p] < frame_ && (best < 0 || newest[p] < newest[static_cast<size_t>(best)])) {
+    if (atlas_->hasPage(static_cast<int>(p)) && newest[p] < frame_ &&
+        (best < 0 || newest[p] < newest[static_cast<size_t>(best)])) {
       best = static_cast<int>(p);
     }
   }
   return best;
 }
 
-void TextRenderer::emptyPage(int page) {
+void TextRenderer::emptyPage(int page, bool release) {
   if (beforeReuse_) beforeReuse_();
   std::vector<Key> victims;
   for (const auto& [key, e] : entries_) {
     if (e.page == page) victims.push_back(key);
   }
   for (const Key& k : victims) evict(k);
-  atlas_->resetPage(page);
+  if (release)
+    atlas_->releasePage(page);
+  else
+    atlas_->resetPage(page);
 }
 
 void TextRenderer::endFrame() {
   evictOverBudget();
+  // Still over (a busy frame opened pages): the stalest pages are freed.
+  for (int page; totalBytes() > budget_ && (page = stalestPage()) >= 0;) emptyPage(page, true);
   ++frame_;
 }
 
@@ -266,16 +286,19 @@ bool TextRenderer::rasterise(const Key& key, Image& out, std::vector<uint32_t>& 
   out.boxWidth = static_cast<float>(base->w);
   out.baseline = static_cast<float>(o + TTF_FontAscent(font));
   out.lineHeight = static_cast<float>((lines - 1) * TTF_FontLineSkip(font) + TTF_FontHeight(font) + 2 * o);
-  if (atlas_) {
+  if (atlas_ && w <= atlas_->maxImageSize() && h <= atlas_->maxImageSize()) {
     AtlasPages::Placement p;
-    bool placed = atlas_->add(composite.get(), p);
-    if (!placed && atlas_->full() && w <= atlas_->maxImageSize() && h <= atlas_->maxImageSize()) {
-      int victim = stalestPage();
-      if (victim >= 0) {
+    bool placed = atlas_->add(composite.get(), p, false);
+    if (!placed && totalBytes() + atlas_->sharedPageBytes() > budget_) {
+      // No room, and no budget for another page: the page drawn least recently is emptied
+      // for it, never one drawn from in this frame.
+      if (int victim = stalestPage(); victim >= 0) {
         emptyPage(victim);
-        placed = atlas_->add(composite.get(), p);
+        placed = atlas_->add(composite.get(), p, false);
       }
     }
+    // Every page in use this frame: one more, over the budget until the frame ends.
+    if (!placed) placed = atlas_->add(composite.get(), p, true);
     if (placed) {
       page = p.page;
       out.texture = p.texture;
@@ -297,6 +320,8 @@ bool TextRenderer::rasterise(const Key& key, Image& out, std::vector<uint32_t>& 
     }
     premultiply(pixels.data(), pixels.size());
   }
+  // Drawn from the CPU copy by our rasteriser, a texture would be a second copy nobody reads.
+  if (!textures_) return true;
   SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, composite.get());
   if (!tex) return false;
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);

@@ -1,9 +1,10 @@
 #pragma once
 // Text through SDL_ttf. Each distinct (face, pixel size, string, colours, outline, shadow) is
 // rasterised once and reused. Images go into shared atlas pages, so many texts make one draw
-// call; when the pages are full, the page used least recently is emptied (never one used in
-// the current frame). Texts too big for a page get their own texture, evicted least recently
-// used first once over the byte budget.
+// call. Pages and texts too big for them (each an image of its own: a texture, or only the CPU
+// copy where our rasteriser draws) share one byte budget: past it, a full page is emptied for
+// new texts, and at the end of a frame own images then pages go, least recently used first,
+// never one drawn from in the current frame.
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -53,12 +54,16 @@ class TextRenderer {
   // Called before an atlas page is emptied, so that pending drawing from it goes out first.
   void setBeforePageReuse(std::function<void()> flush) { beforeReuse_ = std::move(flush); }
   int atlasPageCount() const;
+  size_t atlasBytes() const;
   // See AtlasPages::setTexturesWanted: drawing from the CPU copies only, atlas pages need no
   // texture. Turning textures back on empties the pages, so their texts are made again.
   void setTexturesWanted(bool wanted);
   int renders() const { return renders_; }
+  // Bytes of the texts too big for a page (own texture and CPU copy).
   size_t cachedBytes() const { return bytes_; }
   int cachedCount() const { return static_cast<int>(entries_.size()); }
+  // Texts too big for a page, each with an image of its own.
+  int ownImageCount() const;
   bool hasFont(std::string_view face) const;
   bool covers(std::string_view face, std::string_view utf8);
 
@@ -85,15 +90,18 @@ class TextRenderer {
   bool rasterise(const Key& key, Image& out, std::vector<uint32_t>& pixels, int& page);
   void evict(const Key& key);
   void evictOverBudget();
+  size_t totalBytes() const;
   int stalestPage() const;
-  void emptyPage(int page);
+  // Evicts the page's texts; the page is kept for new ones, or with `release` freed.
+  void emptyPage(int page, bool release = false);
 
   SDL_Renderer* renderer_;
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<AtlasPages> atlas_;  // null when the budget is below one page
   std::function<void()> beforeReuse_;
-  size_t budget_;
+  size_t budget_;  // bytes of pages and own images together
   bool keepPixels_;
+  bool textures_ = true;  // see setTexturesWanted
   size_t bytes_ = 0;
   int renders_ = 0;
   std::unordered_map<Key, Entry, KeyHash> entries_;

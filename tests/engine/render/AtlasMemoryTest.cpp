@@ -7,6 +7,7 @@
 
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderTestSupport.h"
+#include "engine/render/SpriteLibrary.h"
 
 namespace ink {
 namespace {
@@ -27,6 +28,9 @@ class AtlasMemory : public ::testing::TestWithParam<bool> {
     for (const char* name : {"a", "b", "c"}) svg(name, 3000, 1700);
     svg("small1", 200, 100);
     svg("small2", 300, 150);
+    // 500 px squares at 64 px per unit: four fill a shared page.
+    for (const char* name : {"k", "a0", "a1", "a2", "a3", "a4", "a5", "a6", "b0", "b1", "b2", "b3"})
+      svg(name, 780, 780);
     SdlCanvasConfig c;
     c.spriteRoot = root_.string();
     c.ownRasterizer = GetParam();
@@ -79,6 +83,26 @@ TEST_P(AtlasMemory, ImagesOfEarlierScenesMakeRoomForTheNextOnes) {
   frame({"b", "c", "a"});                    // a is made again; what this frame drew stays
   EXPECT_EQ(canvas.spriteRasterCount(), 4);
   EXPECT_EQ(canvas.spriteAtlasBytes(), 3 * kLarge);
+  EXPECT_GT(test::colorDistance(target_->pixel(32, 32), Color::black()), 0.5f);
+}
+
+TEST_P(AtlasMemory, IdleSharedPagesGoAndAreMadeAgainWhenDrawn) {
+  SdlCanvas& canvas = target_->canvas();
+  const uint64_t idle = SpriteLibrary::kIdleFrames + 1;
+  frame({"k", "a0", "a1", "a2", "a3", "a4", "a5", "a6"});  // a scene fills two shared pages
+  EXPECT_EQ(canvas.spriteAtlasBytes(), 2 * kShared);
+  // The next scene draws k and four more: a third page, until the idle one can go.
+  for (uint64_t f = 0; f < idle; ++f) frame({"k", "b0", "b1", "b2", "b3"});
+  EXPECT_EQ(canvas.spriteAtlasBytes(), 2 * kShared);  // the budget: a3..a6's page went
+  EXPECT_EQ(canvas.spriteRasterCount(), 12);          // k's page (back within the budget) stayed
+  frame({"k", "a4"});  // drawn again: made again, on a new page while the others are in use
+  EXPECT_EQ(canvas.spriteRasterCount(), 13);
+  EXPECT_EQ(canvas.spriteAtlasBytes(), 3 * kShared);
+  EXPECT_GT(test::colorDistance(target_->pixel(32, 32), Color::black()), 0.5f);
+  // k's page is mostly idle (a0..a2): it goes, and k, still drawn, is made again beside a4.
+  for (uint64_t f = 0; f < idle; ++f) frame({"b0", "b1", "b2", "b3", "a4", "k"});
+  EXPECT_EQ(canvas.spriteRasterCount(), 14);
+  EXPECT_EQ(canvas.spriteAtlasBytes(), 2 * kShared);
   EXPECT_GT(test::colorDistance(target_->pixel(32, 32), Color::black()), 0.5f);
 }
 

@@ -14,6 +14,9 @@ int litPixels(OffscreenTarget& t, int x0, int y0, int x1, int y1) {
   return n;
 }
 
+// One text page, CPU copy or texture: 512 px square, 4 bytes a pixel.
+constexpr size_t kPageBytes = size_t{512} * 512 * 4;
+
 // Runs with our software fill and with SDL's.
 class SdlCanvasText : public ::testing::TestWithParam<bool> {
  protected:
@@ -157,14 +160,14 @@ TEST_P(SdlCanvasText, TextsShareAtlasPagesAndAFullPageIsReusedWhenStale) {
   canvas.endFrame();
   EXPECT_EQ(canvas.drawCalls(), 1);
 
-  // A budget of exactly one page (plus as much for big texts): big texts fill it in a few frames.
-  SdlCanvasConfig onePage = config();
-  onePage.textCacheBytes = size_t{1024} * 1024 * 8 * 2;
-  OffscreenTarget t(400, 200, onePage);
+  // A budget of two pages: big texts fill one in a few of them.
+  SdlCanvasConfig twoPages = config();
+  twoPages.textCacheBytes = 2 * kPageBytes;
+  OffscreenTarget t(400, 200, twoPages);
   SdlCanvas& c = t.canvas();
   c.setView(Affine{1, 0, 0, -1, 0, 200});
   TextStyle big = style;
-  big.size = 120;
+  big.size = 60;  // a few to a page
   auto frame = [&](int first, int count) {
     c.beginFrame();
     c.clear(Color::black());
@@ -173,21 +176,48 @@ TEST_P(SdlCanvasText, TextsShareAtlasPagesAndAFullPageIsReusedWhenStale) {
     }
     c.endFrame();
   };
-  // More than a page holds: the page is never emptied under texts of the frame being drawn,
-  // the overflow gets own textures.
+  // More than the budget holds in one frame: pages are never emptied under texts of the frame
+  // being drawn, more are opened for it.
   frame(0, 20);
   int afterFirst = c.textRenders();
   EXPECT_EQ(afterFirst, 20);
-  EXPECT_EQ(c.textAtlasPageCount(), 1);
+  EXPECT_GT(c.textAtlasPageCount(), 2);
   frame(0, 20);  // all cached
   EXPECT_EQ(c.textRenders(), afterFirst);
-  frame(100, 1);  // the full page is stale now: emptied and reused
+  frame(100, 1);  // then the stale pages go down to the budget
   EXPECT_EQ(c.textRenders(), afterFirst + 1);
+  EXPECT_LE(c.textAtlasPageCount(), 2);
   EXPECT_GT(litPixels(t, 0, 0, 400, 200), 500);  // and the new text is really drawn
-  frame(0, 1);  // went with its page: rendered again
+  frame(0, 1);  // went with its page: made again, on a page rebuilt for it
   EXPECT_EQ(c.textRenders(), afterFirst + 2);
-  frame(19, 1);  // had its own texture: still cached
+  EXPECT_GT(litPixels(t, 0, 0, 400, 200), 500);
+  frame(19, 1);  // drawn last before: its page stayed
   EXPECT_EQ(c.textRenders(), afterFirst + 2);
+  frame(100, 1);
+  EXPECT_EQ(c.textRenders(), afterFirst + 2);
+}
+
+// A fight: a HUD label every frame and hit numbers that show for a few frames each, thousands
+// of them. The pages of numbers long gone are reused; the HUD's page and the budget hold.
+TEST_P(SdlCanvasText, HitNumbersRecycleStalePagesAndTheHudStays) {
+  SdlCanvasConfig fourPages = config();
+  fourPages.textCacheBytes = 4 * kPageBytes;
+  OffscreenTarget t(400, 200, fourPages);
+  SdlCanvas& c = t.canvas();
+  c.setView(Affine{1, 0, 0, -1, 0, 200});
+  int maxPages = 0;
+  for (int f = 0; f < 600; ++f) {
+    c.beginFrame();
+    c.clear(Color::black());
+    c.text(style, "Stage 60", Affine::translate({10, 180}));
+    for (int k = 0; k < 5; ++k) c.text(style, "-" + std::to_string(1000 + f * 5 + k), Affine::translate({10, 40}));
+    c.endFrame();
+    maxPages = std::max(maxPages, c.textAtlasPageCount());
+  }
+  EXPECT_EQ(c.textRenders(), 1 + 600 * 5);  // every number once, the label once
+  EXPECT_LE(maxPages, 4);
+  EXPECT_GT(litPixels(t, 10, 120, 200, 165), 50);  // the last frame's numbers are drawn
+  EXPECT_GT(litPixels(t, 10, 0, 200, 30), 50);     // and the label
 }
 
 TEST_P(SdlCanvasText, OutlineAndShadowSurroundTheFill) {
