@@ -13,6 +13,7 @@
 #include "game/companions/ShardShower.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyTemplates.h"
+#include "game/enemies/FireballFlight.h"
 #include "game/enemies/Projectile.h"
 #include "game/scenes/ArtTemplates.h"
 
@@ -46,17 +47,91 @@ void beamImpact(GameObject& root) {
   fx.spin = 360.0f;
 }
 
+// Boss 4's fireball: a comet turned along its fall with a short trail of embers. The ball goes
+// on through the floor (it is not stopped by the ground): under the line it is hidden, and a
+// splash of fire marks where it went in.
 void fireball(GameObject& root) {
-  auto& sr = root.AddComponent<SpriteRenderer>("fx/fireball");
+  constexpr float kFlameScale = 1.0f;  // the sprite's ball of fire is 0.52 units across at 1
+  GameObject& flame = root.world().create("Flame", &root);
+  flame.setLocalScale({kFlameScale, kFlameScale});
+  auto& sr = flame.AddComponent<SpriteRenderer>("fx/fireball");
   sr.sortingLayer = "Effect";
   sr.orderInLayer = 5;
-  root.setLocalScale({0.8f, 0.8f});
+  sr.visible = false;  // shown once it is turned along its flight: no sideways first frame
+  GameObject& trail = root.world().create("Trail", &root);
+  ParticleDef d;  // particles stay where they were let go: behind a moving ball, a trail
+  d.shape = ParticleDef::Shape::Sprite;
+  d.sprite = "fx/ember";
+  d.ratePerSecond = 45;
+  d.maxParticles = 24;
+  d.lifetime = {0.18f, 0.32f};
+  d.speed = {0.1f, 0.5f};
+  d.angle = {60, 120};  // heat rises a little
+  d.size = {0.22f, 0.36f};
+  d.sizeEnd = 0.3f;
+  d.spawnBox = {0.15f, 0.15f};
+  d.colorStart = Color(1.0f, 0.85f, 0.55f, 0.95f);
+  d.colorEnd = Color(0.9f, 0.25f, 0.05f, 0);
+  auto& ps = trail.AddComponent<ParticleSystem>(d);
+  ps.sortingLayer = "Effect";
+  ps.orderInLayer = 4;
+  root.AddComponent<RenderClip>(RenderClip::above(kFloorY));
   auto& rb = root.AddComponent<Rigidbody2D>();
   rb.setMass(1.0f);          // the boss's push of 200 gives it 4 units / s
-  rb.setGravityScale(0.3f);  // falls in a slow arc over its 1.5 s
+  rb.setGravityScale(1.0f);  // a real fall: the fan bends down as it goes
   rb.setFreezeRotation(true);
   root.AddComponent<CircleCollider2D>(0.3f, Vec2{}, true);
   root.AddComponent<Projectile>().TypeOfBullet = kBossBullet;
+  auto& look = root.AddComponent<FireballFlight>();
+  look.headAhead = 0.38f * kFlameScale;
+  look.splash = kFireSplashTemplate;
+}
+
+// Where a fireball goes into the ground: a flare on the floor line and embers thrown up. Only
+// what is above the line shows, so it reads as fire bursting out of the ground.
+void fireSplash(GameObject& root) {
+  root.AddComponent<RenderClip>(RenderClip::above(kFloorY));
+  GameObject& lit = root.world().create("Glow", &root);  // the ground lit where it went in
+  auto& glow = lit.AddComponent<SpriteRenderer>("fx/ember");
+  glow.sortingLayer = "Effect";
+  glow.orderInLayer = 6;
+  auto& fx = lit.AddComponent<SpriteEffect>();
+  fx.lifetime = 0.5f;
+  fx.destroyAtEnd = false;  // the embers are still flying
+  fx.scaleFrom = {3.0f, 1.6f};
+  fx.scaleTo = {8.0f, 2.6f};
+  fx.fadeStart = 0.3f;
+  GameObject& flare = root.world().create("Flare", &root);  // a tongue of fire out of the ground
+  flare.setLocalPosition({0, 0.1f, 0});
+  auto& tongue = flare.AddComponent<SpriteRenderer>("fx/fire_pillar");
+  tongue.sortingLayer = "Effect";
+  tongue.orderInLayer = 7;
+  auto& rise = flare.AddComponent<SpriteEffect>();
+  rise.lifetime = 0.4f;
+  rise.destroyAtEnd = false;
+  rise.scaleFrom = {0.4f, 0.12f};
+  rise.scaleTo = {0.7f, 0.45f};
+  rise.fadeStart = 0.25f;
+  GameObject& sparks = root.world().create("Embers", &root);
+  ParticleDef d;
+  d.shape = ParticleDef::Shape::Sprite;
+  d.sprite = "fx/ember";
+  d.burst = 12;
+  d.maxParticles = 12;
+  d.loop = false;
+  d.lifetime = {0.3f, 0.55f};
+  d.speed = {1.5f, 3.2f};
+  d.angle = {35, 145};
+  d.size = {0.12f, 0.24f};
+  d.sizeEnd = 0.4f;
+  d.gravity = {0, -9};
+  d.spawnBox = {0.4f, 0.05f};
+  d.colorStart = Color(1.0f, 0.9f, 0.6f, 1.0f);
+  d.colorEnd = Color(1.0f, 0.3f, 0.05f, 0);
+  auto& ps = sparks.AddComponent<ParticleSystem>(d);
+  ps.sortingLayer = "Effect";
+  ps.orderInLayer = 8;
+  root.world().destroy(&root, 0.6f);  // the last ember has faded
 }
 
 // The slam of boss 4's ultimate, at its feet: a shock ring, dust rising at the floor line while
@@ -106,6 +181,7 @@ void registerBossTemplates(Templates& templates) {
   });
   templates.add(kBeamImpactTemplate, beamImpact);
   templates.add(kFireballTemplate, fireball);
+  templates.add(kFireSplashTemplate, fireSplash);
   templates.add(kUltiRingTemplate, ultiRing);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Object templates of the bosses' skills: boss 3's aiming line, beam line and beam impact, boss 4's
-// falling fireball and the ring of its ultimate; and the wiring of a boss template to them.
+// falling fireball with its splash on the floor and the ring of its ultimate; and the wiring of a
+// boss template to them.
 namespace ink {
 class Templates;
 }  // namespace ink
@@ -13,6 +14,7 @@ inline constexpr const char* kAimLineTemplate = "Boss/AimLine";
 inline constexpr const char* kBeamLineTemplate = "Boss/BeamLine";
 inline constexpr const char* kBeamImpactTemplate = "Boss/BeamImpact";
 inline constexpr const char* kFireballTemplate = "Boss/Fireball";
+inline constexpr const char* kFireSplashTemplate = "Boss/FireSplash";
 inline constexpr const char* kUltiRingTemplate = "Boss/UltiRing";
 
 void registerBossTemplates(ink::Templates& templates);

@@ -5,6 +5,7 @@
 #include "game/enemies/EnemyArenaScene.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyTemplates.h"
+#include "game/enemies/FireballFlight.h"
 #include "game/enemies/Projectile.h"
 
 namespace game {
@@ -65,6 +66,7 @@ void bindEnemy(ink::ScriptRegistry& reg) {
       .field("dameBullet1Boss", &Projectile::dameBullet1Boss)
       .field("dameBullet2Boss", &Projectile::dameBullet2Boss)
       .op("KillEnemy", [](Projectile& p, const ink::ScriptArgs&) { p.KillEnemy(); });
+  reg.cls<FireballFlight>("FireballFlight").field("landed", &FireballFlight::landed);
   reg.cls<BoomController>("BoomController")
       .field("damageboomInBoss", &BoomController::damageboomInBoss)
       .field("damageboomInPlayer", &BoomController::damageboomInPlayer)
