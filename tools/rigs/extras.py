@@ -63,46 +63,95 @@ def hand():
     return bones, slots, {"default": skin}, {"animation": anim}
 
 
+# The fairy's light: a soft ball of layered discs (halo, glow, core) that breathes once a loop,
+# and sparkles around her that twinkle one after another. (x, y of the sparkle, size, time it
+# flares in the loop, turn while it shows.)
+_FAIRY_LOOP = 1.92  # s: twelve wing beats, two bobs, one breath of the light
+_FAIRY_LIGHT = [("halo", 0.46, "FFE890", 0x1C, 0x3A), ("glow", 0.3, "FFF4A0", 0x48, 0x78),
+                ("core", 0.15, "FFFCE8", 0x60, 0xB0)]  # slot, radius, colour, dim and bright alpha
+_FAIRY_SPARKLES = [(0.34, 0.26, 1.0, 0.0, 40), (-0.3, 0.36, 0.8, 0.4, -35), (0.28, -0.22, 0.7, 0.8, 30),
+                   (-0.36, -0.06, 0.9, 1.16, -45), (0.02, 0.5, 0.6, 1.5, 35)]
+
+
+def _star(r):
+    """A four-pointed twinkle, r from the middle to a point."""
+    w = r * 0.22
+    return [(r, 0.0), (w, w), (0.0, r), (-w, w), (-r, 0.0), (-w, -w), (0.0, -r), (w, -w)]
+
+
+def _fairy_light(slots, skin, bones, anim_bones, anim_slots):
+    bones.append(bone("light", "body", x=0.1))
+    for name, r, color, dim, bright in _FAIRY_LIGHT:
+        slots.append({"name": name, "bone": "light", "color": "%s%02X" % (color, dim), "attachment": name})
+        skin[name] = {name: circle(r, "FFFFFF")}
+        # The halo swells while the core dims a little later: the light seems to stir, not blink.
+        lag = {"halo": 0.0, "glow": 0.12, "core": 0.24}[name]
+        keys = [{"time": 0, "color": "%s%02X" % (color, dim), "curve": "inOutSine"}]
+        keys += [{"time": round(lag + _FAIRY_LOOP / 2, 3), "color": "%s%02X" % (color, bright), "curve": "inOutSine"},
+                 {"time": _FAIRY_LOOP, "color": "%s%02X" % (color, dim)}]
+        anim_slots[name] = {"color": keys}
+    anim_bones["light"] = {"scale": [{"time": 0, "x": 0.9, "y": 0.9, "curve": "inOutSine"},
+                                     {"time": _FAIRY_LOOP / 2, "x": 1.12, "y": 1.12, "curve": "inOutSine"},
+                                     {"time": _FAIRY_LOOP, "x": 0.9, "y": 0.9}]}
+    for i, (x, y, size, at, turn) in enumerate(_FAIRY_SPARKLES):
+        name = "sparkle%d" % i
+        bones.append(bone(name, "light", x=x, y=y))
+        slots.append({"name": name, "bone": name, "color": "FFD85000", "attachment": "star"})
+        skin[name] = {"star": poly(_star(0.12 * size), "FFFFFF")}
+        show, peak, gone = at, round(at + 0.14, 3), round(at + 0.42, 3)
+        anim_slots[name] = {"color": [{"time": 0, "color": "FFD85000"}, {"time": show, "color": "FFD85000", "curve": "outQuad"},
+                                      {"time": peak, "color": "FFD850FF", "curve": "inQuad"},
+                                      {"time": gone, "color": "FFD85000"}]}
+        anim_bones[name] = {"scale": [{"time": show, "x": 0.3, "y": 0.3, "curve": "outBack"},
+                                      {"time": peak, "x": 1.0, "y": 1.0, "curve": "inQuad"},
+                                      {"time": gone, "x": 0.4, "y": 0.4}],
+                            "rotate": [{"time": show, "angle": 0}, {"time": gone, "angle": turn}]}
+
+
 def fairy():
-    """The fairy: a glowing stick sprite in a pink dress with fluttering wings, one looping "animation"."""
+    """The fairy: a stick sprite in a pink dress with fluttering wings in a breathing ball of light
+    that sparkles, one looping "animation"."""
     # Companions face left (the game mirrors them when they fly right).
     bones = [dict(bone("root"), scaleX=-1), bone("body", "root", y=0.0, rotation=90, length=0.2),
              bone("head", "body", x=0.2, length=0.14),
              bone("wingBack", "body", x=0.15, rotation=125, length=0.5),
              bone("wingFront", "body", x=0.15, rotation=150, length=0.5),
              bone("tail", "body", rotation=180, length=0.3)]
-    slots = [
-        {"name": "glow", "bone": "body", "color": "FFF4A060", "attachment": "glow"},
+    slots, skin, anim_bones, anim_slots = [], {}, {}, {}
+    _fairy_light(slots, skin, bones, anim_bones, anim_slots)
+    sparkles = [sl for sl in slots if sl["name"].startswith("sparkle")]
+    slots = [sl for sl in slots if not sl["name"].startswith("sparkle")]
+    slots += [
         {"name": "wingBack", "bone": "wingBack", "color": "B0F0FFC0", "attachment": "wing"},
         {"name": "tail", "bone": "tail", "attachment": "sparkle"},
         {"name": "body", "bone": "body", "attachment": "body"},
         {"name": "head", "bone": "head", "attachment": "head"},
         {"name": "wingFront", "bone": "wingFront", "color": "D0F8FFD0", "attachment": "wing"},
-    ]
+    ] + sparkles  # the twinkles in front of her, the light behind
     wing = [(0.0, 0.0), (0.14, -0.16), (0.4, -0.2), (0.5, -0.08), (0.4, 0.06), (0.14, 0.08)]
-    skins = {"default": {
-        "glow": {"glow": circle(0.3, "FFFFFF", x=0.1)},
+    skin.update({
         "wingBack": {"wing": poly(wing, "FFFFFF")},
         "wingFront": {"wing": poly(wing, "FFFFFF")},
         "tail": {"sparkle": poly([(0.0, -0.04), (0.22, -0.13), (0.26, 0.0), (0.22, 0.13), (0.0, 0.04)], "FF70B0")},
         "body": {"body": limb(0.1, INK, x=0.0)},
         "head": {"head": circle(0.09, INK, x=0.08)},
-    }}
-    flap = [{"time": 0, "angle": 0, "curve": "inOutSine"}, {"time": 0.08, "angle": 55, "curve": "inOutSine"},
-            {"time": 0.16, "angle": 0}]
-    anim = {"duration": 0.96, "bones": {
-        "wingBack": {"rotate": [dict(k, time=round(k["time"] + 0.16 * i, 3)) for i in range(6) for k in flap[:2]]
-                     + [{"time": 0.96, "angle": 0}]},
-        "wingFront": {"rotate": [dict(k, time=round(k["time"] + 0.16 * i, 3), angle=-k["angle"]) for i in range(6)
-                                 for k in flap[:2]] + [{"time": 0.96, "angle": 0}]},
+    })
+    beat, beats = 0.16, 12
+    flap = [{"time": 0, "angle": 0, "curve": "inOutSine"}, {"time": 0.08, "angle": 55, "curve": "inOutSine"}]
+    anim_bones.update({
+        "wingBack": {"rotate": [dict(k, time=round(k["time"] + beat * i, 3)) for i in range(beats) for k in flap]
+                     + [{"time": _FAIRY_LOOP, "angle": 0}]},
+        "wingFront": {"rotate": [dict(k, time=round(k["time"] + beat * i, 3), angle=-k["angle"]) for i in range(beats)
+                                 for k in flap] + [{"time": _FAIRY_LOOP, "angle": 0}]},
         "body": {"translate": [{"time": 0, "curve": "inOutSine"}, {"time": 0.48, "y": 0.12, "curve": "inOutSine"},
-                               {"time": 0.96}]},
+                               {"time": 0.96, "curve": "inOutSine"}, {"time": 1.44, "y": 0.12, "curve": "inOutSine"},
+                               {"time": _FAIRY_LOOP}]},
         "tail": {"rotate": [{"time": 0, "angle": -6, "curve": "inOutSine"}, {"time": 0.48, "angle": 6, "curve": "inOutSine"},
-                            {"time": 0.96, "angle": -6}]},
-    }, "slots": {"glow": {"color": [{"time": 0, "color": "FFF4A060", "curve": "inOutSine"},
-                                    {"time": 0.48, "color": "FFF4A0A0", "curve": "inOutSine"},
-                                    {"time": 0.96, "color": "FFF4A060"}]}}}
-    return bones, slots, skins, {"animation": anim}
+                            {"time": 0.96, "angle": -6, "curve": "inOutSine"},
+                            {"time": 1.44, "angle": 6, "curve": "inOutSine"}, {"time": _FAIRY_LOOP, "angle": -6}]},
+    })
+    anim = {"duration": _FAIRY_LOOP, "bones": anim_bones, "slots": anim_slots}
+    return bones, slots, {"default": skin}, {"animation": anim}
 
 
 def zed_blade():
