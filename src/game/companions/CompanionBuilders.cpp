@@ -24,8 +24,10 @@ using namespace ink;
 
 constexpr float kFairyScale = 1.6f;       // the fairy rig is drawn small; beside the fighter's head
 constexpr float kFrogY = kFloorY + 0.9f;  // on the far bank, behind the fighters
-constexpr Vec2 kDogSensor{0.9f, 0.6f};    // units: the dog's touch on coins
-constexpr float kShardScale = 1.3f;       // falling shards a little larger than the resting clump
+constexpr float kDogScale = 1.55f;  // its frames draw a dog 0.8 units long: 1.25 long, 1.1 tall beside the 1.9 fighter
+// units: the dog's touch on coins, over its body from the floor up (grows with the art)
+constexpr Vec2 kDogSensor{0.9f * kDogScale, 0.6f * kDogScale};
+constexpr float kShardScale = 1.3f;  // falling shards a little larger than the resting clump
 
 // The art on a child, so the behaviour's object keeps the position the scene gave it.
 anim::SkeletonAnimation* art(GameObject& root, const std::string& skeleton, const std::string& animation, Vec3 local,
@@ -46,7 +48,7 @@ anim::SkeletonAnimation* art(GameObject& root, const std::string& skeleton, cons
 
 void BuildDog(GameObject& dog, GameObject& fighter) {
   // Its feet on the floor wherever the scene put the object.
-  art(dog, "companion/dog", "walk", {0, kFloorY - dog.position().y, 0}, 1.0f, "Player", -5);
+  art(dog, "companion/dog", "walk", {0, kFloorY - dog.position().y, 0}, kDogScale, "Player", -5);
   auto& rb = dog.AddComponent<Rigidbody2D>(BodyType::Kinematic);
   rb.setFreezeRotation(true);
   dog.AddComponent<BoxCollider2D>(kDogSensor, Vec2{0, kFloorY - dog.position().y + kDogSensor.y / 2}, true);
