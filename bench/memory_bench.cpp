@@ -1,19 +1,16 @@
-// Peak resident memory of a whole play session, scene by scene: the game
-// started as a player starts it (a window and the speakers, here SDL's dummy
-// drivers so it runs anywhere), walked through the splash, the menus and the
-// shop in real time, then the last stage fought to its last wave and its boss.
-// Each session runs in a child process of its own, so one session's freed
-// memory never counts for the next: a first start (empty data folder), a later
-// start (the same folder again) and a headless run. Printed as a table; run by
-// hand with
+// Peak resident memory of a whole play session, scene by scene: the game started as a player
+// starts it (a window and the speakers, here SDL's dummy drivers so it runs anywhere), walked
+// through the splash, the menus and the shop in real time, then the last stage fought to its
+// last wave and its boss. Each session runs in a child process of its own, so one session's
+// freed memory never counts for the next: a first start (empty data folder), a later start (the
+// same folder again) and a headless run. Printed as a table; run by hand with
 //   inkblade_bench --benchmark_filter=SessionPeakMemory
 //
-// The fight is played in fixed steps, as fast as they run, so every run sees
-// the same fight: the autoplay bot fights, the fighter is kept alive, and each
-// wave but the last is struck down once it has all come on and been on screen a
-// moment, so the next one follows at the stage's own pace. The last wave (with
-// its boss) and the reinforcements after it are fought for kLastWaveSeconds. At
-// each scene's peak the report shows what the caches held at that frame.
+// The fight is played in fixed steps, as fast as they run, so every run sees the same fight:
+// the autoplay bot fights, the fighter is kept alive, and each wave but the last is struck down
+// once it has all come on and been on screen a moment, so the next one follows at the stage's
+// own pace. The last wave (with its boss) and the reinforcements after it are fought for
+// kLastWaveSeconds. At each scene's peak the report shows what the caches held at that frame.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/resource.h>
@@ -49,7 +46,7 @@ namespace ink {
 namespace {
 
 struct SceneVisit {
-  const char *scene;
+  const char* scene;
   double seconds;  // real time spent in the scene
 };
 constexpr SceneVisit kWalk[] = {{"LoadingSpash", 3.0}, {"Menu", 2.0}, {"SelectMap", 2.0}, {"shop", 2.0}};
@@ -57,15 +54,14 @@ constexpr SceneVisit kWalk[] = {{"LoadingSpash", 3.0}, {"Menu", 2.0}, {"SelectMa
 constexpr int kFightStage = 60;
 constexpr double kWaveOnScreen = 0.8;      // game s a fully released wave is fought before it is struck down
 constexpr double kLastWaveSeconds = 20.0;  // game s of the last wave, its boss and reinforcements
-// Software drawing of a full fight takes tens of ms a frame: the waves before
-// the last are drawn every few frames (each image they show is still made), the
-// last wave every other frame.
+// Software drawing of a full fight takes tens of ms a frame: the waves before the last are drawn
+// every few frames (each image they show is still made), the last wave every other frame.
 constexpr int kRenderEveryInWaves = 8;
 constexpr int kRenderEveryInLastWave = 2;
 constexpr double kWavesLimit = 600.0;  // game s: the waves must have come by then
 constexpr double kMB = 1024.0 * 1024.0;
 
-long statusKb(const char *field) {
+long statusKb(const char* field) {
   std::ifstream in("/proc/self/status");
   std::string line;
   const std::string key = std::string(field) + ":";
@@ -84,7 +80,7 @@ double cpuSeconds() {
          1e-6 * static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
 }
 
-uintmax_t folderBytes(const std::filesystem::path &dir) {
+uintmax_t folderBytes(const std::filesystem::path& dir) {
   uintmax_t total = 0;
   std::error_code ec;
   for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
@@ -96,14 +92,14 @@ uintmax_t folderBytes(const std::filesystem::path &dir) {
 
 // malloc arenas (the main one and one per thread that allocated on its own).
 int arenaCount() {
-  char *text = nullptr;
+  char* text = nullptr;
   size_t size = 0;
-  FILE *f = open_memstream(&text, &size);
+  FILE* f = open_memstream(&text, &size);
   if (!f) return -1;
   malloc_info(0, f);
   std::fclose(f);
   int n = 0;
-  for (const char *p = text; (p = std::strstr(p, "<heap nr=")) != nullptr; ++p) ++n;
+  for (const char* p = text; (p = std::strstr(p, "<heap nr=")) != nullptr; ++p) ++n;
   std::free(text);
   return n;
 }
@@ -121,18 +117,18 @@ struct Snapshot {
   size_t clipBytes = 0, musicBytes = 0;
   int enemies = 0;
 
-  void take(Engine &engine, Window *window) {
+  void take(Engine& engine, Window* window) {
     const struct mallinfo2 heap = mallinfo2();
     heapUsed = heap.uordblks + heap.hblkhd;
     heapHeld = heap.arena + heap.hblkhd;
     if (window) {
-      const SpriteLibrary &s = window->canvas().spriteLibrary();
+      const SpriteLibrary& s = window->canvas().spriteLibrary();
       images = s.imageCount();
       pages = s.atlasPageCount();
       atlasBytes = s.atlasBytes();
       largeImages = s.largeImageCount();
       largeBytes = s.largeImageBytes();
-      const TextRenderer &t = window->canvas().textRenderer();
+      const TextRenderer& t = window->canvas().textRenderer();
       texts = t.cachedCount();
       textPages = t.atlasPageCount();
       textPageBytes = t.atlasBytes();
@@ -142,10 +138,10 @@ struct Snapshot {
     clipBytes = engine.audio->assets().clipBytes();
     musicBytes = engine.audio->device().music().bytes();
     enemies = static_cast<int>(std::count_if(::game::GameManager::AllEnemy.begin(), ::game::GameManager::AllEnemy.end(),
-                                             [](const ObjectRef &r) { return r.alive(); }));
+                                             [](const ObjectRef& r) { return r.alive(); }));
   }
 
-  void print(std::ostream &out, const std::string &scene, bool window, int arenas) const {
+  void print(std::ostream& out, const std::string& scene, bool window, int arenas) const {
     char line[512];
     std::snprintf(line, sizeof line, "  %-22s peak %6.1f MB at frame %ld (%.1f s of game)\n", scene.c_str(),
                   peakKb / 1024.0, frame, gameSeconds);
@@ -171,11 +167,10 @@ struct Snapshot {
   }
 };
 
-// Frames one measured part of the session and remembers the caches at its
-// highest mark.
+// Frames one measured part of the session and remembers the caches at its highest mark.
 class PeakProbe {
  public:
-  PeakProbe(Engine &engine, Window *window) : engine_(engine), window_(window) {}
+  PeakProbe(Engine& engine, Window* window) : engine_(engine), window_(window) {}
   void begin() {
     resetPeak();
     at_ = {};
@@ -192,37 +187,36 @@ class PeakProbe {
     at_.gameSeconds = engine_.world.time().time - start_;
   }
   // "=peak KB" for the totals, then the readable lines.
-  void report(std::ostream &out, const std::string &scene) {
+  void report(std::ostream& out, const std::string& scene) {
     frame();
     out << "=peak " << at_.peakKb << "\n";
     at_.print(out, scene, window_ != nullptr, arenaCount());
   }
 
  private:
-  Engine &engine_;
-  Window *window_;
+  Engine& engine_;
+  Window* window_;
   Snapshot at_;
   long frame_ = 0;
   double start_ = 0;
 };
 
-// The fight's hand on the stage: the fighter kept alive, each wave but the last
-// struck down once it has all come on (a real death each, coins and all), so
-// the next one comes.
+// The fight's hand on the stage: the fighter kept alive, each wave but the last struck down once
+// it has all come on (a real death each, coins and all), so the next one comes.
 class FightDriver {
  public:
-  explicit FightDriver(World &world) : world_(world) {
+  explicit FightDriver(World& world) : world_(world) {
     waves_ = static_cast<int>(::game::GameManager::Sinh[kFightStage - 1].size());
   }
   // Before each step.
   void step() {
     if (!spawn_) spawn_ = ink::CompRef<::game::SpawnEnemy>(world_.findObjectOfType<::game::SpawnEnemy>());
     if (!player_) player_ = ink::CompRef<::game::PlayerController>(world_.findObjectOfType<::game::PlayerController>());
-    if (auto *p = player_.get(); p && p->healthLocal > 0 && p->HealthMaxPlayer < 0.5f * p->healthLocal) {
+    if (auto* p = player_.get(); p && p->healthLocal > 0 && p->HealthMaxPlayer < 0.5f * p->healthLocal) {
       p->HealthMaxPlayer = p->healthLocal;
       if (p->bloodPlayer) p->bloodPlayer->setX(0);
     }
-    auto *s = spawn_.get();
+    auto* s = spawn_.get();
     if (!s) return;
     const double now = world_.time().time;
     if (s->countWave != seenWave_) {
@@ -235,23 +229,23 @@ class FightDriver {
     const bool waveComplete = s->countEnemyofTurn == 0 && s->countWave > 0;
     if (waveComplete && s->countWave < waves_ && now - releasedAt_ >= kWaveOnScreen && struck_ != s->countWave) {
       struck_ = s->countWave;
-      for (const ObjectRef &r : ::game::GameManager::AllEnemy) {
-        GameObject *o = r.get();
-        auto *e = o ? o->GetComponent<::game::EnemyController>() : nullptr;
+      for (const ObjectRef& r : ::game::GameManager::AllEnemy) {
+        GameObject* o = r.get();
+        auto* e = o ? o->GetComponent<::game::EnemyController>() : nullptr;
         if (e && !e->isdeath && !e->isBoss()) e->Hit_Player(static_cast<int>(e->HealthMaxEnemy) + 1, true, 0);
       }
     }
   }
   // The last wave has begun to come on.
   bool lastWave() const {
-    const auto *s = spawn_.get();
+    const auto* s = spawn_.get();
     return s && (s->countWave == waves_ || (s->countWave == waves_ - 1 && s->countEnemyofTurn > 0));
   }
   bool fighterDead() const { return player_ && player_->PlayerisDeath; }
   bool bossAlive() const {
-    for (const ObjectRef &r : ::game::GameManager::AllEnemy) {
-      GameObject *o = r.get();
-      auto *e = o ? o->GetComponent<::game::EnemyController>() : nullptr;
+    for (const ObjectRef& r : ::game::GameManager::AllEnemy) {
+      GameObject* o = r.get();
+      auto* e = o ? o->GetComponent<::game::EnemyController>() : nullptr;
       if (e && e->isBoss() && !e->isdeath) return true;
     }
     return false;
@@ -259,7 +253,7 @@ class FightDriver {
   int waves() const { return waves_; }
 
  private:
-  World &world_;
+  World& world_;
   int waves_ = 0;
   ink::CompRef<::game::SpawnEnemy> spawn_;
   ink::CompRef<::game::PlayerController> player_;
@@ -267,9 +261,8 @@ class FightDriver {
   double releasedAt_ = 0;
 };
 
-// One session in this (child) process; writes lines to `out` (see
-// printSession).
-void runSession(bool windowed, const std::string &dataDir, std::ostream &out) {
+// One session in this (child) process; writes lines to `out` (see printSession).
+void runSession(bool windowed, const std::string& dataDir, std::ostream& out) {
   const auto t0 = std::chrono::steady_clock::now();
   auto sinceStart = [&] {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
@@ -322,7 +315,7 @@ void runSession(bool windowed, const std::string &dataDir, std::ostream &out) {
     }
     probe.frame();
   };
-  for (const SceneVisit &visit : kWalk) {
+  for (const SceneVisit& visit : kWalk) {
     if (!engine->world.hasScene(visit.scene)) {
       out << "  " << visit.scene << " (not registered)\n";
       continue;
@@ -343,8 +336,8 @@ void runSession(bool windowed, const std::string &dataDir, std::ostream &out) {
   std::string error;
   if (!engine->registry.set(engine->world, "Autoplay.enabled", "1", error)) out << "!error " << error << "\n";
   FightDriver fight(engine->world);
-  // The menus ran in real time, so a number of random draws of their own: the
-  // fight starts from the same seed every run.
+  // The menus ran in real time, so a number of random draws of their own: the fight starts
+  // from the same seed every run.
   engine->world.random().reseed(config.seed);
   probe.begin();
   engine->world.loadSceneNow("GamePlay");
@@ -357,8 +350,8 @@ void runSession(bool windowed, const std::string &dataDir, std::ostream &out) {
   probe.report(out, "GamePlay waves 1-" + std::to_string(fight.waves() - 1));
   if (window && std::getenv("INKBLADE_MEMORY_TRACE")) {
     auto held = window->canvas().spriteLibrary().heldImages();
-    std::sort(held.begin(), held.end(), [](const auto &a, const auto &b) { return a.page < b.page; });
-    for (const auto &h : held)
+    std::sort(held.begin(), held.end(), [](const auto& a, const auto& b) { return a.page < b.page; });
+    for (const auto& h : held)
       std::fprintf(stderr, "page %d %s %dx%d idle %llu %s\n", h.page, std::string(h.name).c_str(), h.width, h.height,
                    static_cast<unsigned long long>(h.framesIdle), h.large ? "large" : "");
   }
@@ -386,7 +379,7 @@ void runSession(bool windowed, const std::string &dataDir, std::ostream &out) {
 }
 
 // Runs a session in a child process and returns its lines.
-std::string sessionInChild(bool windowed, const std::string &dataDir) {
+std::string sessionInChild(bool windowed, const std::string& dataDir) {
   int fds[2];
   if (pipe(fds) != 0) return "!error pipe\n";
   std::fflush(nullptr);
@@ -411,9 +404,9 @@ std::string sessionInChild(bool windowed, const std::string &dataDir) {
   return text;
 }
 
-// Lines starting with '=' are figures ("=peak KB", "=first_frame_ms MS", ...),
-// '!' errors; the rest is printed as it is. Returns the overall peak, MB.
-double printSession(const char *title, const std::string &lines) {
+// Lines starting with '=' are figures ("=peak KB", "=first_frame_ms MS", ...), '!' errors; the
+// rest is printed as it is. Returns the overall peak, MB.
+double printSession(const char* title, const std::string& lines) {
   std::printf("%s\n", title);
   std::istringstream in(lines);
   std::string line;
@@ -441,16 +434,15 @@ double printSession(const char *title, const std::string &lines) {
   return overall;
 }
 
-void BM_SessionPeakMemory(benchmark::State &state) {
+void BM_SessionPeakMemory(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   const std::filesystem::path data =
       std::filesystem::temp_directory_path() / ("inkblade_memory_bench_" + std::to_string(getpid()));
-  // INKBLADE_MEMORY_ONLY=later (or first, headless) runs that session alone,
-  // with INKBLADE_MEMORY_TRACE=1 the waves and the images held are listed on
-  // stderr.
-  const char *only = std::getenv("INKBLADE_MEMORY_ONLY");
-  auto wanted = [only](const char *name) { return !only || std::string(only) == name; };
+  // INKBLADE_MEMORY_ONLY=later (or first, headless) runs that session alone; with
+  // INKBLADE_MEMORY_TRACE=1 the waves, frame times and the images held are listed on stderr.
+  const char* only = std::getenv("INKBLADE_MEMORY_ONLY");
+  auto wanted = [only](const char* name) { return !only || std::string(only) == name; };
   for (auto _ : state) {
     std::filesystem::remove_all(data);
     // The later start needs the folder the first one left.

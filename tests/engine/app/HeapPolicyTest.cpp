@@ -15,28 +15,26 @@ namespace {
 
 #if defined(__GLIBC__)
 // Through volatile pointers, so the compiler cannot drop the allocations.
-void *(*volatile allocate)(size_t) = std::malloc;
-void (*volatile release)(void *) = std::free;
+void* (*volatile allocate)(size_t) = std::malloc;
+void (*volatile release)(void*) = std::free;
 
-// A big image freed, then a smaller one made (a scene's backgrounds, then the
-// next scene's): the second is mapped on its own, not carved from a heap grown
-// to hold it and kept after.
+// A big image freed, then a smaller one made (a scene's backgrounds, then the next scene's): the
+// second is mapped on its own, not carved from a heap grown to hold it and kept after.
 TEST(HeapPolicy, BigBlocksStayMappedAfterABiggerOneWasFreed) {
   keepHeapNearUse();
   constexpr size_t kBig = 24u << 20, kSmaller = 16u << 20;
   // Larger than all the free heap, so it cannot come from there.
   ASSERT_LT(mallinfo2().fordblks, kSmaller);
-  void *big = allocate(kBig);
+  void* big = allocate(kBig);
   ASSERT_NE(big, nullptr);
   std::memset(big, 1, kBig);
   release(big);
   const size_t mappedBefore = mallinfo2().hblkhd;
-  void *smaller = allocate(kSmaller);
+  void* smaller = allocate(kSmaller);
   ASSERT_NE(smaller, nullptr);
   EXPECT_GE(mallinfo2().hblkhd, mappedBefore + kSmaller);
   release(smaller);
-  EXPECT_LT(mallinfo2().hblkhd,
-            mappedBefore + kSmaller);  // and handed back when freed
+  EXPECT_LT(mallinfo2().hblkhd, mappedBefore + kSmaller);  // and handed back when freed
 }
 #endif
 

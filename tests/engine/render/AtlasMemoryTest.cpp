@@ -14,23 +14,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Backgrounds of 1920 x 1088 px at 64 px per unit (8 MB each) and two small images, drawn with
+// Backgrounds of 1920 x 1088 px at 64 px per unit (8 MB each) and smaller images, drawn with
 // our software fill (CPU copies only) and with SDL's (textures only).
 class AtlasMemory : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     fs::create_directories(root_);
-    auto svg = [&](const std::string& name, int w, int h) {
+    auto svg = [&](const std::string& name, int w, int h, const std::string& more = "") {
       std::ofstream(root_ / (name + ".svg"))
           << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\"" << h << "\"><rect width=\""
-          << w << "\" height=\"" << h << "\" fill=\"#c03020\"/></svg>";
+          << w << "\" height=\"" << h << "\" fill=\"#c03020\"/>" << more << "</svg>";
     };
     for (const char* name : {"a", "b", "c"}) svg(name, 3000, 1700);
     svg("small1", 200, 100);
     svg("small2", 300, 150);
-    // 500 px squares at 64 px per unit: four fill a shared page.
+    // 500 px squares at 64 px per unit (four fill a shared page), a translucent disc at the
+    // middle, so that the view's corner of them has soft edges and blending.
     for (const char* name : {"k", "a0", "a1", "a2", "a3", "a4", "a5", "a6", "b0", "b1", "b2", "b3"})
-      svg(name, 780, 780);
+      svg(name, 780, 780, "<circle cx=\"390\" cy=\"390\" r=\"50\" fill=\"#2040c0\" fill-opacity=\"0.7\"/>");
     SdlCanvasConfig c;
     c.spriteRoot = root_.string();
     c.ownRasterizer = GetParam();
@@ -45,6 +46,7 @@ class AtlasMemory : public ::testing::TestWithParam<bool> {
   void frame(std::initializer_list<const char*> names) {
     SdlCanvas& canvas = target_->canvas();
     canvas.beginFrame();
+    canvas.clear(Color::black());
     canvas.setView(Affine{64, 0, 0, -64, 0, 64});
     for (const char* n : names) canvas.sprite(canvas.findSprite(n), Affine{});
     canvas.endFrame();
@@ -88,22 +90,28 @@ TEST_P(AtlasMemory, ImagesOfEarlierScenesMakeRoomForTheNextOnes) {
 
 TEST_P(AtlasMemory, IdleSharedPagesGoAndAreMadeAgainWhenDrawn) {
   SdlCanvas& canvas = target_->canvas();
+  auto pixels = [&] {
+    std::vector<Color> out;
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) out.push_back(target_->pixel(x, y));
+    return out;
+  };
   const uint64_t idle = SpriteLibrary::kIdleFrames + 1;
   frame({"k", "a0", "a1", "a2", "a3", "a4", "a5", "a6"});  // a scene fills two shared pages
   EXPECT_EQ(canvas.spriteAtlasBytes(), 2 * kShared);
+  const std::vector<Color> first = pixels();  // a6, opaque, on top
   // The next scene draws k and four more: a third page, until the idle one can go.
   for (uint64_t f = 0; f < idle; ++f) frame({"k", "b0", "b1", "b2", "b3"});
   EXPECT_EQ(canvas.spriteAtlasBytes(), 2 * kShared);  // the budget: a3..a6's page went
-  EXPECT_EQ(canvas.spriteRasterCount(), 12);          // k's page (back within the budget) stayed
-  frame({"k", "a4"});  // drawn again: made again, on a new page while the others are in use
+  EXPECT_EQ(canvas.spriteRasterCount(), 12);          // k, in use, stayed with its page
+  // a6 again: over the budget, k's page (mostly a0..a2, idle) is emptied for it.
+  frame({"a6"});
   EXPECT_EQ(canvas.spriteRasterCount(), 13);
-  EXPECT_EQ(canvas.spriteAtlasBytes(), 3 * kShared);
-  EXPECT_GT(test::colorDistance(target_->pixel(32, 32), Color::black()), 0.5f);
-  // k's page is mostly idle (a0..a2): it goes, and k, still drawn, is made again beside a4.
-  for (uint64_t f = 0; f < idle; ++f) frame({"b0", "b1", "b2", "b3", "a4", "k"});
+  EXPECT_EQ(canvas.spriteAtlasBytes(), 2 * kShared);
+  EXPECT_EQ(pixels(), first);  // made again, drawn exactly as before
+  frame({"k"});                // went with the page: made again beside a6
   EXPECT_EQ(canvas.spriteRasterCount(), 14);
   EXPECT_EQ(canvas.spriteAtlasBytes(), 2 * kShared);
-  EXPECT_GT(test::colorDistance(target_->pixel(32, 32), Color::black()), 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rasterizers, AtlasMemory, ::testing::Values(false, true),
