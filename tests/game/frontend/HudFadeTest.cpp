@@ -12,8 +12,12 @@
 #include "engine/scene/Renderer.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TextMesh.h"
+#include "game/Game.h"
 #include "game/frontend/HudFade.h"
+#include "game/player/PlayerController.h"
 #include "game/scenes/GamePlayParts.h"
+#include "game/stage/SpawnEnemy.h"
+#include "game/stage/StageLaunch.h"
 #include "game/state/GameManager.h"
 
 namespace game {
@@ -136,6 +140,48 @@ TEST_F(HudFadeTest, AFadedButtonStillTakesTapsAndKeys) {
   engine.actions.release(ink::Action::Skill1);
   EXPECT_EQ(presses, 2);
   EXPECT_FLOAT_EQ(fade->opacity(skill), fade->fadedAlpha);
+}
+
+// The real stage: held, the walk carries the fighter on to the right wall, under the attack
+// button in the corner (the camera stopped at x 14); walking back brings the button back.
+TEST(HudFadeInStage, TheFighterAtTheRightEndFadesTheAttackButton) {
+  GameManager::ResetToInitialValues();
+  ink::Engine engine;
+  hooks().install(engine);
+  engine.world.loadSceneNow("LoadingSpash");
+  StageLaunch(10, false, -1).apply();
+  engine.world.loadSceneNow("GamePlay");
+  engine.step();
+  engine.world.findObjectOfType<SpawnEnemy>()->CancelInvoke();  // no waves: the fighter alone
+  auto *fade = engine.world.findObjectOfType<HudFade>();
+  auto *fighter = engine.world.findObjectOfType<PlayerController>();
+  ASSERT_TRUE(fade && fighter);
+  auto walk = [&](const char *button, double seconds) {
+    ASSERT_TRUE(engine.touch.pressObject(engine.world.find(button), 1));
+    engine.runFor(seconds);
+    engine.touch.releaseObject(1, true);
+    engine.runFor(0.5);
+  };
+  std::map<std::string, ink::GameObject *> buttons;
+  for (const char *b : kButtons) buttons[b] = engine.world.find(b);
+  auto faded = [&] {
+    std::vector<std::string> out;
+    for (auto &[name, obj] : buttons)
+      if (fade->opacity(*obj) < 1.0f) out.push_back(name);
+    return out;
+  };
+  EXPECT_EQ(faded(), std::vector<std::string>{});
+
+  walk("Right", 12.0);
+  EXPECT_GT(fighter->gameObject().position().x, 21.0f);
+  EXPECT_EQ(faded(), std::vector<std::string>{"Attack"});
+  EXPECT_FLOAT_EQ(buttons["Attack"]->GetComponent<ink::SpriteRenderer>()->color.a, fade->fadedAlpha);
+
+  walk("Left", 3.0);
+  EXPECT_EQ(faded(), std::vector<std::string>{});
+  EXPECT_FLOAT_EQ(buttons["Attack"]->GetComponent<ink::SpriteRenderer>()->color.a, 1.0f);
+  engine.world.shutdown();
+  GameManager::ResetToInitialValues();
 }
 
 }  // namespace
