@@ -47,6 +47,35 @@ void beamImpact(GameObject& root) {
   fx.spin = 360.0f;
 }
 
+// Pieces of boss 4's fire, on the effect layer.
+SpriteRenderer& fireSprite(GameObject& o, const char* sprite, int order) {
+  auto& sr = o.AddComponent<SpriteRenderer>(sprite);
+  sr.sortingLayer = "Effect";
+  sr.orderInLayer = order;
+  return sr;
+}
+
+// Grows from `from` to `to` over `life` seconds, fading after `fadeStart` of it; its object stays.
+void flareUp(GameObject& o, float life, Vec2 from, Vec2 to, float fadeStart) {
+  auto& fx = o.AddComponent<SpriteEffect>();
+  fx.lifetime = life;
+  fx.destroyAtEnd = false;  // the template's root goes when the last ember has faded
+  fx.scaleFrom = from;
+  fx.scaleTo = to;
+  fx.fadeStart = fadeStart;
+}
+
+// Glowing specks on a child of root; `def` brings the motion, the look is the ember's.
+void embers(GameObject& root, const char* name, ParticleDef def, Color start, Color end, int order) {
+  def.shape = ParticleDef::Shape::Sprite;
+  def.sprite = "fx/ember";
+  def.colorStart = start;
+  def.colorEnd = end;
+  auto& ps = root.world().create(name, &root).AddComponent<ParticleSystem>(def);
+  ps.sortingLayer = "Effect";
+  ps.orderInLayer = order;
+}
+
 // Boss 4's fireball: a comet turned along its fall with a short trail of embers. The ball goes
 // on through the floor (it is not stopped by the ground): under the line it is hidden, and a
 // splash of fire marks where it went in.
@@ -54,14 +83,9 @@ void fireball(GameObject& root) {
   constexpr float kFlameScale = 1.0f;  // the sprite's ball of fire is 0.52 units across at 1
   GameObject& flame = root.world().create("Flame", &root);
   flame.setLocalScale({kFlameScale, kFlameScale});
-  auto& sr = flame.AddComponent<SpriteRenderer>("fx/fireball");
-  sr.sortingLayer = "Effect";
-  sr.orderInLayer = 5;
-  sr.visible = false;  // shown once it is turned along its flight: no sideways first frame
-  GameObject& trail = root.world().create("Trail", &root);
+  // Shown once it is turned along its flight: no sideways first frame.
+  fireSprite(flame, "fx/fireball", 5).visible = false;
   ParticleDef d;  // particles stay where they were let go: behind a moving ball, a trail
-  d.shape = ParticleDef::Shape::Sprite;
-  d.sprite = "fx/ember";
   d.ratePerSecond = 45;
   d.maxParticles = 24;
   d.lifetime = {0.18f, 0.32f};
@@ -70,11 +94,7 @@ void fireball(GameObject& root) {
   d.size = {0.22f, 0.36f};
   d.sizeEnd = 0.3f;
   d.spawnBox = {0.15f, 0.15f};
-  d.colorStart = Color(1.0f, 0.85f, 0.55f, 0.95f);
-  d.colorEnd = Color(0.9f, 0.25f, 0.05f, 0);
-  auto& ps = trail.AddComponent<ParticleSystem>(d);
-  ps.sortingLayer = "Effect";
-  ps.orderInLayer = 4;
+  embers(root, "Trail", d, Color(1.0f, 0.85f, 0.55f, 0.95f), Color(0.9f, 0.25f, 0.05f, 0), 4);
   root.AddComponent<RenderClip>(RenderClip::above(kFloorY));
   auto& rb = root.AddComponent<Rigidbody2D>();
   rb.setMass(1.0f);          // the boss's push of 200 gives it 4 units / s
@@ -87,35 +107,18 @@ void fireball(GameObject& root) {
   look.splash = kFireSplashTemplate;
 }
 
-// Where a fireball goes into the ground: a flare on the floor line and embers thrown up. Only
-// what is above the line shows, so it reads as fire bursting out of the ground.
+// Where a fireball goes into the ground: the ground lit, a tongue of fire and embers thrown up.
+// Only what is above the line shows, so it reads as fire bursting out of the ground.
 void fireSplash(GameObject& root) {
   root.AddComponent<RenderClip>(RenderClip::above(kFloorY));
-  GameObject& lit = root.world().create("Glow", &root);  // the ground lit where it went in
-  auto& glow = lit.AddComponent<SpriteRenderer>("fx/ember");
-  glow.sortingLayer = "Effect";
-  glow.orderInLayer = 6;
-  auto& fx = lit.AddComponent<SpriteEffect>();
-  fx.lifetime = 0.5f;
-  fx.destroyAtEnd = false;  // the embers are still flying
-  fx.scaleFrom = {3.0f, 1.6f};
-  fx.scaleTo = {8.0f, 2.6f};
-  fx.fadeStart = 0.3f;
-  GameObject& flare = root.world().create("Flare", &root);  // a tongue of fire out of the ground
+  GameObject& lit = root.world().create("Glow", &root);
+  fireSprite(lit, "fx/ember", 6);
+  flareUp(lit, 0.5f, {3.0f, 1.6f}, {8.0f, 2.6f}, 0.3f);
+  GameObject& flare = root.world().create("Flare", &root);
   flare.setLocalPosition({0, 0.1f, 0});
-  auto& tongue = flare.AddComponent<SpriteRenderer>("fx/fire_pillar");
-  tongue.sortingLayer = "Effect";
-  tongue.orderInLayer = 7;
-  auto& rise = flare.AddComponent<SpriteEffect>();
-  rise.lifetime = 0.4f;
-  rise.destroyAtEnd = false;
-  rise.scaleFrom = {0.4f, 0.12f};
-  rise.scaleTo = {0.7f, 0.45f};
-  rise.fadeStart = 0.25f;
-  GameObject& sparks = root.world().create("Embers", &root);
+  fireSprite(flare, "fx/fire_pillar", 7);
+  flareUp(flare, 0.4f, {0.4f, 0.12f}, {0.7f, 0.45f}, 0.25f);
   ParticleDef d;
-  d.shape = ParticleDef::Shape::Sprite;
-  d.sprite = "fx/ember";
   d.burst = 12;
   d.maxParticles = 12;
   d.loop = false;
@@ -126,11 +129,7 @@ void fireSplash(GameObject& root) {
   d.sizeEnd = 0.4f;
   d.gravity = {0, -9};
   d.spawnBox = {0.4f, 0.05f};
-  d.colorStart = Color(1.0f, 0.9f, 0.6f, 1.0f);
-  d.colorEnd = Color(1.0f, 0.3f, 0.05f, 0);
-  auto& ps = sparks.AddComponent<ParticleSystem>(d);
-  ps.sortingLayer = "Effect";
-  ps.orderInLayer = 8;
+  embers(root, "Embers", d, Color(1.0f, 0.9f, 0.6f, 1.0f), Color(1.0f, 0.3f, 0.05f, 0), 8);
   root.world().destroy(&root, 0.6f);  // the last ember has faded
 }
 
