@@ -26,6 +26,7 @@ Engine::Engine(EngineConfig config)
       skeletons(config_.assetDir + "/skeletons") {
   keepHeapNearUse();
   world.random().reseed(config_.seed);
+  world.lookRandom().reseed(config_.seed ^ 0x9E3779B97F4A7C15ull);
 
   world.setService<Engine>(this);
   world.setService<Templates>(&templates);

@@ -86,6 +86,9 @@ class World {
   GameTime& time() { return time_; }
   const GameTime& time() const { return time_; }
   Random& random() { return random_; }
+  // For what only looks (particles): an effect added or taken away leaves the game's own
+  // draws (drops, bombs, waves) as they were.
+  Random& lookRandom() { return lookRandom_; }
   Scheduler& scheduler() { return scheduler_; }
   // Runs one fixed logic step of `realSeconds` (normally GameTime::kFixedStep).
   void step(float realSeconds = GameTime::kFixedStep);
@@ -161,6 +164,7 @@ class World {
   uint64_t nextSequence_ = 1;
   GameTime time_;
   Random random_;
+  Random lookRandom_;
   Scheduler scheduler_;
   std::map<std::string, SceneBuilder> scenes_;
   std::string activeScene_;

@@ -20,7 +20,7 @@ void ParticleSystem::OnEnable() {
 void ParticleSystem::burstNow(int count) { emit(count); }
 
 void ParticleSystem::emit(int n) {
-  Random& rng = world().random();
+  Random& rng = world().lookRandom();
   Vec2 origin = gameObject().position().xy();
   if (def.followCamera)
     if (Camera* cam = world().service<Camera>()) origin = cam->position + gameObject().localPosition().xy();

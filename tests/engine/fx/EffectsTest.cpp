@@ -63,6 +63,22 @@ TEST(Effects, ParticlesRespectTheCapAndRepeatWithTheSeed) {
   EXPECT_EQ(run(4), run(4));
 }
 
+TEST(Effects, ParticlesLeaveTheGameRandomStreamAlone) {
+  auto nextDraw = [](bool withParticles) {
+    EngineConfig c;
+    c.seed = 7;
+    Engine e(c);
+    if (withParticles) {
+      ParticleDef d;
+      d.ratePerSecond = 500;
+      e.world.create("p").AddComponent<ParticleSystem>(d);
+    }
+    for (int i = 0; i < 30; ++i) e.step();
+    return e.world.random().nextU32();
+  };
+  EXPECT_EQ(nextDraw(true), nextDraw(false));
+}
+
 TEST(Effects, OneShotEffectsCleanUpAfterThemselves) {
   Engine e;
   game::registerEffectTemplates(e.templates);
