@@ -160,11 +160,11 @@ GamePlayHud BuildGamePlayHud(GameObject& canvas, const CompRef<GamePlayControlle
   hud.potions = &UiText(potion.gameObject(), "PotionCount", "3", {30, -36}, 26, 8);
   hud.bigPotions = &UiText(big.gameObject(), "BigPotionCount", "1", {30, -36}, 26, 8);
 
-  // The fight buttons go see-through over the fighter and the enemies (the camera stops at
-  // the stage's end, the fighter walks on into this corner).
+  // The buttons go see-through over the fighter and the enemies (the camera stops at the
+  // stage's ends, the fight walks on into the corners).
   auto& fade = canvas.world().create("HudFade", &canvas).AddComponent<HudFade>();
   fade.fighter = ObjectRef(player.object());
-  fade.buttons = {hud.attack, hud.skill1, hud.skill2, hud.slide, hud.potion, hud.bigPotion};
+  fade.buttons = {hud.attack, hud.skill1, hud.skill2, hud.slide, hud.potion, hud.bigPotion, hud.left, hud.right};
 
   // Tutorial hands over the buttons they teach, hidden until their step.
   hud.hands = {hand(walk, "HandLeft", {104, 224}, 0),     hand(walk, "HandRight", {278, 224}, 0),

@@ -24,7 +24,7 @@ namespace game {
 namespace {
 
 constexpr float kFloorY = -3.2f;  // world units
-const char *const kButtons[] = {"Attack", "Skill1", "Skill2", "Slide", "HelpHealth", "HelpBigHealth"};
+const char *const kButtons[] = {"Attack", "Skill1", "Skill2", "Slide", "HelpHealth", "HelpBigHealth", "Left", "Right"};
 
 // The gameplay HUD on its own, with a stand-in fighter body (the real one's
 // solid box).
@@ -76,6 +76,7 @@ TEST_F(HudFadeTest, FadesOnlyTheButtonsOverABody) {
       {"Skill1", {0.6f, 1.8f}, false, {"Skill1", "Skill2"}},  // the head reaches skill 2 above
       {"Slide", {0.9f, 4.5f}, true, {"Attack", "Slide"}},     // a boss reaches up to the slide
       {"Slide", {0.55f, 1.8f}, true, {"Attack"}},             // an ordinary enemy only to the attack
+      {"Left", {0.6f, 1.8f}, false, {"Left"}},                // the stage's left end, under the walk
   };
   for (const Case &c : cases) {
     ink::GameObject &who = c.enemy ? body("Enemy", c.size) : *fighter;
