@@ -21,6 +21,9 @@ void (*volatile release)(void*) = std::free;
 // A big image freed, then a smaller one made (a scene's backgrounds, then the next scene's): the
 // second is mapped on its own, not carved from a heap grown to hold it and kept after.
 TEST(HeapPolicy, BigBlocksStayMappedAfterABiggerOneWasFreed) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer brings its own allocator; glibc's figures do not move";
+#endif
   keepHeapNearUse();
   constexpr size_t kBig = 24u << 20, kSmaller = 16u << 20;
   // Larger than all the free heap, so it cannot come from there.
