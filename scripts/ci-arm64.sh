@@ -13,7 +13,7 @@ launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 cmake --preset arm64 "${launcher[@]}" >/dev/null
 t=$(date +%s)
-cmake --build --preset arm64
+cmake --build --preset arm64 --parallel "$(nproc)"
 build_s=$(( $(date +%s) - t ))
 file -L build/arm64/inkblade | grep -q "ARM aarch64" || { echo "arm64: the game is not an arm64 binary"; exit 1; }
 

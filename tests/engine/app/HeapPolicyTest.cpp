@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -25,9 +26,10 @@ TEST(HeapPolicy, BigBlocksStayMappedAfterABiggerOneWasFreed) {
   GTEST_SKIP() << "the address sanitizer brings its own allocator; glibc's figures do not move";
 #endif
   keepHeapNearUse();
-  constexpr size_t kBig = 24u << 20, kSmaller = 16u << 20;
-  // Larger than all the free heap, so it cannot come from there.
-  ASSERT_LT(mallinfo2().fordblks, kSmaller);
+  // Larger than all the free heap, so it cannot come from there (what is free differs by
+  // platform: 16 MB was not enough on arm64).
+  const size_t kSmaller = std::max<size_t>(16u << 20, mallinfo2().fordblks + (4u << 20));
+  const size_t kBig = kSmaller + (8u << 20);
   void* big = allocate(kBig);
   ASSERT_NE(big, nullptr);
   std::memset(big, 1, kBig);
