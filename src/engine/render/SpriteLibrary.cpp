@@ -157,24 +157,10 @@ void SpriteLibrary::newFrame() {
   // Over the budgets, what a scene before left goes: large images idle long enough, then
   // shared pages mostly of idle images (the few still drawn are made again on a page in use).
   bool released = false;
-  while (largeBytes_ > kLargeImageBytes) {
-    auto victim = regions_.end();
-    for (auto it = regions_.begin(); it != regions_.end(); ++it) {
-      const Cached& c = it->second;
-      if (c.largeBytes == 0 || c.lastUsed + kIdleFrames > frame_) continue;
-      if (victim == regions_.end() || c.lastUsed < victim->second.lastUsed) victim = it;
-    }
-    if (victim == regions_.end()) break;
-    dropImage(victim);
-    released = true;
-  }
+  while (largeBytes_ > kLargeImageBytes && dropLeastRecentLargeImage(kIdleFrames)) released = true;
   for (int page; sharedBytes() > kSharedImageBytes && (page = idlestSharedPage()) >= 0; released = true)
     dropSharedPage(page, true);
-#if defined(__GLIBC__)
-  if (released) malloc_trim(0);
-#else
-  (void)released;
-#endif
+  if (released) trimHeap();
 }
 
 bool SpriteLibrary::addShared(SDL_Surface* image, AtlasPages::Placement& out) {
@@ -235,24 +221,28 @@ void SpriteLibrary::dropImage(std::unordered_map<uint64_t, Cached>::iterator it)
 
 void SpriteLibrary::makeRoomForLargeImage(size_t bytes) {
   bool released = false;
-  while (largeBytes_ + bytes > kLargeImageBytes) {
-    // Never one drawn this frame: the pending batch may still use it.
-    auto victim = regions_.end();
-    for (auto it = regions_.begin(); it != regions_.end(); ++it) {
-      const Cached& c = it->second;
-      if (c.largeBytes == 0 || c.lastUsed >= frame_) continue;
-      if (victim == regions_.end() || c.lastUsed < victim->second.lastUsed) victim = it;
-    }
-    if (victim == regions_.end()) break;
-    dropImage(victim);
-    released = true;
+  // Never one drawn this frame (idle 1 frame at least): the pending batch may still use it.
+  while (largeBytes_ + bytes > kLargeImageBytes && dropLeastRecentLargeImage(1)) released = true;
+  if (released) trimHeap();
+}
+
+bool SpriteLibrary::dropLeastRecentLargeImage(uint64_t idleFrames) {
+  auto victim = regions_.end();
+  for (auto it = regions_.begin(); it != regions_.end(); ++it) {
+    const Cached& c = it->second;
+    if (c.largeBytes == 0 || c.lastUsed + idleFrames > frame_) continue;
+    if (victim == regions_.end() || c.lastUsed < victim->second.lastUsed) victim = it;
   }
+  if (victim == regions_.end()) return false;
+  dropImage(victim);
+  return true;
+}
+
+void SpriteLibrary::trimHeap() {
 #if defined(__GLIBC__)
   // Freed pages may sit in the heap (glibc serves blocks of a size it has seen freed from
   // there): hand them back before the next scene's images arrive.
-  if (released) malloc_trim(0);
-#else
-  (void)released;
+  malloc_trim(0);
 #endif
 }
 

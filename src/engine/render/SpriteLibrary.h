@@ -93,6 +93,9 @@ class SpriteLibrary {
     int width = 0, height = 0;  // of the image, pixels
   };
   void makeRoomForLargeImage(size_t bytes);
+  // Frees the large image drawn longest ago among those idle `idleFrames` or more.
+  bool dropLeastRecentLargeImage(uint64_t idleFrames);
+  static void trimHeap();
   // Places a small image, on a page emptied for it when over the budget.
   bool addShared(SDL_Surface* image, AtlasPages::Placement& out);
   size_t sharedBytes() const;

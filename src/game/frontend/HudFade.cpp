@@ -19,10 +19,6 @@ namespace {
 constexpr ink::Vec2 kPlainBody{1.0f, 2.0f};  // units: a body without a solid box, standing on its origin
 constexpr float kSameAlpha = 1.0e-4f;        // alphas closer than this are the one we wrote
 
-bool overlaps(const ink::Rect &a, const ink::Rect &b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
 // The body's box in world units: its solid collider, as the physics sees it.
 ink::Rect worldBody(const ink::GameObject &obj, ink::Vec2 margin) {
   const ink::Vec2 at = obj.position().xy();
@@ -107,7 +103,7 @@ void HudFade::LateUpdate() {
     if (!b) continue;
     const ink::Rect area = buttonArea(*b);
     h.covered = b->activeInHierarchy() &&
-                std::any_of(onScreen.begin(), onScreen.end(), [&](const ink::Rect &r) { return overlaps(area, r); });
+                std::any_of(onScreen.begin(), onScreen.end(), [&](const ink::Rect &r) { return area.overlaps(r); });
     const float target = h.covered ? fadedAlpha : 1.0f;
     h.opacity = h.opacity < target ? std::min(target, h.opacity + step) : std::max(target, h.opacity - step);
     for (Piece &p : h.pieces) apply(p, h.opacity);
