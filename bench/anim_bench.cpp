@@ -1,4 +1,5 @@
 // Skeleton runtime cost: 40 figures of 20 bones, as a busy stage has.
+#include "BuildPaths.h"
 #include <benchmark/benchmark.h>
 
 #include <memory>

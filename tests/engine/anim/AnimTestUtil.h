@@ -1,4 +1,5 @@
 #pragma once
+#include "BuildPaths.h"
 #include <string>
 
 #include "engine/anim/SkeletonLoader.h"

@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "engine/anim/SkeletonLoader.h"
 
 #include <gtest/gtest.h>

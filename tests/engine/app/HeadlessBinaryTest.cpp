@@ -1,4 +1,6 @@
 // The application itself, run headless as CI and tools run it.
+#include "BuildPaths.h"
+#include "TestPaths.h"
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>

@@ -1,4 +1,5 @@
 // `inkblade --version`: the version, and the asset folder the game would read.
+#include "TestPaths.h"
 #include <gtest/gtest.h>
 
 #include <array>

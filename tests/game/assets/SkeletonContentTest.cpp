@@ -2,6 +2,7 @@
 // files exist and load, carry the animation names the fighter, the enemies, the bosses and the
 // front end play, the events their blows and combo windows hang on, the named points muzzles
 // and arrows leave from, and the slots the enemy tint addresses.
+#include "BuildPaths.h"
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // and every SVG there rasterises with the loader the game uses (SDL2_image's nanosvg) into
 // something visible. nanosvg skips what it does not understand without a word, so the
 // elements it cannot draw are rejected here instead of turning up as holes on screen.
+#include "BuildPaths.h"
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>

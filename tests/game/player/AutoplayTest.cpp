@@ -1,6 +1,7 @@
 // The bot plays whole stages through the HUD buttons: the fists' first stage and
 // one stage per weapon with a loadout a player would have there; and it plays a
 // boss by its pattern.
+#include "TestPaths.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>

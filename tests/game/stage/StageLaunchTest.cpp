@@ -1,4 +1,5 @@
 // `inkblade --stage N [--hard] [--weapon W]`: the application straight into a stage.
+#include "TestPaths.h"
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -9,6 +9,7 @@
 //   kill TYPE | kill all      a lethal blow to every live enemy of that type, as a weapon gives it
 //   expect_ad KIND [PLACE]    the advert on screen: none, interstitial or rewarded
 //   expect_saved KEY VALUE    the integer the save store holds under KEY
+#include "BuildPaths.h"
 #include <gtest/gtest.h>
 
 #include <chrono>
