@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/app/HeapPolicy.h"
+#include "engine/core/GameClock.h"
 
 namespace ink {
 
@@ -62,11 +63,9 @@ void Engine::step() {
 }
 
 void Engine::runFor(double gameSeconds) {
-  const double target = world.time().time + gameSeconds - 1e-9;
-  for (long guard = 0; world.time().time < target; ++guard) {
-    if (guard > 60L * 3600L) throw std::runtime_error("runFor: game time does not advance (time scale 0)");
-    step();
-  }
+  std::string error;
+  if (!stepForGameTime(world.time(), gameSeconds, [this] { step(); }, {}, error))
+    throw std::runtime_error("runFor: " + error);
 }
 
 }  // namespace ink

@@ -49,7 +49,8 @@ class Engine {
   // One fixed logic step followed by the platform's per-step work.
   void step();
   // Steps until `gameSeconds` of game time have passed (as the script command waitgame);
-  // throws std::runtime_error if game time stands still (time scale 0) for an hour of steps.
+  // any duration; throws std::runtime_error if game time stands still (time scale 0) for an
+  // hour of steps in a row.
   void runFor(double gameSeconds);
   // Synthesises the game's clips and starts rendering its music (the application does this;
   // tests that need sounds call it).

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "engine/core/GameClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/TouchService.h"
@@ -94,6 +95,25 @@ bool ScriptRunner::lookup(const std::string& name, std::string& value, std::stri
   return ctx_.registry.get(ctx_.world, name, value, error);
 }
 
+bool ScriptRunner::readValue(const std::string& name, std::string& value, std::string& error, bool* notLive) {
+  if (name.rfind("count:", 0) == 0) {
+    // count:CLASS / count:tag:NAME
+    std::string what = name.substr(6);
+    int n = what.rfind("tag:", 0) == 0 ? static_cast<int>(ctx_.world.findAllWithTag(what.substr(4)).size())
+                                       : ctx_.registry.count(ctx_.world, what);
+    if (n < 0) {
+      error = "unknown class '" + what + "'";
+      return false;
+    }
+    value = std::to_string(n);
+    return true;
+  }
+  if (lookup(name, value, error)) return true;
+  // The instance a wait names may not have been made yet.
+  if (notLive) *notLive = error.rfind("no live ", 0) == 0;
+  return false;
+}
+
 namespace {
 bool compare(const std::string& actual, const std::string& op, const std::string& expected, bool& result,
              std::string& error) {
@@ -130,6 +150,39 @@ bool compare(const std::string& actual, const std::string& op, const std::string
   return true;
 }
 }  // namespace
+
+bool ScriptRunner::waitUntil(const std::vector<std::string>& w, std::string& error) {
+  double limit = kDefaultWaitLimit;
+  if (w.size() > 4 && (!parseValue(w[4], limit) || limit < 0)) {
+    error = "bad duration '" + w[4] + "'";
+    return false;
+  }
+  const GameTime& time = ctx_.world.time();
+  const double deadline = time.time + limit - 1e-9;
+  StandstillGuard guard(time);
+  for (;;) {
+    std::string actual, readError;
+    bool notLive = false, holds = false;
+    if (readValue(w[1], actual, readError, &notLive)) {
+      if (!compare(actual, w[2], w[3], holds, error)) return false;
+      if (holds) return true;
+    } else if (!notLive) {
+      error = readError;
+      return false;
+    }
+    if (quit_) return true;
+    if (time.time >= deadline) {
+      error = "waituntil " + w[1] + " " + w[2] + " " + w[3] + ": not reached in " + formatValue(limit) +
+              " s of game time (" + (notLive ? readError : "actual " + actual) + ")";
+      return false;
+    }
+    ctx_.step();
+    if (!guard.advancing()) {
+      error = guard.message();
+      return false;
+    }
+  }
+}
 
 bool ScriptRunner::touchCommand(const std::string& verb, const std::string& object, std::string& error) {
   if (!ctx_.touch) {
@@ -202,19 +255,7 @@ bool ScriptRunner::execute(const std::vector<std::string>& w, std::string& error
   if (cmd == "expect") {
     if (!need(3)) return false;
     std::string actual;
-    if (w[1].rfind("count:", 0) == 0) {
-      // expect count:CLASS op N / count:tag:NAME
-      std::string what = w[1].substr(6);
-      int n = what.rfind("tag:", 0) == 0 ? static_cast<int>(ctx_.world.findAllWithTag(what.substr(4)).size())
-                                         : ctx_.registry.count(ctx_.world, what);
-      if (n < 0) {
-        error = "unknown class '" + what + "'";
-        return false;
-      }
-      actual = std::to_string(n);
-    } else if (!lookup(w[1], actual, error)) {
-      return false;
-    }
+    if (!readValue(w[1], actual, error)) return false;
     bool ok = false;
     if (!compare(actual, w[2], w[3], ok, error)) return false;
     if (!ok) {
@@ -261,16 +302,11 @@ bool ScriptRunner::execute(const std::vector<std::string>& w, std::string& error
       stepFrames(std::lround(s * 60.0));
       return true;
     }
-    double target = ctx_.world.time().time + s - 1e-9;
-    long guard = 0;
-    while (ctx_.world.time().time < target && !quit_) {
-      ctx_.step();
-      if (++guard > 60L * 3600L) {
-        error = "game time does not advance (time scale " + formatValue(ctx_.world.time().timeScale) + ")";
-        return false;
-      }
-    }
-    return true;
+    return stepForGameTime(ctx_.world.time(), s, ctx_.step, [this] { return quit_; }, error);
+  }
+  if (cmd == "waituntil") {
+    if (!need(3)) return false;
+    return waitUntil(w, error);
   }
   if (cmd == "frames") {
     if (!need(1)) return false;

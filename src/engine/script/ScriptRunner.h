@@ -14,6 +14,7 @@ class World;
 // Runs automation scripts: one command a line, '#' starts a comment.
 //   scene NAME | set NAME VALUE | get NAME | expect NAME OP VALUE | count CLASS | count tag:NAME
 //   call NAME ARGS... | tap OBJECT | down OBJECT | up OBJECT | wait SECONDS | waitgame SECONDS
+//   waituntil NAME OP VALUE [SECONDS]
 //   frames N | screenshot PATH | quit
 // Exit status: 0 every expectation held, 1 one failed, 2 script error.
 class ScriptRunner {
@@ -39,6 +40,11 @@ class ScriptRunner {
  private:
   bool execute(const std::vector<std::string>& words, std::string& error);
   bool lookup(const std::string& name, std::string& value, std::string& error);
+  // Reads a name as expect does (count:CLASS, count:tag:NAME too); notLive tells a name whose
+  // instance does not exist (yet) from an unknown one.
+  bool readValue(const std::string& name, std::string& value, std::string& error, bool* notLive = nullptr);
+  // Steps until the comparison holds; a script error after its limit of game time.
+  bool waitUntil(const std::vector<std::string>& words, std::string& error);
   bool touchCommand(const std::string& verb, const std::string& object, std::string& error);
   void stepFrames(long n);
 
@@ -49,6 +55,7 @@ class ScriptRunner {
   bool failed_ = false;
   bool quit_ = false;
   static constexpr int kScriptFinger = 500;
+  static constexpr double kDefaultWaitLimit = 10.0;  // game seconds a waituntil may take
 };
 
 // Splits a line into words; double quotes group words with spaces ("Enemy/12").
