@@ -16,11 +16,6 @@
 
 namespace game {
 
-const std::array<int, 6> Projectile::dameCross = {16000, 20000, 25000, 32000, 40000, 50000};
-const std::array<int, 6> Projectile::dameBulletKatana = {4000, 5000, 6500, 8000, 10000, 12000};
-const std::array<int, 6> Projectile::dameBulletCloud = {7500, 9000, 12500, 14000, 17000, 20000};
-const std::array<int, 6> Projectile::dameBulletPike = {24000, 32000, 42000, 52000, 62000, 75000};
-const std::array<int, 6> Projectile::dameBulletZed = {45000, 60000, 75000, 95000, 115000, 140000};
 const std::array<int, 6> Projectile::arrowNormal = {100, 200, 400, 800, 1000, 2000};
 const std::array<int, 6> Projectile::arrowHard = {800, 1200, 1600, 2500, 3500, 5000};
 
@@ -28,18 +23,24 @@ namespace {
 constexpr float kBlastRadius = 2.0f;  // units, kinds 10 and 11
 constexpr float kEffectLife = 0.8f;   // s
 
-int level(int weapon) {
-  const auto& L = GameManager::levelUpgrade;
-  return weapon >= 0 && weapon < static_cast<int>(L.size()) ? std::clamp(L[weapon], 0, 5) : 0;
-}
+// Where a weapon's shot keeps its damage before and after the upgrade bonus.
+struct ShotFields {
+  WeaponId weapon;
+  int Projectile::*base;
+  int Projectile::*withBonus;
+};
+constexpr ShotFields kShotFields[] = {
+    {kSword, &Projectile::dameKatana, &Projectile::dameMaxKatana},
+    {kCloudSword, &Projectile::dameCloud, &Projectile::dameMaxCloud},
+    {kCrossbow, &Projectile::dameCrossFire, &Projectile::dameMaxCross},
+    {kPike, &Projectile::damePike, &Projectile::dameMaxPike},
+    {kZed, &Projectile::dameZed, &Projectile::dameMaxZed},
+};
 }  // namespace
 
-int Projectile::baseDamage(const std::array<int, 6>& table, int weapon) {
-  const int p = std::clamp(GameManager::levelPlayer, 1, 90);
-  return table[level(weapon)] + damageNormal[p - 1];
-}
+int Projectile::baseDamage(const std::array<int, 6>& table, int weapon) { return weaponDamage(table, weapon); }
 
-int Projectile::withBonus(int base) { return base + base * tangdamePlayer[level(0)] / 100; }
+int Projectile::withBonus(int base) { return withUpgradeBonus(base); }
 
 void Projectile::Start() {
   world().destroy(&gameObject(), kLife);
@@ -47,39 +48,13 @@ void Projectile::Start() {
   if (map >= 1 && map <= 6) dameArrow = (GameManager::isHard ? arrowHard : arrowNormal)[map - 1];
   dameBullet1Boss = GameManager::isHard ? 60000 : 30000;
   dameBullet2Boss = GameManager::isHard ? 100000 : 50000;
-  switch (TypeOfBullet) {
-    case 1:
-      dameKatana = baseDamage(dameBulletKatana, 4);
-      dameMaxKatana = withBonus(dameKatana);
-      break;
-    case 2:
-    case 3:
-      dameCloud = baseDamage(dameBulletCloud, 5);
-      dameMaxCloud = withBonus(dameCloud);
-      break;
-    case 4:
-    case 5:
-    case 6:
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-      dameCrossFire = baseDamage(dameCross, 6);
-      dameMaxCross = withBonus(dameCrossFire);
-      break;
-    case 15:
-      damePike = baseDamage(dameBulletPike, 7);
-      dameMaxPike = withBonus(damePike);
-      break;
-    case 16:
-    case 17:
-      dameZed = baseDamage(dameBulletZed, 9);
-      dameMaxZed = withBonus(dameZed);
-      break;
-    default:
-      break;
-  }
+  const WeaponDef* weapon = weaponOfShotKind(TypeOfBullet);
+  if (!weapon) return;
+  for (const ShotFields& f : kShotFields)
+    if (f.weapon == weapon->id) {
+      this->*f.base = baseDamage(shotTableOf(weapon->id), weapon->id);
+      this->*f.withBonus = withBonus(this->*f.base);
+    }
 }
 
 void Projectile::vanish() {

@@ -9,7 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ObjectId.h"
-#include "game/player/PlayerController.h"
+#include "game/player/WeaponDef.h"
 
 namespace game {
 
@@ -22,15 +22,15 @@ class Projectile : public ink::Behaviour {
   int TypeOfBullet = 0;  // kind 0..17; set on the template
   float distance = 0;    // scratch: distance to the enemy tested in KillEnemy
 
-  // Added per fighter level 1..90, and the bonus in percent by the level of upgrade 0: the
-  // fighter's own tables.
-  static inline const std::array<int, 90>& damageNormal = PlayerController::damageNormal;
-  static inline const std::array<int, 6>& tangdamePlayer = PlayerController::tangdamePlayer;
-  static const std::array<int, 6> dameCross;  // by Cross upgrade level 0..5
-  static const std::array<int, 6> dameBulletKatana;
-  static const std::array<int, 6> dameBulletCloud;
-  static const std::array<int, 6> dameBulletPike;
-  static const std::array<int, 6> dameBulletZed;
+  // Views of the weapon rows (WeaponDef.h): the share added per fighter level 1..90, the bonus
+  // in percent by the level of upgrade 0, and the shot tables by their weapon's upgrade 0..5.
+  static constexpr const std::array<int, 90>& damageNormal = kLevelDamage;
+  static constexpr const std::array<int, 6>& tangdamePlayer = kUpgradeBonusPercent;
+  static constexpr const std::array<int, 6>& dameCross = shotTableOf(kCrossbow);
+  static constexpr const std::array<int, 6>& dameBulletKatana = shotTableOf(kSword);
+  static constexpr const std::array<int, 6>& dameBulletCloud = shotTableOf(kCloudSword);
+  static constexpr const std::array<int, 6>& dameBulletPike = shotTableOf(kPike);
+  static constexpr const std::array<int, 6>& dameBulletZed = shotTableOf(kZed);
   static const std::array<int, 6> arrowNormal;  // kind 7 by map region 1..6
   static const std::array<int, 6> arrowHard;
 

@@ -15,6 +15,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/SkeletonPointFollower.h"
 #include "game/player/Special.h"
+#include "game/player/WeaponDef.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ namespace {
 constexpr ink::Vec2 kBodySize{0.6f, 1.8f};    // the solid box standing on "Platform", units
 constexpr ink::Vec2 kSensorSize{1.0f, 1.9f};  // the trigger that meets coins and pickups
 
-// Weapon 5's cloud, trailing from the blade while the fighter walks.
+// The cloud sword's cloud, trailing from the blade while the fighter walks.
 ink::GameObject& cloudTrail(ink::GameObject& art) {
   ink::GameObject& o = art.world().create("EffDragCloud", &art);
   o.setLocalPosition({-0.3f, 0.9f, 0});
@@ -54,8 +55,9 @@ void buildWeaponArt(ink::GameObject& root, int weapon) {
   auto& anim = root.AddComponent<ink::anim::SkeletonAnimation>(data, "idle", true);
   anim.sortingLayer = "Player";
   AddWeaponLooks(root, weapon);
-  if (weapon == 5) special.EffSpecial = cloudTrail(root);
-  if (weapon == 6 || weapon == 9) {
+  const WeaponDef& row = weaponDef(weapon);
+  if (row.walkTrail) special.EffSpecial = cloudTrail(root);
+  if (row.muzzle != WeaponMuzzle::None) {
     ink::GameObject& muzzle = root.world().create("pointAtk", &root);
     muzzle.AddComponent<SkeletonPointFollower>("pointAtk");
     if (auto at = anim.pointWorldPosition("pointAtk")) muzzle.setPosition({at->x, at->y, 0});
@@ -66,7 +68,7 @@ void buildWeaponArt(ink::GameObject& root, int weapon) {
 }  // namespace
 
 void registerWeaponArt(ink::Templates& templates) {
-  for (int w = 0; w < 10; ++w)
+  for (int w = 0; w < kWeaponIdCount; ++w)
     templates.add("Player/" + std::to_string(w), [w](ink::GameObject& root) { buildWeaponArt(root, w); });
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/player/ComboChain.h"
 #include "game/player/Special.h"
 #include "game/player/WeaponSpawns.h"
 #include "game/stage/GamePlayController.h"
@@ -49,7 +50,7 @@ void PlayerController::Idle() {
   play("idle", true);
   setVelocityX(0);
   chuyen = false;
-  if (idWp == 5 && EffDragCloud) EffDragCloud->SetActive(false);
+  if (weaponDef(idWp).walkTrail && EffDragCloud) EffDragCloud->SetActive(false);
 }
 
 void PlayerController::loadWeaponArt() {
@@ -61,9 +62,10 @@ void PlayerController::loadWeaponArt() {
     art->setLocalPosition({0, 0, 0});
     art->setLocalScale({1, 1});
     if (auto* special = art->GetComponent<Special>()) {
-      if (idWp == 5) EffDragCloud = special->EffSpecial;
-      if (idWp == 9) AttackZed = special->pointAtk;
-      if (idWp == 6) attackOfCross = special->pointAtk;
+      const WeaponDef& weapon = weaponDef(idWp);
+      if (weapon.walkTrail) EffDragCloud = special->EffSpecial;
+      if (weapon.muzzle == WeaponMuzzle::Zed) AttackZed = special->pointAtk;
+      if (weapon.muzzle == WeaponMuzzle::Cross) attackOfCross = special->pointAtk;
     }
   }
   skeletonAnimationHead = gameObject().GetComponentInChildren<ink::anim::SkeletonAnimation>(true);
@@ -92,8 +94,8 @@ void PlayerController::Start() {
   TinkerBuff();
   phantramtinker = 15;
   loadWeaponArt();
-  distanceFollowStick = distanceAtkAll[std::clamp(idWp, 0, 9)];
-  healthOfWeapon = hpWeaponAll[std::clamp(idWp, 0, 9)];
+  distanceFollowStick = clampedWeaponDef(idWp).reach;
+  healthOfWeapon = clampedWeaponDef(idWp).health;
   computeHealth();
   computeDamage();
   if (GameManager::Tutorial == 0 && GameManager::number_tutorial == 2) showHand(2, true);
@@ -130,16 +132,9 @@ void PlayerController::Update() {
   }
 
   if (attack && !busy) {
-    static constexpr const char* kSteps[] = {"attack2", "attack3", "attack4", "attack5"};
-    if (a == 0 && !chuyen) {
-      play("attack1", false);
-      isComplete = true;
-    } else if (a >= 1 && a <= 4 && chuyen && !isComplete) {
-      play(kSteps[a - 1], false);
-      isComplete = true;
-      if (a == 4 && idWp == 8) isAtk4 = true;
-    } else if (!isComplete) {
-      play("attack1", false);
+    if (const char* step = nextComboStep(a, chuyen, isComplete)) {
+      play(step, false);
+      if (step == kLastComboStep && weaponDef(idWp).lastStepLocks) isAtk4 = true;
     }
   }
 
@@ -177,8 +172,8 @@ void PlayerController::onAnimationEvent(const ink::anim::Animation& anim, const 
     a += 1;
     chuyen = true;
     checkSound = false;
-  } else if (e.name == "attack 1" && idWp == 5) {
-    spawnShot(*this, *findSpawn("attack 1"));  // the cloud sword's thrown blade
+  } else if (e.name == "attack 1") {
+    if (const char* shot = weaponDef(idWp).attack1EventShot) spawnShot(*this, *findSpawn(shot));
   }
 }
 

@@ -7,7 +7,8 @@
 // (set-up, the frame, animation reports), PlayerControls.cpp (buttons and
 // tutorial), PlayerHealth.cpp (hits, death, revive, level-up), PlayerTimers.cpp
 // (cooldowns, buffs, potions, the fairy, pickups) and PlayerMoves.cpp (damage
-// and the weapon moves, tables in WeaponMoves.h).
+// and the weapon moves, tables in WeaponMoves.h; the weapons' rows in
+// WeaponDef.h).
 #include <array>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vec2.h"
+#include "game/player/WeaponDef.h"
 #include "game/state/ClipBar.h"
 
 namespace ink {
@@ -109,12 +111,13 @@ class PlayerController : public ink::Behaviour {
   // ---- Tables, fixed at construction.
   static constexpr std::array<const char*, 12> AnimationName = {
       "idle", "hit", "walk", "attack1", "attack2", "attack3", "attack4", "skill1", "skill2", "attack5", "die", "slide"};
-  static constexpr std::array<float, 10> hpWeaponAll = {0,     3000,  8000,  14000,  25000,
-                                                        40000, 60000, 90000, 140000, 200000};
-  static constexpr std::array<float, 10> distanceAtkAll = {1.3f, 2.2f, 2.0f, 2.2f, 2.2f, 2.5f, 5.0f, 2.7f, 2.0f, 2.0f};
-  static constexpr std::array<int, 6> tangdamePlayer = {0, 10, 25, 45, 70, 100};
-  static const std::array<std::array<int, 6>, 10> damageVukhi;  // by weapon, upgrade level 0..5
-  static const std::array<int, 90> damageNormal;                // by fighter level 1..90
+  // Views of the weapon rows (WeaponDef.h), by weapon index, as scripts read them.
+  static constexpr std::array<float, kWeaponIdCount> hpWeaponAll = weaponColumn(&WeaponDef::health);
+  static constexpr std::array<float, kWeaponIdCount> distanceAtkAll = weaponColumn(&WeaponDef::reach);
+  static constexpr const std::array<int, 6>& tangdamePlayer = kUpgradeBonusPercent;
+  // by weapon, upgrade level 0..5
+  static constexpr std::array<std::array<int, 6>, kWeaponIdCount> damageVukhi = weaponColumn(&WeaponDef::damage);
+  static constexpr const std::array<int, 90>& damageNormal = kLevelDamage;  // by fighter level 1..90
 
   // ---- Operations called by other folders (contract).
   void Hit_Enemy(int damage);  // an enemy blow, arrow, bullet, beam or bomb

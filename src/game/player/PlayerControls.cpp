@@ -15,7 +15,7 @@ bool tutorialAt(int step) { return GameManager::Tutorial == 0 && GameManager::nu
 
 // The zed's clone mirrors the commands the fighter takes, shown or not.
 PlayerZedController* zedOf(const PlayerController& p) {
-  if (p.idWp != 9 || !p.PlayerPhanThan) return nullptr;
+  if (!weaponDef(p.idWp).summonsClone || !p.PlayerPhanThan) return nullptr;
   return p.PlayerPhanThan->GetComponent<PlayerZedController>();
 }
 }  // namespace
@@ -42,7 +42,7 @@ void PlayerController::walkCommand(int direction) {
       zed->Playergoright();
     }
   }
-  if (idWp == 5 && EffDragCloud) EffDragCloud->SetActive(true);
+  if (weaponDef(idWp).walkTrail && EffDragCloud) EffDragCloud->SetActive(true);
   if (!tutorialAt(direction)) return;
   showHand(direction, false);
   showHand(direction + 1, true);
@@ -77,7 +77,7 @@ void PlayerController::OnclickAttack() {
     attack = true;
     setVelocityX(0);
     isComplete = false;
-    if (idWp == 5 && EffDragCloud) EffDragCloud->SetActive(false);
+    if (weaponDef(idWp).walkTrail && EffDragCloud) EffDragCloud->SetActive(false);
     if (auto* zed = zedOf(*this)) zed->OnclickAttack();
   }
   if (tutorialAt(2)) {

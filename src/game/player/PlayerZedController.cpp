@@ -12,6 +12,7 @@
 #include "engine/script/ScriptRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "game/enemies/EnemyController.h"
+#include "game/player/ComboChain.h"
 #include "game/player/SkeletonPointFollower.h"
 #include "game/player/WeaponReach.h"
 #include "game/state/GameManager.h"
@@ -76,18 +77,8 @@ void PlayerZedController::Update() {
     chuyen = false;
   }
 
-  if (attack && !skill1 && !skill2) {
-    static constexpr const char* kSteps[] = {"attack2", "attack3", "attack4", "attack5"};
-    if (a == 0 && !chuyen) {
-      play("attack1", false);
-      isComplete = true;
-    } else if (a >= 1 && a <= 4 && chuyen && !isComplete) {
-      play(kSteps[a - 1], false);
-      isComplete = true;
-    } else if (!isComplete) {
-      play("attack1", false);
-    }
-  }
+  if (attack && !skill1 && !skill2)
+    if (const char* step = nextComboStep(a, chuyen, isComplete)) play(step, false);
   if (skill1 && !skill2 && isComplete) {
     play("skill1", false);
     isComplete = false;

@@ -1,10 +1,12 @@
 #pragma once
 // The fighter's weapon moves as data. An "attack" event in a weapon's animation
-// names a move through `kAttackDispatch`; the move is a row of the sweep family
-// (`kSweepMoves`) or one of the few moves with their own code (`kOtherMoves`).
-// A new weapon is a dispatch row plus the rows of its moves.
+// names a move through its weapon's row (`WeaponDef::moves`); the move is a row
+// of the sweep family (`kSweepMoves`), a spawn move (WeaponSpawns.h) or one of
+// the few moves with their own code (`kOtherMoves`).
 #include <array>
 #include <string_view>
+
+#include "game/player/WeaponDef.h"
 
 namespace game {
 
@@ -74,28 +76,7 @@ struct OtherMove {
 };
 extern const std::array<OtherMove, 1> kOtherMoves;
 
-// The move each animation's "attack" event runs, by weapon; columns follow
-// kDispatchAnimations.
-inline constexpr std::array<const char*, 7> kDispatchAnimations = {"attack1", "attack2", "attack3", "attack4",
-                                                                   "attack5", "skill1",  "skill2"};
-inline constexpr std::array<std::array<const char*, 7>, 10> kAttackDispatch = {{
-    {"attack123none", "attack123none", "attack123none", "attack123none", "attack4none", "skill1none", "skill2none"},
-    {"attack123none", "attack123none", "attack123none", "attack4gay", "attack4none", "skill2gay", "skill1gay"},
-    {"attack123none", "attack123none", "attack123none", "attack123none", "attack4none", "skill2Claw", "skill1Claw"},
-    {"attack123none", "attack123none", "attack34Dao", "attack34Dao", "attack5Dao", "skill1Dao", "skill2Dao"},
-    {"attack123none", "attack123none", "attack123none", "attack3katana", "attack4none", "skill1katana", "skill2katana"},
-    {"attack123none", "attack4none", "attack123none", "attack123none", "attack5Cloud", "skill1Cloud", "aaCloud"},
-    {"attack1234Cross", "attack1234Cross", "attack1234Cross", "attack1234Cross", "attack5Cross", "skill1Cross",
-     "skill2Cross"},
-    {"attack123none", "attack123none", "attack123none", "attack123none", "attack4none", "skill1Pike", "aaPike"},
-    {"attack123none", "attack123none", "attack123none", "attack123none", "lungeAttack4none", "skill1Axe", "skill2Axe"},
-    {"attack123none", "attack123none", "attack3Zed", "attack123none", "attack5Zed", "skill1Zed", "skill2Zed"},
-}};
-
 const SweepMove* findSweep(std::string_view name);
 const OtherMove* findOtherMove(std::string_view name);
-// The move name for a weapon and animation, or nullptr when that animation runs
-// nothing.
-const char* dispatchedMove(int weapon, std::string_view animation);
 
 }  // namespace game

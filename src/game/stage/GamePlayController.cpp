@@ -12,6 +12,7 @@
 #include "engine/scene/TextMesh.h"
 #include "game/audio/AudioController.h"
 #include "game/player/PlayerController.h"
+#include "game/player/WeaponDef.h"
 #include "game/services/AdsVideoController.h"
 #include "game/services/RemoteSettingsManager.h"
 #include "game/stage/SpawnEnemy.h"
@@ -21,15 +22,22 @@
 
 namespace game {
 
+namespace {
+// The HUD's skill buttons by weapon, from the weapons' rows.
+std::array<std::string, kWeaponIdCount> skillSprites(const char* WeaponDef::*sprite) {
+  std::array<std::string, kWeaponIdCount> out;
+  for (const WeaponDef& w : kWeaponDefs) out[w.id] = w.*sprite;
+  return out;
+}
+}  // namespace
+
 GamePlayController::GamePlayController()
     : tienthuong{500,  500,  500,  500,  500,   1000, 1000, 1500, 1500, 3000,  1500,  1500,  2000,  2000,  2500,
                  2500, 2500, 2500, 2500, 5000,  3000, 3000, 3000, 3000, 3000,  3000,  3000,  3000,  3000,  8000,
                  3500, 3500, 3500, 3500, 3500,  4000, 4000, 4000, 4000, 10000, 4500,  4500,  5000,  5000,  5500,
                  5500, 6000, 6500, 7000, 15000, 8500, 8500, 8500, 9000, 9500,  10000, 11000, 15000, 20000, 30000},
-      nameSkill1{"BT_skill1_none",   "BT_skill1_gay",  "BT_skill1_vuot", "BT_skill1_daoto", "BT_skill1_kiem",
-                 "BT_skill1_daonho", "BT_skill1_cung", "BT_skill1_kich", "BT_skill1_axe",   "BT_skill1_zed"},
-      nameSkill2{"BT_skill2_none",   "BT_skill2_gay",  "BT_skill2_vuot", "BT_skill2_daoto", "BT_skill2_kiem",
-                 "BT_skill2_daonho", "BT_skill2_cung", "BT_skill2_kich", "BT_skill2_axe",   "BT_skill2_zed"},
+      nameSkill1{skillSprites(&WeaponDef::skill1Sprite)},
+      nameSkill2{skillSprites(&WeaponDef::skill2Sprite)},
       gameobjectname{"Attack", "Skill1", "Skill2", "HelpHealth", "Pause", "replay", "Slide", "HelpBigHealth"},
       AudioClipClip{"gameplay0", "gameplay1", "gameplay2"} {}
 
