@@ -39,6 +39,36 @@ void GameObject::propagateActive(bool wasActive) {
     world_->deactivate(*this);
 }
 
+void GameObject::setOpacity(std::string_view factor, float value) {
+  value = std::clamp(value, 0.0f, 1.0f);
+  auto it = std::find_if(opacity_.begin(), opacity_.end(), [&](const auto& f) { return f.first == factor; });
+  if (value >= 1.0f) {
+    if (it != opacity_.end()) opacity_.erase(it);
+  } else if (it != opacity_.end()) {
+    it->second = value;
+  } else {
+    opacity_.emplace_back(std::string(factor), value);
+  }
+}
+
+float GameObject::opacity(std::string_view factor) const {
+  for (const auto& f : opacity_)
+    if (f.first == factor) return f.second;
+  return 1.0f;
+}
+
+float GameObject::ownOpacity() const {
+  float product = 1.0f;
+  for (const auto& f : opacity_) product *= f.second;
+  return product;
+}
+
+float GameObject::drawnOpacity() const {
+  float product = 1.0f;
+  for (const GameObject* o = this; o; o = o->parent()) product *= o->ownOpacity();
+  return product;
+}
+
 GameObject* GameObject::parent() const { return parent_.isNull() ? nullptr : world_->get(parent_); }
 
 GameObject* GameObject::child(size_t i) const {

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <typeinfo>
 #include <vector>
 
@@ -79,6 +81,16 @@ class GameObject {
   // Finds a descendant by name; "a/b" walks a path.
   GameObject* findChild(const std::string& pathOrName) const;
 
+  // --- Opacity: named factors multiplied into everything drawn by this object and its
+  // descendants, on top of the colours their renderers carry. Independent systems each keep
+  // their own factor ("locked", "hudfade", "hud", "pad"), so none overwrites another's.
+  // 1 removes the factor; values are clamped to 0..1. A pool return clears them all.
+  void setOpacity(std::string_view factor, float value);
+  float opacity(std::string_view factor) const;  // 1 when the factor is not set
+  float ownOpacity() const;                       // product of this object's factors
+  float drawnOpacity() const;                     // product over the object and its ancestors
+  void clearOpacity() { opacity_.clear(); }
+
   // --- Components.
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
@@ -123,6 +135,7 @@ class GameObject {
   ObjectId parent_;
   std::vector<ObjectId> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::vector<std::pair<std::string, float>> opacity_;  // named factors, 0..1; none = opaque
 };
 
 }  // namespace ink

@@ -71,6 +71,7 @@ void World::endLife(GameObject& root) {
   if (!obj) return;
   for (size_t i = 0; i < lifeEndHooks_.size(); ++i) lifeEndHooks_[i](*obj);
   for (size_t i = 0; i < obj->components_.size(); ++i) obj->components_[i]->OnDespawn();
+  obj->clearOpacity();
   std::erase_if(destroys_, [&](const PendingDestroy& d) { return d.id.index == id.index && get(d.id); });
   renewHandle(*obj);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/OpacityCanvas.h"
 #include "engine/scene/LineRenderer.h"
 #include "engine/scene/Renderer.h"
 
@@ -30,15 +31,18 @@ std::vector<RenderSystem::Item> RenderSystem::collect() const {
   for (GameObject* o : world_.allObjects(false)) {
     int spaceKnown = -1;  // 0 world, 1 screen, 2 above the screen; looked up at its first renderer
     std::optional<Rect> clip;
+    float opacity = 1.0f;
     for (auto& c : o->components()) {
       auto* r = dynamic_cast<Renderer*>(c.get());
       if (!r || !r->enabled() || !r->visible) continue;
       if (spaceKnown < 0) {
         spaceKnown = isInScreenSpace(*o) ? 1 : (isDrawnAboveScreen(*o) ? 2 : 0);
         clip = renderClipOf(*o);
+        opacity = o->drawnOpacity();
       }
+      if (opacity <= 0.0f) continue;  // wholly see-through: nothing to draw
       items.push_back({r, spaceKnown == 1, spaceKnown == 2, layers_.index(r->sortingLayer), r->orderInLayer,
-                       o->sequence(), clip});
+                       o->sequence(), clip, opacity});
     }
   }
   // Passes: world, screen, world above the screen.
@@ -63,6 +67,7 @@ void RenderSystem::render(Canvas& canvas) {
   Affine screen = camera_.screenToPixels();
   // The canvas view maps the item's space (world or screen) to pixels; each renderer gets
   // its object's transform within that space.
+  OpacityCanvas faded(canvas);  // for objects made see-through; forwards to the canvas
   int space = -1;
   std::optional<Rect> clip;  // the canvas's clip, in the item space it was set for
   for (const Item& it : items) {
@@ -76,7 +81,12 @@ void RenderSystem::render(Canvas& canvas) {
       canvas.setClip(clip ? std::optional<Rect>(toPixels(*clip, it.screen ? screen : world)) : std::nullopt);
     }
     it.renderer->screenSpace_ = it.screen;
-    it.renderer->draw(canvas, it.renderer->gameObject().worldMatrix());
+    Canvas* target = &canvas;
+    if (it.opacity < 1.0f) {
+      faded.factor = it.opacity;
+      target = &faded;
+    }
+    it.renderer->draw(*target, it.renderer->gameObject().worldMatrix());
   }
   if (clip) canvas.setClip(std::nullopt);
   canvas.setView(screen);

@@ -36,6 +36,7 @@ class RenderSystem {
     int order;
     uint64_t sequence;
     std::optional<Rect> clip;  // in the item's space (RenderClip), none when unclipped
+    float opacity = 1.0f;      // the object's drawn opacity (its factors and its ancestors'), 0..1
   };
   // The sorted draw list of the current state (exposed for tests and tools).
   std::vector<Item> collect() const;

@@ -8,8 +8,6 @@
 #include "engine/input/TouchCollider.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/Camera.h"
-#include "engine/scene/SpriteRenderer.h"
-#include "engine/scene/TextMesh.h"
 #include "game/state/GameManager.h"
 
 namespace game {
@@ -17,7 +15,6 @@ namespace game {
 namespace {
 
 constexpr ink::Vec2 kPlainBody{1.0f, 2.0f};  // units: a body without a solid box, standing on its origin
-constexpr float kSameAlpha = 1.0e-4f;        // alphas closer than this are the one we wrote
 
 // The body's box in world units: its solid collider, as the physics sees it.
 ink::Rect worldBody(const ink::GameObject &obj, ink::Vec2 margin) {
@@ -51,19 +48,7 @@ ink::Rect buttonArea(const ink::GameObject &button) {
 
 void HudFade::collect() {
   held_.clear();
-  for (const ink::ObjectRef &ref : buttons) {
-    Held h;
-    h.button = ref;
-    if (ink::GameObject *b = ref.get()) {
-      std::vector<ink::SpriteRenderer *> sprites;
-      std::vector<ink::TextMesh *> texts;
-      b->GetComponentsInChildren(sprites, true);
-      b->GetComponentsInChildren(texts, true);
-      for (auto *s : sprites) h.pieces.push_back({s, {}, s->color.a, s->color.a});
-      for (auto *t : texts) h.pieces.push_back({{}, t, t->style.color.a, t->style.color.a});
-    }
-    held_.push_back(std::move(h));
-  }
+  for (const ink::ObjectRef &ref : buttons) held_.push_back({ref});
 }
 
 std::vector<ink::Rect> HudFade::bodies() const {
@@ -81,32 +66,20 @@ std::vector<ink::Rect> HudFade::bodies() const {
   return out;
 }
 
-// Another owner's change of the alpha (a cooldown locking the button) becomes
-// the new base, so the fade multiplies it instead of fighting it.
-void HudFade::apply(Piece &piece, float opacity) {
-  float *alpha = nullptr;
-  if (auto *s = piece.sprite.get()) alpha = &s->color.a;
-  if (auto *t = piece.text.get()) alpha = &t->style.color.a;
-  if (!alpha) return;
-  if (std::abs(*alpha - piece.written) > kSameAlpha) piece.base = *alpha;
-  piece.written = piece.base * opacity;
-  *alpha = piece.written;
-}
-
 void HudFade::LateUpdate() {
   if (held_.size() != buttons.size()) collect();
   const std::vector<ink::Rect> onScreen = bodies();
   const float dt = world().time().unscaledDeltaTime;
   const float step = easeSeconds > 0 ? (1.0f - fadedAlpha) * dt / easeSeconds : 1.0f;
   for (Held &h : held_) {
-    const ink::GameObject *b = h.button.get();
+    ink::GameObject *b = h.button.get();
     if (!b) continue;
     const ink::Rect area = buttonArea(*b);
     h.covered = b->activeInHierarchy() &&
                 std::any_of(onScreen.begin(), onScreen.end(), [&](const ink::Rect &r) { return area.overlaps(r); });
     const float target = h.covered ? fadedAlpha : 1.0f;
     h.opacity = h.opacity < target ? std::min(target, h.opacity + step) : std::max(target, h.opacity - step);
-    for (Piece &p : h.pieces) apply(p, h.opacity);
+    b->setOpacity(kFactor, h.opacity);
   }
 }
 

@@ -3,16 +3,13 @@
 // stands under them. The camera stops at the stage's right end while the
 // fighter walks on into the bottom-right corner, where the buttons would hide
 // the fight. Only the look changes: the buttons take touches and keys as ever.
+// The fade is the button's "hudfade" opacity factor, so the colours the fight
+// sets on its pieces (a cooldown dimming a face) stay as the fight set them.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/math/Rect.h"
-
-namespace ink {
-class SpriteRenderer;
-class TextMesh;
-}  // namespace ink
 
 namespace game {
 
@@ -31,29 +28,20 @@ class HudFade : public ink::Behaviour {
   // The button's opacity now (1 opaque); 1 for a button this fade does not
   // hold.
   float opacity(const ink::GameObject &button) const;
+  static constexpr const char *kFactor = "hudfade";  // the opacity factor this fade owns
   // Whether a body was under the button at the last frame.
   bool covering(const ink::GameObject &button) const;
   const char *typeName() const override { return "HudFade"; }
 
  private:
-  // One drawn piece of a button (its face, icon, numbers) and the alpha its
-  // owner gave it.
-  struct Piece {
-    ink::CompRef<ink::SpriteRenderer> sprite;
-    ink::CompRef<ink::TextMesh> text;
-    float base = 1.0f;     // alpha set by whoever owns the piece (a cooldown dims it)
-    float written = 1.0f;  // alpha this fade last put there
-  };
   struct Held {
     ink::ObjectRef button;
     float opacity = 1.0f;
     bool covered = false;
-    std::vector<Piece> pieces;
   };
 
   void collect();
   std::vector<ink::Rect> bodies() const;  // design-pixel rectangles of the bodies on screen
-  static void apply(Piece &piece, float opacity);
 
   std::vector<Held> held_;
 };

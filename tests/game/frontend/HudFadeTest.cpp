@@ -23,6 +23,11 @@
 namespace game {
 namespace {
 
+// The alpha a piece is drawn with: its own colour's times the opacity of its object and
+// the object's ancestors.
+float drawnAlpha(const ink::SpriteRenderer *s) { return s->color.a * s->gameObject().drawnOpacity(); }
+float drawnAlpha(const ink::TextMesh *t) { return t->style.color.a * t->gameObject().drawnOpacity(); }
+
 constexpr float kFloorY = -3.2f;  // world units
 const char *const kButtons[] = {"Attack", "Skill1", "Skill2", "Slide", "HelpHealth", "HelpBigHealth", "Left", "Right"};
 
@@ -97,7 +102,7 @@ TEST_F(HudFadeTest, FadesOnlyTheButtonsOverABody) {
     steps(10);
     for (auto &[name, alpha] : expected) alpha = 1.0f;
     EXPECT_EQ(opacities(), expected) << c.under;
-    EXPECT_FLOAT_EQ(button("Skill1").GetComponent<ink::SpriteRenderer>()->color.a, 1.0f);
+    EXPECT_FLOAT_EQ(drawnAlpha(button("Skill1").GetComponent<ink::SpriteRenderer>()), 1.0f);
   }
 }
 
@@ -108,17 +113,19 @@ TEST_F(HudFadeTest, CooldownLookAndNumbersFadeWithTheButton) {
   ASSERT_NE(number, nullptr);
   fighter->setPosition({worldXUnder("Skill1"), kFloorY, 0});
   steps(12);
-  EXPECT_FLOAT_EQ(face->color.a, fade->fadedAlpha);
-  EXPECT_FLOAT_EQ(number->style.color.a, fade->fadedAlpha);
+  EXPECT_FLOAT_EQ(drawnAlpha(face), fade->fadedAlpha);
+  EXPECT_FLOAT_EQ(drawnAlpha(number), fade->fadedAlpha);
+  EXPECT_FLOAT_EQ(face->color.a, 1.0f);  // the fade leaves the button's own colours alone
 
   face->color.a = 0.3f;  // the fighter locks the button for its cooldown
   engine.step();
-  EXPECT_FLOAT_EQ(face->color.a, 0.3f * fade->fadedAlpha);
+  EXPECT_FLOAT_EQ(face->color.a, 0.3f);
+  EXPECT_FLOAT_EQ(drawnAlpha(face), 0.3f * fade->fadedAlpha);
 
   fighter->setPosition({-20.0f, kFloorY, 0});
   steps(12);
-  EXPECT_FLOAT_EQ(face->color.a, 0.3f);  // still locked, no longer faded
-  EXPECT_FLOAT_EQ(number->style.color.a, 1.0f);
+  EXPECT_FLOAT_EQ(drawnAlpha(face), 0.3f);  // still locked, no longer faded
+  EXPECT_FLOAT_EQ(drawnAlpha(number), 1.0f);
 }
 
 TEST_F(HudFadeTest, AFadedButtonStillTakesTapsAndKeys) {
@@ -176,11 +183,11 @@ TEST(HudFadeInStage, TheFighterAtTheRightEndFadesTheAttackButton) {
   walk("Right", 12.0);
   EXPECT_GT(fighter->gameObject().position().x, 21.0f);
   EXPECT_EQ(faded(), std::vector<std::string>{"Attack"});
-  EXPECT_FLOAT_EQ(buttons["Attack"]->GetComponent<ink::SpriteRenderer>()->color.a, fade->fadedAlpha);
+  EXPECT_FLOAT_EQ(drawnAlpha(buttons["Attack"]->GetComponent<ink::SpriteRenderer>()), fade->fadedAlpha);
 
   walk("Left", 3.0);
   EXPECT_EQ(faded(), std::vector<std::string>{});
-  EXPECT_FLOAT_EQ(buttons["Attack"]->GetComponent<ink::SpriteRenderer>()->color.a, 1.0f);
+  EXPECT_FLOAT_EQ(drawnAlpha(buttons["Attack"]->GetComponent<ink::SpriteRenderer>()), 1.0f);
   engine.world.shutdown();
   GameManager::ResetToInitialValues();
 }
