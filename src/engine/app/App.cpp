@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 
 #include "engine/app/Engine.h"
 #include "engine/core/AssetFolder.h"
@@ -102,7 +103,12 @@ int runHeadless(Engine& engine, const AppOptions& options, const GameHooks& hook
   };
   bool quit = false;
   auto step = [&] {
-    if (gQuit) quit = true;
+    if (gQuit) {
+      quit = true;
+      // A script in the middle of a wait stops here; the quit call below still saves.
+      if (!options.script.empty()) throw std::runtime_error("stopped by a quit signal");
+      return;
+    }
     engine.step();
   };
 
