@@ -30,13 +30,16 @@ void installQuitSignals() {
 
 int runApp(int argc, char** argv, const GameHooks& hooks) {
   AppOptions options;
+  OptionTable table;
+  addEngineOptions(table, options);
+  if (hooks.options) hooks.options(table);
   std::string error;
-  if (!parseAppOptions(argc, argv, options, error)) {
-    std::fprintf(stderr, "inkblade: %s\n%s", error.c_str(), appUsage());
+  if (!table.parse(argc, argv, error)) {
+    std::fprintf(stderr, "inkblade: %s\n%s", error.c_str(), table.usage().c_str());
     return 2;
   }
   if (options.help) {
-    std::fputs(appUsage(), stdout);
+    std::fputs(table.usage().c_str(), stdout);
     return 0;
   }
   if (options.version) {
