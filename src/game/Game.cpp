@@ -3,13 +3,12 @@
 #include <iostream>
 #include <memory>
 
-#include "engine/app/AppOptions.h"
 #include "engine/app/Engine.h"
 #include "engine/script/ScriptRunner.h"
-#include "game/GameOptions.h"
 #include "game/Modules.h"
 #include "game/audio/AudioBindings.h"
 #include "game/player/Autoplay.h"
+#include "game/prefs/PreferencesStore.h"
 #include "game/scenes/ArtTemplates.h"
 #include "game/scenes/EffectTemplates.h"
 #include "game/scenes/SplashScene.h"
@@ -26,6 +25,7 @@ ink::GameHooks hooks() {
     // The services under the persistent singletons live as long as the engine.
     auto& services = engine.own(std::make_unique<GameServices>(engine, engine.config().settingsPath));
     engine.world.setService<GameServices>(&services);
+    installPreferences(engine);
     RegisterServiceBindings(engine);
     RegisterAudioBindings(engine.registry);
     registerArtTemplates(engine.templates);
@@ -43,14 +43,10 @@ ink::GameHooks hooks() {
   h.scriptCommands = [](ink::Engine& engine, ink::ScriptRunner& runner) {
     if (auto* services = engine.world.service<GameServices>()) services->addScriptCommands(runner, std::cout);
   };
-  // The game's command-line values, filled by its rows before the engine is made.
-  auto options = std::make_shared<GameOptions>();
-  h.options = [options](ink::OptionTable& table) { addGameOptions(table, *options); };
-  h.runTool = [options](ink::Engine& engine, const ink::AppOptions& engineOptions) {
-    int status = runTool(engine, engineOptions);
-    if (status >= 0) return status;
-    StageLaunch::Prepare(engine, options->stage, options->hard, options->weapon);  // the splash goes to it
-    Autoplay::Prepare(engine, options->autoplay, engineOptions.headless);
+  h.runTool = [](ink::Engine& engine, const ink::AppOptions& options) {
+    int status = runTool(engine, options);
+    if (status < 0) StageLaunch::Prepare(engine, options);  // --stage N: the splash goes to it
+    if (status < 0) Autoplay::Prepare(engine, options);
     return status;
   };
   return h;

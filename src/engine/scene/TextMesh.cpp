@@ -1,5 +1,6 @@
 #include "engine/scene/TextMesh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -7,7 +8,37 @@ namespace ink {
 
 void TextMesh::draw(Canvas& canvas, const Affine& model) {
   if (text.empty() || style.color.a <= 0.0f) return;
-  canvas.text(style, text, model);
+  if (box.x <= 0.0f && box.y <= 0.0f) {
+    drawn_ = canvas.text(style, text, model);
+    return;
+  }
+  TextStyle fitted = style;
+  fitted.size = fittedSize(canvas);
+  fitted.outlineWidth = style.outlineWidth * (style.size > 0 ? fitted.size / style.size : 1.0f);
+  drawn_ = canvas.text(fitted, text, model);
+}
+
+float TextMesh::fittedSize(Canvas& canvas) {
+  if (text == fitText_ && style.size == fitFor_ && box.x == fitBox_.x && box.y == fitBox_.y) return fitSize_;
+  float size = style.size;
+  // Glyphs are rasterised at whole pixel sizes, so one scaled guess can still be a hair wide:
+  // a few tries, each a little smaller.
+  for (int attempt = 0; attempt < 6 && size > 0.0f; ++attempt) {
+    TextStyle probe = style;
+    probe.size = size;
+    probe.outlineWidth = style.outlineWidth * (style.size > 0 ? size / style.size : 1.0f);
+    Vec2 m = canvas.measureText(probe, text);
+    float shrink = 1.0f;
+    if (box.x > 0.0f && m.x > box.x) shrink = std::min(shrink, box.x / m.x);
+    if (box.y > 0.0f && m.y > box.y) shrink = std::min(shrink, box.y / m.y);
+    if (shrink >= 1.0f) break;
+    size *= shrink * 0.97f;
+  }
+  fitText_ = text;
+  fitFor_ = style.size;
+  fitBox_ = box;
+  fitSize_ = size;
+  return size;
 }
 
 namespace {

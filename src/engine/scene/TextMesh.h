@@ -7,14 +7,28 @@
 namespace ink {
 
 // A line of text. The canvas keeps its rendered texture until the text or style changes.
+// With a box, a text too wide or too tall for it is drawn smaller until it fits, so a longer
+// translation never spills out of its button or panel.
 class TextMesh : public Renderer {
  public:
   TextMesh() = default;
   explicit TextMesh(std::string t) : text(std::move(t)) {}
   std::string text;
   TextStyle style;
+  Vec2 box{0, 0};  // largest drawn size, units of the object's space; 0 on an axis = no limit
   void draw(Canvas& canvas, const Affine& model) override;
+  // Size of the text as last drawn (advance width, line height; units of the object's space).
+  Vec2 drawnSize() const { return drawn_; }
   const char* typeName() const override { return "TextMesh"; }
+
+ private:
+  float fittedSize(Canvas& canvas);
+
+  Vec2 drawn_{0, 0};
+  // The last fit, kept so that an unchanged text is measured once.
+  std::string fitText_;
+  float fitFor_ = 0, fitSize_ = 0;
+  Vec2 fitBox_{0, 0};
 };
 
 // Filled shape drawn with the canvas primitives: panels, bars, fades, debug marks.

@@ -14,6 +14,7 @@
 #include "game/audio/AudioController.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/ViewShake.h"
+#include "game/prefs/Preferences.h"
 #include "game/state/GameManager.h"
 
 namespace game {
@@ -173,12 +174,14 @@ void EnemyController::showBlood() {
 
 void EnemyController::showHitFeedback(int damage, bool killing) {
   // Weight of a blow: a white flash on the figure, a spark and the damage number.
-  if (skeletonAnimationHead) skeletonAnimationHead->flash(ink::Color::white(), killing ? 0.2f : 0.12f);
+  if (skeletonAnimationHead && Preferences::hitFlash == 1)
+    skeletonAnimationHead->flash(ink::Color::white(), killing ? 0.2f : 0.12f);
   const ink::Vec3 at = gameObject().position();
   // The win sweep's blast speaks for itself: no numbers over the falling bodies.
   if (damage <= 0 || GameManager::isWin) return;
   make(world(), "fx/HitSpark", seen(gameObject(), at + ink::Vec3{0, 1.0f, 0}));
   const ink::Vec3 number = at + ink::Vec3{world().random().range(-0.3f, 0.3f), 2.6f, 0};
+  if (Preferences::damageNumbers != 1) return;  // after the draw, so turning numbers off leaves the game's dice alone
   if (ink::GameObject* num = make(world(), "fx/DamageNumber", seen(gameObject(), number)))
     if (auto* text = num->GetComponent<ink::TextMesh>()) text->text = std::to_string(damage);
 }

@@ -15,8 +15,8 @@ namespace game {
 using ink::GameObject;
 
 namespace {
-// Slide targets of the settings column, local y: music, sound, ranking.
-constexpr float kMusicY = -0.9f, kSoundY = -1.8f, kRankY = -2.7f;
+// Slide targets of the settings column, local y: music, sound, ranking, preferences.
+constexpr float kMusicY = -0.9f, kSoundY = -1.8f, kRankY = -2.7f, kPreferencesY = -3.6f;
 constexpr float kSlideSeconds = 0.25f;
 }  // namespace
 
@@ -80,7 +80,8 @@ void MenuController::ReadyStartGame() { world().loadScene("SelectMap"); }
 void MenuController::OnclickSetting() {
   bool open = a % 2 == 0;
   const std::pair<GameObject*, float> column[] = {
-      {btnMusic.get(), kMusicY}, {btnSound.get(), kSoundY}, {btnRank.get(), kRankY}};
+      {btnMusic.get(), kMusicY}, {btnSound.get(), kSoundY}, {btnRank.get(), kRankY},
+      {btnPreferences.get(), kPreferencesY}};
   for (auto [obj, y] : column)
     if (obj) ink::Tweens::localMoveY(*obj, open ? y : 0.0f, kSlideSeconds).ease(ink::Ease::Linear);
   ++a;
@@ -117,6 +118,10 @@ void MenuController::OnclickMusicOff() {
 }
 
 void MenuController::OnclickRank() { buttonSound(); }
+
+void MenuController::OnclickPreferences() {
+  if (SettingsPanel* panel = settingsPanel.get()) panel->Open();  // plays the button sound
+}
 
 void MenuController::OnclickRate() {
   buttonSound();

@@ -1,12 +1,13 @@
 #pragma once
 // `MenuController`: the title screen. Plays the logo and cloud intro, unlocks the start button
-// when it is over, folds the settings column (sound, music, ranking) in and out, and opens
-// the store and social pages. On a first run it lends the sword at full strength for the
+// when it is over, folds the settings column (sound, music, ranking, preferences) in and out,
+// opens the settings panel, and opens the store and social pages. On a first run it lends the sword at full strength for the
 // tutorial stage.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ObjectRef.h"
+#include "game/prefs/SettingsPanel.h"
 
 namespace game {
 
@@ -25,6 +26,8 @@ class MenuController : public ink::Behaviour {
   ink::ObjectRef StartGame;                    // start button; untouchable until the intro is over
   ink::ObjectRef TaptoPlay;                    // pulsing caption of the start button
   ink::ObjectRef btnSound, btnMusic, btnRank;  // the settings column, under the settings button
+  ink::ObjectRef btnPreferences;               // the column's last button: opens the settings panel
+  ink::CompRef<SettingsPanel> settingsPanel;   // comfort and language choices
   std::vector<ink::ObjectRef> sound_music;     // 0 sound on, 1 sound off, 2 music on, 3 music off
   ink::ObjectRef AudioC;                       // the object tagged "Audio"
 
@@ -40,6 +43,7 @@ class MenuController : public ink::Behaviour {
   void OnclickMusicOn();
   void OnclickMusicOff();
   void OnclickRank();
+  void OnclickPreferences();
   void OnclickRate();
   void OnclickFacebook();
   void MoveCloud();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "engine/app/AppOptions.h"
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -34,10 +35,10 @@ void Autoplay::Install(ink::Engine& engine) {
                                                               }});
 }
 
-void Autoplay::Prepare(ink::Engine& engine, bool autoplay, bool headless) {
+void Autoplay::Prepare(ink::Engine& engine, const ink::AppOptions& options) {
   if (auto* sw = engine.world.service<AutoplaySwitch>()) {
-    sw->enabled = sw->enabled || autoplay;
-    sw->report = autoplay && headless;
+    sw->enabled = sw->enabled || options.autoplay;
+    sw->report = options.autoplay && options.headless;
   }
 }
 

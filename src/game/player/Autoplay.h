@@ -17,6 +17,7 @@
 namespace ink {
 class Engine;
 class World;
+struct AppOptions;
 }  // namespace ink
 
 namespace game {
@@ -57,8 +58,7 @@ class Autoplay : public ink::Behaviour {
 
   // Installs the switch, its script binding and `--autoplay`.
   static void Install(ink::Engine& engine);
-  // `--autoplay`: the bot on; headless it also reports the stage's result.
-  static void Prepare(ink::Engine& engine, bool autoplay, bool headless);
+  static void Prepare(ink::Engine& engine, const ink::AppOptions& options);
 
  private:
   void think(PlayerController& p);

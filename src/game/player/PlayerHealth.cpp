@@ -8,6 +8,7 @@
 #include "engine/scene/TextMesh.h"
 #include "game/audio/AudioController.h"
 #include "game/player/PlayerController.h"
+#include "game/prefs/Preferences.h"
 #include "game/stage/GamePlayController.h"
 #include "game/state/GameManager.h"
 
@@ -34,11 +35,12 @@ void PlayerController::Hit_Enemy(int damage) {
 // above it.
 void PlayerController::hitFeedback(int lost) {
   if (lost <= 0) return;
-  if (auto* anim = skeletonAnimationHead.get()) anim->flash(kHurtFlash, 0.15f);
+  if (auto* anim = skeletonAnimationHead.get(); anim && Preferences::hitFlash == 1) anim->flash(kHurtFlash, 0.15f);
   auto* templates = world().service<ink::Templates>();
   if (!templates) return;
   const ink::Vec3 at = gameObject().position();
   templates->instantiate(isright ? "fx/BloodRight" : "fx/BloodLeft", at + ink::Vec3{0, 1.2f, 0});
+  if (Preferences::damageNumbers != 1) return;
   if (ink::GameObject* num = templates->instantiate("fx/DamageNumber", at + ink::Vec3{0, 2.1f, 0}))
     if (auto* text = num->GetComponent<ink::TextMesh>()) {
       text->text = "-" + std::to_string(lost);

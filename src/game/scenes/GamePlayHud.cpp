@@ -12,6 +12,7 @@
 #include "engine/scene/UiAnchor.h"
 #include "game/frontend/HandController.h"
 #include "game/frontend/HudFade.h"
+#include "game/prefs/Preferences.h"
 #include "game/player/BtnAttackController.h"
 #include "game/player/PlayerController.h"
 #include "game/scenes/GamePlayParts.h"
@@ -165,6 +166,9 @@ GamePlayHud BuildGamePlayHud(GameObject& canvas, const CompRef<GamePlayControlle
   auto& fade = canvas.world().create("HudFade", &canvas).AddComponent<HudFade>();
   fade.fighter = ObjectRef(player.object());
   fade.buttons = {hud.attack, hud.skill1, hud.skill2, hud.slide, hud.potion, hud.bigPotion, hud.left, hud.right};
+  // The player's chosen button opacity: a factor of its own, under the fade's and the fight's colours.
+  for (const ObjectRef& b : fade.buttons)
+    if (GameObject* obj = b.get()) obj->setOpacity(Preferences::kHudOpacityFactor, Preferences::hudOpacityFactor());
 
   // Tutorial hands over the buttons they teach, hidden until their step.
   hud.hands = {hand(walk, "HandLeft", {104, 224}, 0),     hand(walk, "HandRight", {278, 224}, 0),

@@ -17,6 +17,7 @@
 #include "game/scenes/ArtTemplates.h"
 #include "game/scenes/GamePlayParts.h"
 #include "game/services/GameServices.h"
+#include "engine/fx/ScreenShake.h"
 #include "game/stage/CameraFollow.h"
 #include "game/stage/GamePlayController.h"
 #include "game/stage/SpawnEnemy.h"
@@ -102,6 +103,8 @@ void buildGamePlayScene(World& w) {
   // The fighter in the middle of the view: 2 units right of it would put it under the skill
   // buttons on the right-hand side of a phone screen.
   follow.offset = {-2.0f, 0.0f, 0.0f};
+  // Kills and blasts shake the view (unless the player turned shaking off).
+  cameraRig.AddComponent<ScreenShake>();
 
   GameObject& canvas = w.create("Canvas");
   canvas.AddComponent<ScreenSpace>();

@@ -9,6 +9,9 @@
 #include "game/frontend/EdgePin.h"
 #include "game/frontend/FrontendUi.h"
 #include "game/frontend/MenuController.h"
+#include "game/prefs/SettingsPanel.h"
+#include "game/prefs/SettingsPanelArt.h"
+#include "game/text/TextBuilders.h"
 
 namespace game {
 
@@ -52,7 +55,10 @@ void buildSettingsColumn(World& w, MenuController& menu) {
              On(menu, &MenuController::OnclickSoundOff));
   GameObject& rank = ui::Button(w, "btn-rank", &setting, "ui/btn_rank", {}, kColumnIconSize, {"UI", 12},
                                 On(menu, &MenuController::OnclickRank));
+  GameObject& prefs = ui::Button(w, "btn-preferences", &setting, "ui/btn_prefs", {}, kColumnIconSize, {"UI", 9},
+                                 On(menu, &MenuController::OnclickPreferences));
   menu.btnMusic = music;
+  menu.btnPreferences = prefs;
   menu.btnSound = sound;
   menu.btnRank = rank;
   menu.sound_music = {ObjectRef(sound.findChild("btn-sound-on")), ObjectRef(sound.findChild("btn-sound-off")),
@@ -79,9 +85,10 @@ void buildTitle(World& w, MenuController& menu) {
                                  On(menu, &MenuController::OnclickStart));
   ui::SetTouchable(&start, false);
   ui::Sprite(w, "PlayIcon", &start, "ui/icon_play", {-0.8f, 0.04f, 0}, {0.62f, 0.62f}, {"UI", 7});
-  ui::Label(w, "PlayText", &start, "PLAY", {0.28f, 0.04f, 0}, 0.52f, ui::kCream, {"UI", 7});
+  KeyedLabel(w, "PlayText", &start, "menu.play", {0.28f, 0.04f, 0}, 0.52f, ui::kCream, {"UI", 7}, {1.9f, 0.8f});
   GameObject& tap =
-      ui::Label(w, "TaptoPlay", nullptr, "TAP TO PLAY", {2.6f, -3.15f, 0}, 0.36f, ui::kCream, {"UI", 6}).gameObject();
+      KeyedLabel(w, "TaptoPlay", nullptr, "menu.tapToPlay", {2.6f, -3.15f, 0}, 0.36f, ui::kCream, {"UI", 6}, {4.6f, 0.6f})
+          .gameObject();
 
   menu.Logo = logo;
   menu.Cloud = cloud;
@@ -99,6 +106,7 @@ void buildMenuScene(World& w) {
   buildTitle(w, menu);
   buildSettingsColumn(w, menu);
   buildLinks(w, menu);
+  menu.settingsPanel = &BuildSettingsPanel(w);
 }
 
 }  // namespace game

@@ -19,7 +19,6 @@
 #include <thread>
 
 #include "engine/app/AppOptions.h"
-#include "game/GameOptions.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/script/ScriptRunner.h"
@@ -143,10 +142,9 @@ TEST_P(StageScenario, Plays) {
   for (std::string w; args >> w;) words.push_back(w);
   std::vector<char*> argv;
   for (auto& w : words) argv.push_back(w.data());
-  ink::AppOptions engineOptions;
-  GameOptions options;
+  ink::AppOptions options;
   std::string error;
-  ASSERT_TRUE(parseCommandLine(static_cast<int>(argv.size()), argv.data(), engineOptions, options, error)) << error;
+  ASSERT_TRUE(ink::parseAppOptions(static_cast<int>(argv.size()), argv.data(), options, error)) << error;
 
   ink::EngineConfig cfg;
   cfg.seed = 7;
