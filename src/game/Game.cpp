@@ -3,8 +3,10 @@
 #include <iostream>
 #include <memory>
 
+#include "engine/app/AppOptions.h"
 #include "engine/app/Engine.h"
 #include "engine/script/ScriptRunner.h"
+#include "game/GameOptions.h"
 #include "game/Modules.h"
 #include "game/audio/AudioBindings.h"
 #include "game/player/Autoplay.h"
@@ -43,10 +45,14 @@ ink::GameHooks hooks() {
   h.scriptCommands = [](ink::Engine& engine, ink::ScriptRunner& runner) {
     if (auto* services = engine.world.service<GameServices>()) services->addScriptCommands(runner, std::cout);
   };
-  h.runTool = [](ink::Engine& engine, const ink::AppOptions& options) {
-    int status = runTool(engine, options);
-    if (status < 0) StageLaunch::Prepare(engine, options);  // --stage N: the splash goes to it
-    if (status < 0) Autoplay::Prepare(engine, options);
+  // The game's command-line values, filled by its rows before the engine is made.
+  auto options = std::make_shared<GameOptions>();
+  h.options = [options](ink::OptionTable& table) { addGameOptions(table, *options); };
+  h.runTool = [options](ink::Engine& engine, const ink::AppOptions& engineOptions) {
+    int status = runTool(engine, engineOptions);
+    if (status >= 0) return status;
+    StageLaunch::Prepare(engine, options->stage, options->hard, options->weapon);  // the splash goes to it
+    Autoplay::Prepare(engine, options->autoplay, engineOptions.headless);
     return status;
   };
   return h;

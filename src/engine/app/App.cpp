@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 
 #include "engine/app/Engine.h"
 #include "engine/core/AssetFolder.h"
@@ -29,13 +30,16 @@ void installQuitSignals() {
 
 int runApp(int argc, char** argv, const GameHooks& hooks) {
   AppOptions options;
+  OptionTable table;
+  addEngineOptions(table, options);
+  if (hooks.options) hooks.options(table);
   std::string error;
-  if (!parseAppOptions(argc, argv, options, error)) {
-    std::fprintf(stderr, "inkblade: %s\n%s", error.c_str(), appUsage());
+  if (!table.parse(argc, argv, error)) {
+    std::fprintf(stderr, "inkblade: %s\n%s", error.c_str(), table.usage().c_str());
     return 2;
   }
   if (options.help) {
-    std::fputs(appUsage(), stdout);
+    std::fputs(table.usage().c_str(), stdout);
     return 0;
   }
   if (options.version) {
@@ -102,7 +106,12 @@ int runHeadless(Engine& engine, const AppOptions& options, const GameHooks& hook
   };
   bool quit = false;
   auto step = [&] {
-    if (gQuit) quit = true;
+    if (gQuit) {
+      quit = true;
+      // A script in the middle of a wait stops here; the quit call below still saves.
+      if (!options.script.empty()) throw std::runtime_error("stopped by a quit signal");
+      return;
+    }
     engine.step();
   };
 

@@ -13,6 +13,8 @@ class ScriptRunner;
 struct GameHooks {
   std::function<void(Engine&)> install;  // scenes, templates, script bindings, services
   std::string firstScene;
+  // Adds the game's own command-line rows (their setters store into the game's options).
+  std::function<void(OptionTable&)> options;
   // Adds game-specific script commands (adverts, ...).
   std::function<void(Engine&, ScriptRunner&)> scriptCommands;
   // Runs a tool (gallery, contact sheet) instead of the game when its option is given;

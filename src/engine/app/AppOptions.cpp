@@ -1,128 +1,161 @@
 #include "engine/app/AppOptions.h"
 
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <sstream>
 
 namespace ink {
 
-const char* appUsage() {
-  return "usage: inkblade [options]\n"
-         "  --version             print the version and the asset folder in use, then quit\n"
-         "  --headless            run without window or audio device, as fast as possible\n"
-         "  --data-dir DIR        where the save file and other files live\n"
-         "  --assets DIR          the game's asset folder (default: found beside the binary,\n"
-         "                        in the install's share/inkblade, then in the source tree)\n"
-         "  --seed N              random seed\n"
-         "  --scene NAME          first scene\n"
-         "  --script FILE|-       run an automation script\n"
-         "  --frames N            run N logic steps, then quit\n"
-         "  --screenshot PATH     write the last frame as PNG\n"
-         "  --settings FILE       settings over the shipped and user ones\n"
-         "  --lang CODE           force the system language (en, vi, ...)\n"
-         "  --size WxH            window or frame size in pixels\n"
-         "  --fullscreen          start in full screen\n"
-         "  --gallery DIR         write every sprite, background, effect and a sound table\n"
-         "  --anim-sheet NAME ANIMATION OUT.png   contact sheet of an animation\n"
-         "  --stage N             play stage N (1-60, 61 endless) straight from the start\n"
-         "  --hard                with --stage: the hard series\n"
-         "  --weapon W            with --stage: weapon W (0-9) equipped\n"
-         "  --autoplay            a bot plays the fighter (headless: prints the stage's result)\n";
+namespace {
+using Setter = std::function<bool(const std::vector<std::string>&, std::string&)>;
+constexpr std::size_t kHelpColumn = 24;  // where help starts in the usage text
+}  // namespace
+
+int OptionRow::arity() const {
+  std::istringstream in(words);
+  int n = 0;
+  for (std::string w; in >> w;) ++n;
+  return n;
 }
 
-bool parseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
-  auto value = [&](int& i, const char* flag) -> const char* {
-    if (i + 1 >= argc) {
-      error = std::string(flag) + " needs a value";
-      return nullptr;
-    }
-    return argv[++i];
-  };
+const OptionRow* OptionTable::find(std::string_view flag) const {
+  for (const OptionRow& r : rows_)
+    if (r.flag == flag || (!r.alias.empty() && r.alias == flag)) return &r;
+  return nullptr;
+}
+
+bool OptionTable::parse(int argc, char** argv, std::string& error) const {
   for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    const char* v = nullptr;
-    if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--help" || a == "-h") {
-      o.help = true;
-    } else if (a == "--version") {
-      o.version = true;
-    } else if (a == "--fullscreen") {
-      o.fullscreen = true;
-    } else if (a == "--data-dir") {
-      if (!(v = value(i, "--data-dir"))) return false;
-      o.dataDir = v;
-    } else if (a == "--assets") {
-      if (!(v = value(i, "--assets"))) return false;
-      o.assetDir = v;
-    } else if (a == "--seed") {
-      if (!(v = value(i, "--seed"))) return false;
-      char* end = nullptr;
-      o.seed = std::strtoull(v, &end, 10);
-      if (*end) {
-        error = "--seed needs a number";
-        return false;
-      }
-      o.seedGiven = true;
-    } else if (a == "--scene") {
-      if (!(v = value(i, "--scene"))) return false;
-      o.scene = v;
-    } else if (a == "--script") {
-      if (!(v = value(i, "--script"))) return false;
-      o.script = v;
-    } else if (a == "--frames") {
-      if (!(v = value(i, "--frames"))) return false;
-      char* end = nullptr;
-      o.frames = std::strtol(v, &end, 10);
-      if (*end || o.frames < 0) {
-        error = "--frames needs a non-negative number";
-        return false;
-      }
-    } else if (a == "--screenshot") {
-      if (!(v = value(i, "--screenshot"))) return false;
-      o.screenshot = v;
-    } else if (a == "--settings") {
-      if (!(v = value(i, "--settings"))) return false;
-      o.settings = v;
-    } else if (a == "--lang") {
-      if (!(v = value(i, "--lang"))) return false;
-      o.language = v;
-    } else if (a == "--gallery") {
-      if (!(v = value(i, "--gallery"))) return false;
-      o.gallery = v;
-    } else if (a == "--size") {
-      if (!(v = value(i, "--size"))) return false;
-      if (std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width < 64 || o.height < 64 ||
-          o.width > 8192 || o.height > 8192) {
-        error = "--size needs WxH, e.g. 1280x720";
-        return false;
-      }
-    } else if (a == "--autoplay") {
-      o.autoplay = true;
-    } else if (a == "--hard") {
-      o.hard = true;
-    } else if (a == "--stage" || a == "--weapon") {
-      if (!(v = value(i, a.c_str()))) return false;
-      char* end = nullptr;
-      long n = std::strtol(v, &end, 10);
-      bool stage = a == "--stage";
-      if (*end || n < (stage ? 1 : 0) || n > (stage ? 61 : 9)) {
-        error = stage ? "--stage needs a stage from 1 to 61" : "--weapon needs a weapon from 0 to 9";
-        return false;
-      }
-      (stage ? o.stage : o.weapon) = static_cast<int>(n);
-    } else if (a == "--anim-sheet") {
-      if (i + 3 >= argc) {
-        error = "--anim-sheet needs NAME ANIMATION OUT.png";
-        return false;
-      }
-      o.animSheet = {argv[i + 1], argv[i + 2], argv[i + 3]};
-      i += 3;
-    } else {
-      error = "unknown option '" + a + "'";
+    const std::string flag = argv[i];
+    const OptionRow* row = find(flag);
+    if (!row) {
+      error = "unknown option '" + flag + "'";
       return false;
     }
+    const int n = row->arity();
+    if (i + n >= argc) {
+      error = row->flag + " needs " + row->words;
+      return false;
+    }
+    std::vector<std::string> values(argv + i + 1, argv + i + 1 + n);
+    i += n;
+    if (!row->set(values, error)) return false;
   }
   return true;
+}
+
+std::string OptionTable::usage() const {
+  std::string out = "usage: inkblade [options]\n";
+  for (const OptionRow& r : rows_) {
+    std::string head = "  " + r.flag + (r.words.empty() ? "" : " " + r.words);
+    std::istringstream help(r.help);
+    std::string line;
+    bool first = true;
+    while (std::getline(help, line)) {
+      if (first && head.size() + 1 > kHelpColumn) out += head + "   " + line + "\n";
+      else out += (first ? head : std::string()) + std::string(kHelpColumn - (first ? head.size() : 0), ' ') + line + "\n";
+      first = false;
+    }
+  }
+  return out;
+}
+
+Setter OptionTable::text(std::string& out) {
+  return [&out](const std::vector<std::string>& v, std::string&) {
+    out = v[0];
+    return true;
+  };
+}
+
+Setter OptionTable::words(std::vector<std::string>& out) {
+  return [&out](const std::vector<std::string>& v, std::string&) {
+    out = v;
+    return true;
+  };
+}
+
+Setter OptionTable::flag(bool& out) {
+  return [&out](const std::vector<std::string>&, std::string&) {
+    out = true;
+    return true;
+  };
+}
+
+Setter OptionTable::number(long& out, long lo, long hi, std::string what) {
+  return [&out, lo, hi, what](const std::vector<std::string>& v, std::string& error) {
+    char* end = nullptr;
+    const long n = std::strtol(v[0].c_str(), &end, 10);
+    if (v[0].empty() || *end || n < lo || n > hi) {
+      error = "needs " + what;
+      return false;
+    }
+    out = n;
+    return true;
+  };
+}
+
+Setter OptionTable::number(int& out, int lo, int hi, std::string what) {
+  return [&out, lo, hi, what](const std::vector<std::string>& v, std::string& error) {
+    long n = 0;
+    if (!number(n, lo, hi, what)(v, error)) return false;
+    out = static_cast<int>(n);
+    return true;
+  };
+}
+
+void addEngineOptions(OptionTable& t, AppOptions& o) {
+  // Names the flag in a value's error ("--frames needs a non-negative number").
+  auto named = [](std::string flag, Setter set) -> Setter {
+    return [flag, set](const std::vector<std::string>& v, std::string& error) {
+      if (set(v, error)) return true;
+      error = flag + " " + error;
+      return false;
+    };
+  };
+  t.add("--help", "", "print this text, then quit", OptionTable::flag(o.help), "-h");
+  t.add("--version", "", "print the version and the asset folder in use, then quit", OptionTable::flag(o.version));
+  t.add("--headless", "", "run without window or audio device, as fast as possible", OptionTable::flag(o.headless));
+  t.add("--data-dir", "DIR", "where the save file and other files live", OptionTable::text(o.dataDir));
+  t.add("--assets", "DIR",
+         "the game's asset folder (default: found beside the binary,\nin the install's share/inkblade, then in the source tree)",
+         OptionTable::text(o.assetDir));
+  t.add("--seed", "N", "random seed", [&o](const std::vector<std::string>& v, std::string& error) {
+           char* end = nullptr;
+           o.seed = std::strtoull(v[0].c_str(), &end, 10);
+           if (v[0].empty() || *end) {
+             error = "--seed needs a number";
+             return false;
+           }
+           o.seedGiven = true;
+           return true;
+         });
+  t.add("--scene", "NAME", "first scene", OptionTable::text(o.scene));
+  t.add("--script", "FILE|-", "run an automation script", OptionTable::text(o.script));
+  t.add("--frames", "N", "run N logic steps, then quit",
+         named("--frames", OptionTable::number(o.frames, 0, 2147483647L, "a non-negative number")));
+  t.add("--screenshot", "PATH", "write the last frame as PNG", OptionTable::text(o.screenshot));
+  t.add("--settings", "FILE", "settings over the shipped and user ones", OptionTable::text(o.settings));
+  t.add("--lang", "CODE", "force the system language (en, vi, ...)", OptionTable::text(o.language));
+  t.add("--size", "WxH", "window or frame size in pixels", [&o](const std::vector<std::string>& v, std::string& error) {
+           int w = 0, h = 0;
+           char tail = 0;
+           if (std::sscanf(v[0].c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 64 || h < 64 || w > 8192 || h > 8192) {
+             error = "--size needs WxH, e.g. 1280x720";
+             return false;
+           }
+           o.width = w;
+           o.height = h;
+           return true;
+         });
+  t.add("--fullscreen", "", "start in full screen", OptionTable::flag(o.fullscreen));
+  t.add("--gallery", "DIR", "write every sprite, background, effect and a sound table", OptionTable::text(o.gallery));
+  t.add("--anim-sheet", "NAME ANIMATION OUT.png", "contact sheet of an animation", OptionTable::words(o.animSheet));
+}
+
+bool parseAppOptions(int argc, char** argv, AppOptions& out, std::string& error) {
+  OptionTable table;
+  addEngineOptions(table, out);
+  return table.parse(argc, argv, error);
 }
 
 }  // namespace ink

@@ -26,15 +26,20 @@ const char* ToString(FetchStatus s) {
   return "unknown";
 }
 
-RemoteSettingsClient::RemoteSettingsClient(std::string address, MainThreadQueue& queue, FetchOptions options)
-    : address_(std::move(address)), queue_(queue), options_(options) {}
+RemoteSettingsClient::RemoteSettingsClient(std::string address, MainThreadQueue& queue, FetchOptions options,
+                                           RemoteLanding landing)
+    : address_(std::move(address)), queue_(queue), options_(options), landing_(std::move(landing)) {}
 
 RemoteSettingsClient::~RemoteSettingsClient() {
-  if (worker_.joinable()) worker_.join();
+  if (state_) state_->cancel = true;
+  // The worker holds only its shared state: it may finish after the client is gone.
+  if (worker_.joinable()) worker_.detach();
 }
 
 void RemoteSettingsClient::CheckAndFixDependencies(std::function<void(DependencyStatus)> done) {
   DependencyStatus s = address_.empty() ? DependencyStatus::UnavailableNotConfigured : DependencyStatus::Available;
+  // A replay knows the outcome without an address.
+  if (landing_.mode == RemoteLanding::Mode::Recorded) s = DependencyStatus::Available;
   queue_.post([done = std::move(done), s] {
     if (done) done(s);
   });
@@ -66,53 +71,97 @@ bool RemoteSettingsClient::ParseValues(const std::string& body, std::map<std::st
 }
 
 void RemoteSettingsClient::Fetch(double, std::function<void()> done) {
-  // Every fetch asks the server: nothing is cached between runs.
-  if (worker_.joinable()) worker_.join();
+  // Every fetch asks the server: nothing is cached between runs. A fetch still in flight is
+  // given up (its answer would land on a step nobody chose).
+  if (state_) state_->cancel = true;
+  if (worker_.joinable()) worker_.detach();
+  state_.reset();
+  pendingDone_ = done ? std::move(done) : [] {};
+  fetchStep_ = step_;
+  status_ = FetchStatus::Pending;
+  if (landing_.mode == RemoteLanding::Mode::Recorded) return;
   if (address_.empty()) {
-    {
-      std::lock_guard<std::mutex> lock(state_->mutex);
-      state_->status = FetchStatus::Failure;
-    }
-    queue_.post([done = std::move(done)] {
-      if (done) done();
-    });
+    finish(step_, false, {}, "no address");
     return;
   }
-  {
-    std::lock_guard<std::mutex> lock(state_->mutex);
-    state_->status = FetchStatus::Pending;
-  }
-  worker_ = std::thread([state = state_, address = address_, options = options_, &queue = queue_,
-                         done = std::move(done)]() mutable {
+  fetchDeadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(options_.totalTimeoutMs);
+  startWorker();
+}
+
+void RemoteSettingsClient::startWorker() {
+  state_ = std::make_shared<State>();
+  worker_ = std::thread([state = state_, address = address_, options = options_]() mutable {
+    options.cancel = &state->cancel;
     FetchResult r = FetchUrl(address, options);
     std::map<std::string, double> values;
     std::string error = r.error;
     bool ok = r.ok && ParseValues(r.body, values, error);
-    {
-      std::lock_guard<std::mutex> lock(state->mutex);
-      state->status = ok ? FetchStatus::Success : FetchStatus::Failure;
-      if (ok) state->fetched = std::move(values);
-    }
-    queue.post([done = std::move(done), ok, error] {
-      if (!ok) logLine("remote settings: fetch failed: " + error);
-      if (done) done();
-    });
+    std::lock_guard<std::mutex> lock(state->mutex);
+    state->arrived = true;
+    state->ok = ok;
+    state->error = error;
+    state->fetched = std::move(values);
+    state->arrivedSignal.notify_all();
   });
 }
 
-FetchStatus RemoteSettingsClient::LastFetchStatus() const {
-  std::lock_guard<std::mutex> lock(state_->mutex);
-  return state_->status;
+bool RemoteSettingsClient::waitForArrival() {
+  std::unique_lock<std::mutex> lock(state_->mutex);
+  while (!state_->arrived) {
+    if (landing_.stopWaiting && landing_.stopWaiting()) return false;
+    if (std::chrono::steady_clock::now() >= fetchDeadline_) return false;
+    state_->arrivedSignal.wait_for(lock, std::chrono::milliseconds(20));
+  }
+  return true;
 }
+
+void RemoteSettingsClient::land(uint64_t step) {
+  step_ = step;
+  if (!pendingDone_) return;
+  if (landing_.mode == RemoteLanding::Mode::Recorded) {
+    if (step >= landing_.recordedStep) finish(step, landing_.recordedOk, landing_.recordedValues, "failed when recorded");
+    return;
+  }
+  if (!state_) return;
+  if (landing_.mode == RemoteLanding::Mode::AfterSteps) {
+    if (step < fetchStep_ + landing_.steps) return;
+    if (!waitForArrival()) {
+      state_->cancel = true;
+      finish(step, false, {}, "no answer within " + std::to_string(options_.totalTimeoutMs / 1000) + " s");
+      return;
+    }
+  }
+  bool arrived = false, ok = false;
+  std::string error;
+  std::map<std::string, double> values;
+  {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    arrived = state_->arrived;
+    ok = state_->ok;
+    error = state_->error;
+    values = state_->fetched;
+  }
+  if (!arrived) return;
+  finish(step, ok, std::move(values), error);
+}
+
+void RemoteSettingsClient::finish(uint64_t step, bool ok, std::map<std::string, double> values,
+                                  const std::string& error) {
+  status_ = ok ? FetchStatus::Success : FetchStatus::Failure;
+  if (ok) fetched_ = values;
+  if (observer_) observer_(step, ok, values);
+  if (!ok) logLine("remote settings: fetch failed: " + error);
+  queue_.post(std::move(pendingDone_));
+  pendingDone_ = nullptr;
+}
+
+FetchStatus RemoteSettingsClient::LastFetchStatus() const { return status_; }
 
 void RemoteSettingsClient::Activate(std::function<void(bool)> done) {
   bool changed = false;
-  {
-    std::lock_guard<std::mutex> lock(state_->mutex);
-    if (state_->status == FetchStatus::Success) {
-      changed = active_ != state_->fetched;
-      active_ = state_->fetched;
-    }
+  if (status_ == FetchStatus::Success) {
+    changed = active_ != fetched_;
+    active_ = fetched_;
   }
   queue_.post([done = std::move(done), changed] {
     if (done) done(changed);

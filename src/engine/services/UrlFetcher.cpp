@@ -4,12 +4,20 @@
 #include <curl/curl.h>
 #endif
 
-#include <fstream>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <mutex>
-#include <sstream>
 
 namespace ink {
 namespace {
+
+bool Cancelled(const FetchOptions& options) { return options.cancel && options.cancel->load(); }
 
 #ifndef INKBLADE_NO_CURL
 struct Sink {
@@ -28,26 +36,60 @@ std::size_t OnData(char* data, std::size_t size, std::size_t count, void* user) 
   sink->body->append(data, n);
   return n;
 }
+
+// libcurl calls this while it waits too; a non-zero answer aborts the transfer.
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return Cancelled(*static_cast<const FetchOptions*>(user)) ? 1 : 0;
+}
 #endif
 
+// Opened without blocking and read in polled slices, so a FIFO or device that never answers
+// ends with the total time-out (or the cancel) instead of holding the thread for ever.
 FetchResult FetchFile(const std::string& path, const FetchOptions& options) {
   FetchResult r;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
     r.error = "cannot open the file";
     return r;
   }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(options.totalTimeoutMs);
   std::string body;
   char buf[4096];
-  while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-    if (body.size() + static_cast<std::size_t>(in.gcount()) > options.maxBytes) {
-      r.error = "larger than " + std::to_string(options.maxBytes) + " bytes";
-      return r;
+  for (;;) {
+    if (Cancelled(options)) {
+      r.error = "cancelled";
+      break;
     }
-    body.append(buf, static_cast<std::size_t>(in.gcount()));
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+      r.error = "no answer within " + std::to_string(options.totalTimeoutMs) + " ms";
+      break;
+    }
+    pollfd p{fd, POLLIN, 0};
+    const int ready = ::poll(&p, 1, static_cast<int>(std::min<long>(left.count(), 50)));
+    if (ready < 0 && errno != EINTR) {
+      r.error = "cannot read the file";
+      break;
+    }
+    if (ready <= 0) continue;
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+    if (n < 0) {
+      r.error = "cannot read the file";
+      break;
+    }
+    if (n == 0) {
+      r.ok = true;
+      break;
+    }
+    if (body.size() + static_cast<std::size_t>(n) > options.maxBytes) {
+      r.error = "larger than " + std::to_string(options.maxBytes) + " bytes";
+      break;
+    }
+    body.append(buf, static_cast<std::size_t>(n));
   }
-  r.ok = true;
-  r.body = std::move(body);
+  ::close(fd);
+  if (r.ok) r.body = std::move(body);
   return r;
 }
 
@@ -82,6 +124,9 @@ FetchResult FetchHttp(const std::string& url, const FetchOptions& options) {
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
   curl_easy_setopt(curl, CURLOPT_USERAGENT, "inkblade");
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &options);
   CURLcode code = curl_easy_perform(curl);
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.httpStatus);
   curl_easy_cleanup(curl);

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "engine/app/AppOptions.h"
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -35,10 +34,10 @@ void Autoplay::Install(ink::Engine& engine) {
                                                               }});
 }
 
-void Autoplay::Prepare(ink::Engine& engine, const ink::AppOptions& options) {
+void Autoplay::Prepare(ink::Engine& engine, bool autoplay, bool headless) {
   if (auto* sw = engine.world.service<AutoplaySwitch>()) {
-    sw->enabled = sw->enabled || options.autoplay;
-    sw->report = options.autoplay && options.headless;
+    sw->enabled = sw->enabled || autoplay;
+    sw->report = autoplay && headless;
   }
 }
 

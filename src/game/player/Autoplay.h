@@ -17,7 +17,6 @@
 namespace ink {
 class Engine;
 class World;
-struct AppOptions;
 }  // namespace ink
 
 namespace game {
@@ -58,7 +57,8 @@ class Autoplay : public ink::Behaviour {
 
   // Installs the switch, its script binding and `--autoplay`.
   static void Install(ink::Engine& engine);
-  static void Prepare(ink::Engine& engine, const ink::AppOptions& options);
+  // `--autoplay`: the bot on; headless it also reports the stage's result.
+  static void Prepare(ink::Engine& engine, bool autoplay, bool headless);
 
  private:
   void think(PlayerController& p);

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "engine/app/App.h"
 #include "engine/app/Engine.h"
 #include "engine/save/MemoryFileSystem.h"
 #include "engine/script/ScriptRunner.h"
@@ -26,7 +27,13 @@ GameServices::GameServices(ink::Engine& engine, const std::string& settingsPath)
                       : ink::MakePosixFileSystem();
   save = std::make_unique<ink::SaveStore>(dataDir.empty() ? "/memory" : dataDir, fs);
   adverts = std::make_unique<ink::DemoAdvertService>(settings.demoAdverts);
-  remoteSettings = std::make_unique<ink::RemoteSettingsClient>(settings.remoteSettingsUrl, mainThread);
+  // Headless runs land the remote values on a fixed step, so a seed and files give one
+  // result; a window never waits for the network.
+  ink::RemoteLanding landing;
+  landing.mode = engine.config().headless ? ink::RemoteLanding::Mode::AfterSteps : ink::RemoteLanding::Mode::OnArrival;
+  landing.stopWaiting = ink::quitSignalled;
+  remoteSettings = std::make_unique<ink::RemoteSettingsClient>(settings.remoteSettingsUrl, mainThread,
+                                                               ink::FetchOptions{}, std::move(landing));
   analytics = std::make_unique<ink::JsonLinesAnalytics>((dataDir.empty() ? "/memory" : dataDir) + "/analytics.jsonl", fs);
 
   ink::World& w = engine.world;
@@ -38,6 +45,7 @@ GameServices::GameServices(ink::Engine& engine, const std::string& settingsPath)
   w.setService<ink::AnalyticsService>(analytics.get());
   w.setService<ink::MainThreadQueue>(&mainThread);
   w.addStepHook(ink::StepPhase::BeforeUpdate, [this](ink::World& world) {
+    remoteSettings->land(world.time().frameCount);
     mainThread.drain();
     adverts->update(world.time().unscaledDeltaTime);
   });

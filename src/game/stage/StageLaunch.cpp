@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/app/AppOptions.h"
 #include "engine/app/Engine.h"
 #include "game/state/GameManager.h"
 
@@ -24,9 +23,9 @@ void StageLaunch::apply() {
   }
 }
 
-void StageLaunch::Prepare(ink::Engine& engine, const ink::AppOptions& options) {
-  if (options.stage <= 0) return;
-  auto& launch = engine.own(std::make_unique<StageLaunch>(options.stage, options.hard, options.weapon));
+void StageLaunch::Prepare(ink::Engine& engine, int stage, bool hard, int weapon) {
+  if (stage <= 0) return;
+  auto& launch = engine.own(std::make_unique<StageLaunch>(stage, hard, weapon));
   engine.world.setService<StageLaunch>(&launch);
 }
 

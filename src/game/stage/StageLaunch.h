@@ -4,7 +4,6 @@
 // straight to "GamePlay" as a player past the first-run tutorial would.
 namespace ink {
 class Engine;
-struct AppOptions;
 }  // namespace ink
 
 namespace game {
@@ -18,9 +17,9 @@ class StageLaunch {
   // GameManager, once.
   void apply();
 
-  // Keeps the options' launch in the engine for the splash, when they ask for
-  // one.
-  static void Prepare(ink::Engine& engine, const ink::AppOptions& options);
+  // Keeps the command line's launch in the engine for the splash, when it asks
+  // for one (stage > 0).
+  static void Prepare(ink::Engine& engine, int stage, bool hard, int weapon);
 
  private:
   int stage_;   // 1..61

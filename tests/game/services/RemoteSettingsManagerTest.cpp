@@ -29,7 +29,10 @@ class RemoteSettingsManagerTest : public ::testing::Test {
     client = std::make_unique<ink::RemoteSettingsClient>(address, queue);
     world = std::make_unique<ink::World>();
     world->setService<ink::RemoteSettingsService>(client.get());
-    world->addStepHook(ink::StepPhase::BeforeUpdate, [this](ink::World&) { queue.drain(); });
+    world->addStepHook(ink::StepPhase::BeforeUpdate, [this](ink::World& w) {
+      client->land(w.time().frameCount);  // as the game's services do each step
+      queue.drain();
+    });
     return world->create("RemoteSettingsManager").AddComponent<RemoteSettingsManager>();
   }
   // Runs frames until the manager has settled (bounded: five seconds of wall time).

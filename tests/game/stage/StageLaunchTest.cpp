@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/app/AppOptions.h"
+#include "game/GameOptions.h"
 
 namespace {
 
@@ -71,9 +72,10 @@ TEST(StageLaunch, OptionsAreChecked) {
     words.insert(words.end(), c.args.begin(), c.args.end());
     std::vector<char*> argv;
     for (auto& w : words) argv.push_back(w.data());
-    ink::AppOptions o;
+    ink::AppOptions engine;
+    game::GameOptions o;
     std::string error;
-    bool ok = ink::parseAppOptions(static_cast<int>(argv.size()), argv.data(), o, error);
+    bool ok = game::parseCommandLine(static_cast<int>(argv.size()), argv.data(), engine, o, error);
     EXPECT_EQ(ok, c.ok) << words[1] << " " << (words.size() > 2 ? words[2] : "");
     if (ok) {
       EXPECT_EQ(o.stage, c.stage);

@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "engine/app/AppOptions.h"
+#include "game/GameOptions.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/script/ScriptRunner.h"
@@ -142,9 +143,10 @@ TEST_P(StageScenario, Plays) {
   for (std::string w; args >> w;) words.push_back(w);
   std::vector<char*> argv;
   for (auto& w : words) argv.push_back(w.data());
-  ink::AppOptions options;
+  ink::AppOptions engineOptions;
+  GameOptions options;
   std::string error;
-  ASSERT_TRUE(ink::parseAppOptions(static_cast<int>(argv.size()), argv.data(), options, error)) << error;
+  ASSERT_TRUE(parseCommandLine(static_cast<int>(argv.size()), argv.data(), engineOptions, options, error)) << error;
 
   ink::EngineConfig cfg;
   cfg.seed = 7;
