@@ -18,18 +18,26 @@ struct AtlasPages::Page {
         pixels(keep ? static_cast<size_t>(w) * h : 0u, 0u),
         width(w),
         height(h) {}
-  void clear() {
-    if (!texture) {
-      std::fill(pixels.begin(), pixels.end(), 0u);
-    } else if (pixels.empty()) {
-      std::vector<uint32_t> zeros(static_cast<size_t>(width) * height, 0u);
-      SDL_UpdateTexture(texture.get(), nullptr, zeros.data(), width * 4);
-    } else {
-      std::fill(pixels.begin(), pixels.end(), 0u);
-      SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), width * 4);
-    }
-  }
 };
+
+bool AtlasPages::updateTexture(SDL_Texture* texture, const SDL_Rect* area, int width, int height,
+                               const void* pixels, int pitch) {
+  ++uploads_;
+  uploadBytes_ += static_cast<size_t>(width) * static_cast<size_t>(height) * 4u;
+  return SDL_UpdateTexture(texture, area, pixels, pitch) == 0;
+}
+
+void AtlasPages::clearPage(Page& p) {
+  if (!p.texture) {
+    std::fill(p.pixels.begin(), p.pixels.end(), 0u);
+  } else if (p.pixels.empty()) {
+    std::vector<uint32_t> zeros(static_cast<size_t>(p.width) * p.height, 0u);
+    updateTexture(p.texture.get(), nullptr, p.width, p.height, zeros.data(), p.width * 4);
+  } else {
+    std::fill(p.pixels.begin(), p.pixels.end(), 0u);
+    updateTexture(p.texture.get(), nullptr, p.width, p.height, p.pixels.data(), p.width * 4);
+  }
+}
 
 AtlasPages::AtlasPages(SDL_Renderer* renderer, int preferred, int maxPages, bool keepPixels)
     : renderer_(renderer), maxPages_(maxPages), keepPixels_(keepPixels) {
@@ -110,7 +118,7 @@ AtlasPages::Page* AtlasPages::newPage(int width, int height, int& index) {
   auto free = std::find(pages_.begin(), pages_.end(), nullptr);
   if (free == pages_.end()) free = pages_.insert(pages_.end(), nullptr);
   *free = std::make_unique<Page>(t, width, height, keepPixels_);
-  (*free)->clear();
+  clearPage(**free);
   index = static_cast<int>(free - pages_.begin());
   return free->get();
 }
@@ -169,7 +177,7 @@ bool AtlasPages::copyToPixels(Page& page, SDL_Surface* image, int x, int y) {
                         SDL_PIXELFORMAT_ARGB8888, first, pitch) != 0)
     return false;
   SDL_Rect dst{x, y, image->w, image->h};
-  if (page.texture && SDL_UpdateTexture(page.texture.get(), &dst, first, pitch) != 0) return false;
+  if (page.texture && !updateTexture(page.texture.get(), &dst, image->w, image->h, first, pitch)) return false;
   for (int row = 0; row < image->h; ++row)
     premultiply(first + static_cast<size_t>(row) * page.width, static_cast<size_t>(image->w));
   return true;
@@ -186,7 +194,7 @@ bool AtlasPages::upload(Page& page, SDL_Surface* image, int x, int y) {
                           band.data(), image->w * 4) != 0)
       return false;
     SDL_Rect dst{x, y + row, image->w, rows};
-    if (SDL_UpdateTexture(page.texture.get(), &dst, band.data(), image->w * 4) != 0) return false;
+    if (!updateTexture(page.texture.get(), &dst, image->w, rows, band.data(), image->w * 4)) return false;
   }
   return true;
 }
@@ -206,7 +214,7 @@ void AtlasPages::resetPage(int index) {
     }
   }
   p.packer.reset();
-  p.clear();
+  clearPage(p);
 }
 
 }  // namespace ink

@@ -12,6 +12,7 @@
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace ink {
 
@@ -64,14 +65,20 @@ class AtlasPages {
   // of a page would be a second copy nobody reads: new pages then get none. On by default.
   void setTexturesWanted(bool wanted) { textures_ = wanted || !keepPixels_; }
   bool texturesWanted() const { return textures_; }
+  // Texture uploads (whole-page clears included) since the pages were made, and their bytes.
+  long uploads() const { return uploads_; }
+  size_t uploadBytes() const { return uploadBytes_; }
 
   static constexpr int kPadding = 2;
 
  private:
   struct Page;
   size_t pageBytes(const Page& page) const;
+  void clearPage(Page& page);
   bool copyToPixels(Page& page, SDL_Surface* image, int x, int y);
   bool upload(Page& page, SDL_Surface* image, int x, int y);
+  bool updateTexture(SDL_Texture* texture, const SDL_Rect* area, int width, int height, const void* pixels,
+                     int pitch);
   SDL_Renderer* renderer_;
   Page* newPage(int width, int height, int& index);
   int pageSize_;
@@ -79,6 +86,8 @@ class AtlasPages {
   int maxPages_;
   bool keepPixels_;
   bool textures_ = true;
+  long uploads_ = 0;
+  size_t uploadBytes_ = 0;
   std::vector<std::unique_ptr<Page>> pages_;  // nullptr where a page was released
 };
 

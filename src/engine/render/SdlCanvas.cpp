@@ -128,6 +128,7 @@ void SdlCanvas::flush() {
     if (locked) SDL_UnlockSurface(direct_);
     ++drawCalls_;
     triangles_ += batch_.triangleCount();
+    vertices_ += static_cast<long>(batch_.indices.size());
     batch_.clear();
     return;
   }
@@ -139,8 +140,11 @@ void SdlCanvas::flush() {
                         static_cast<int>(batch_.indices.size()), sizeof(int));
   ++drawCalls_;
   triangles_ += batch_.triangleCount();
+  vertices_ += static_cast<long>(batch_.indices.size());
   batch_.clear();
 }
+
+long SdlCanvas::textureUploads() const { return sprites_->uploads() + text_->uploads(); }
 
 const std::vector<Vec2>& SdlCanvas::toPixels(std::span<const Vec2> points) {
   pixels_.resize(points.size());
@@ -374,6 +378,7 @@ void SdlCanvas::beginFrame() {
   sprites_->newFrame();
   drawCalls_ = 0;
   triangles_ = 0;
+  vertices_ = 0;
 }
 
 void SdlCanvas::endFrame() {

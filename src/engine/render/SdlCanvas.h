@@ -77,8 +77,11 @@ class SdlCanvas final : public Canvas {
 
   // Sends the pending batch to the renderer now.
   void flush();
-  // Triangles submitted since beginFrame.
+  // Triangles and vertices submitted since beginFrame (a vertex per index: SDL expands them).
   int triangles() const { return triangles_; }
+  long vertices() const { return vertices_; }
+  // Texture uploads (sprite and text images) since the canvas was made.
+  long textureUploads() const;
   // Number of times any text was rasterised since the canvas was made (cache misses).
   int textRenders() const;
   int textAtlasPageCount() const;
@@ -132,6 +135,7 @@ class SdlCanvas final : public Canvas {
   std::vector<float> widths_;
   int drawCalls_ = 0;
   int triangles_ = 0;
+  long vertices_ = 0;
   std::unique_ptr<SpriteLibrary> sprites_;
   std::unique_ptr<TextRenderer> text_;
 };

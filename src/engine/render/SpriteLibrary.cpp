@@ -91,6 +91,7 @@ std::vector<SpriteLibrary::HeldImage> SpriteLibrary::heldImages() const {
 }
 
 int SpriteLibrary::atlasPageCount() const { return atlas_->pageCount(); }
+long SpriteLibrary::uploads() const { return atlas_->uploads(); }
 size_t SpriteLibrary::atlasBytes() const { return atlas_->bytes(); }
 int SpriteLibrary::largeImageCount() const { return atlas_->ownPageCount(); }
 size_t SpriteLibrary::largeImageBytes() const { return atlas_->ownBytes(); }

@@ -65,6 +65,8 @@ class SpriteLibrary {
   size_t largeImageBytes() const;
   // See AtlasPages::setTexturesWanted. Turning textures back on makes the images again, with them.
   void setTexturesWanted(bool wanted);
+  // Texture uploads since the library was made.
+  long uploads() const;
   // Counts frames, for letting go of images no longer drawn (the canvas calls it per frame).
   void newFrame();
   // Called before a page is emptied or freed, so that pending drawing from it goes out first.

@@ -324,10 +324,13 @@ bool TextRenderer::rasterise(const Key& key, Image& out, std::vector<uint32_t>& 
   if (!textures_) return true;
   SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, composite.get());
   if (!tex) return false;
+  ++ownUploads_;
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
   out.texture = tex;
   return true;
 }
+
+long TextRenderer::uploads() const { return ownUploads_ + (atlas_ ? atlas_->uploads() : 0); }
 
 }  // namespace ink
