@@ -40,24 +40,27 @@ std::pair<int, int> drawRank(const GameObject& obj, const SortingLayers* layers)
 }
 }  // namespace
 
-GameObject* TouchService::pick(Vec2 pixel) const {
+GameObject* TouchService::topmost(Vec2 pixel, bool locked, std::tuple<bool, int, int, int, uint64_t>* key) const {
   const SortingLayers* layers = world_.service<SortingLayers>();
   GameObject* best = nullptr;
   std::tuple<bool, int, int, int, uint64_t> bestKey{};
   for (GameObject* o : world_.allObjects(false)) {
     auto* tc = o->GetComponent<TouchCollider>();
-    if (!tc || !tc->enabled() || !hitTest(*o, *tc, pixel)) continue;
+    if (!tc || tc->enabled() == locked || (locked && !tc->refusing) || !hitTest(*o, *tc, pixel)) continue;
     // Screen space first, then priority, then what is drawn on top: sorting layer, order in
     // layer, and among equals the later-created object.
     auto [layer, order] = drawRank(*o, layers);
-    std::tuple<bool, int, int, int, uint64_t> key{isInScreenSpace(*o), tc->priority, layer, order, o->sequence()};
-    if (!best || key > bestKey) {
+    std::tuple<bool, int, int, int, uint64_t> k{isInScreenSpace(*o), tc->priority, layer, order, o->sequence()};
+    if (!best || k > bestKey) {
       best = o;
-      bestKey = key;
+      bestKey = k;
     }
   }
+  if (key) *key = bestKey;
   return best;
 }
+
+GameObject* TouchService::pick(Vec2 pixel) const { return topmost(pixel, false); }
 
 bool TouchService::centerPixel(const GameObject& obj, Vec2& out) const {
   auto* tc = obj.GetComponent<TouchCollider>();
@@ -94,7 +97,15 @@ void TouchService::fingerDown(int finger, Vec2 pixel) {
     fingers_.erase(held);
     if (!old.isNull()) deliverUp(old, false);
   }
-  GameObject* hit = pick(pixel);
+  std::tuple<bool, int, int, int, uint64_t> hitKey{}, lockedKey{};
+  GameObject* hit = topmost(pixel, false, &hitKey);
+  // A locked (refusing) button over anything pressable, or over nothing, refuses the finger.
+  if (GameObject* locked = topmost(pixel, true, &lockedKey); locked && (!hit || lockedKey > hitKey)) {
+    fingers_[finger] = {{}, pixel};
+    touchDown.raise(nullptr);
+    touchRefused.raise(locked);
+    return;
+  }
   ObjectId id = hit ? hit->id() : ObjectId{};
   fingers_[finger] = {id, pixel};
   touchDown.raise(hit);
@@ -135,7 +146,11 @@ void TouchService::fingerUp(int finger, Vec2 pixel) {
 }
 
 bool TouchService::pressObject(GameObject* obj, int finger) {
-  if (!pressable(obj)) return false;
+  if (!pressable(obj)) {
+    const TouchCollider* tc = obj && !obj->destroyed() && obj->activeInHierarchy() ? obj->GetComponent<TouchCollider>() : nullptr;
+    if (tc && tc->refusing) touchRefused.raise(obj);
+    return false;
+  }
   ObjectId id = obj->id();
   fingers_[finger] = {id, {}};
   touchDown.raise(obj);

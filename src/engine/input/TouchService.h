@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -40,6 +41,10 @@ class TouchService {
 
   // Global touch-down with the object under the finger (nullptr when over nothing).
   Event<GameObject*> touchDown;
+  // A press that a locked object refused (its collider disabled and refusing): a finger
+  // landed on it, topmost, or a key or script pressed it while active. Nothing is pressed;
+  // whoever locked the object may answer with a cue.
+  Event<GameObject*> touchRefused;
   bool isHeld(ObjectId id) const;
 
  private:
@@ -48,6 +53,9 @@ class TouchService {
     Vec2 pixel;
   };
   bool hitTest(const GameObject& obj, const TouchCollider& tc, Vec2 pixel) const;
+  // Topmost object under the pixel whose collider is enabled (or, with locked, disabled and
+  // refusing).
+  GameObject* topmost(Vec2 pixel, bool locked, std::tuple<bool, int, int, int, uint64_t>* key = nullptr) const;
   void deliverDown(GameObject& obj);
   bool pressAfterTouchDown(int finger, ObjectId id);
   void deliverUp(ObjectId id, bool inside);

@@ -14,6 +14,7 @@
 #include "game/shop/SelectItem.h"
 #include "game/stage/GamePlayController.h"
 #include "game/state/GameManager.h"
+#include "game/ui/LockedLook.h"
 
 namespace game {
 
@@ -72,8 +73,7 @@ void MapController::Update() {
 }
 
 void MapController::lock(const std::string& name, bool locked) {
-  if (ink::GameObject* o = world().find(name, true))
-    if (auto* c = o->GetComponent<ink::TouchCollider>()) c->setEnabled(!locked);
+  ui::SetLocked(world().find(name, true), locked);
 }
 
 void MapController::leadTo(bool shop) {

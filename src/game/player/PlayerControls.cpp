@@ -6,6 +6,7 @@
 #include "game/player/PlayerZedController.h"
 #include "game/stage/GamePlayController.h"
 #include "game/state/GameManager.h"
+#include "game/ui/LockedLook.h"
 
 namespace game {
 
@@ -25,10 +26,9 @@ void PlayerController::showHand(int i, bool shown) {
 }
 
 // The tutorial locks a control by switching the touch collider of the object of
-// that name.
+// that name; a locked control looks locked and refuses presses with a shake.
 void PlayerController::tutorialLock(const char* objectName, bool enabled) {
-  if (ink::GameObject* obj = world().find(objectName, true))
-    if (auto* tc = obj->GetComponent<ink::TouchCollider>()) tc->setEnabled(enabled);
+  ui::SetLocked(world().find(objectName, true), !enabled);
 }
 
 // Walking left (0) or right (1). The tutorial's first two steps are these two presses: each

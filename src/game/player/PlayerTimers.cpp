@@ -12,6 +12,7 @@
 #include "game/companions/GoldController.h"
 #include "game/player/PlayerController.h"
 #include "game/state/GameManager.h"
+#include "game/ui/LockedLook.h"
 
 namespace game {
 
@@ -19,11 +20,12 @@ namespace {
 
 constexpr float kLockedAlpha = 0.3f;  // a button waiting for its cooldown is faded
 
-// A locked button cannot be pressed at all and looks faded.
+// A button waiting for its cooldown cannot be pressed at all and looks faded. A lesson's
+// lock outlasts the cooldown: the button stays locked until the lesson frees it.
 void setButton(const ink::ObjectRef& button, bool usable) {
   ink::GameObject* obj = button.get();
   if (!obj) return;
-  if (auto* tc = obj->GetComponent<ink::TouchCollider>()) tc->setEnabled(usable);
+  if (auto* tc = obj->GetComponent<ink::TouchCollider>(); tc && !(usable && ui::IsLocked(obj))) tc->setEnabled(usable);
   if (auto* sr = obj->GetComponent<ink::SpriteRenderer>())
     sr->color = ink::Color(1, 1, 1, usable ? 1.0f : kLockedAlpha);
 }

@@ -11,6 +11,7 @@
 #include "game/shop/ShopRefs.h"
 #include "game/state/GameManager.h"
 #include "game/state/SaveGameController.h"
+#include "game/ui/LockedLook.h"
 
 namespace game {
 
@@ -18,7 +19,6 @@ using G = GameManager;
 
 using shopref::setActive;
 using shopref::setText;
-using shopref::setTouchable;
 
 void ShopController::Start() {
   world().time().timeScale = 1.0f;
@@ -123,11 +123,11 @@ void ShopController::ApplyTutorialLock() {
   if (!lesson1 && !lesson3) return;
   SetAllNamesLocked(true, lesson1 ? kLockNames - 1 : kLockNames);
   for (int i = 0; i < kWeapons; ++i) {
-    setTouchable(btnUpgrades[i].get(), false);
+    ui::SetLocked(btnUpgrades[i].get(), true);
     setActive(btnAds[i], false);
   }
   int open = lesson1 ? 0 : 1;
-  setTouchable(btnUpgrades[open].get(), true);
+  ui::SetLocked(btnUpgrades[open].get(), false);
   if (lesson1) {
     ShowHand(0, true);
   } else {
@@ -144,7 +144,7 @@ void ShopController::ApplyTutorialLock() {
 }
 
 void ShopController::SetLocked(const std::string& name, bool locked) {
-  setTouchable(world().find(name, true), !locked);
+  ui::SetLocked(world().find(name, true), locked);
 }
 
 void ShopController::SetAllNamesLocked(bool locked, int count) {

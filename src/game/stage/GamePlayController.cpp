@@ -19,6 +19,7 @@
 #include "game/stage/SystemLose.h"
 #include "game/state/GameManager.h"
 #include "game/state/SaveGameController.h"
+#include "game/ui/LockedLook.h"
 
 namespace game {
 
@@ -51,8 +52,7 @@ int GamePlayController::nextStageSetting() {
 void GamePlayController::setTimeScale(float scale) { world().time().timeScale = scale; }
 
 void GamePlayController::setTouch(const std::string& objectName, bool enabled) {
-  if (ink::GameObject* obj = world().find(objectName, true))
-    if (auto* touch = obj->GetComponent<ink::TouchCollider>()) touch->setEnabled(enabled);
+  ui::SetLocked(world().find(objectName, true), !enabled);
 }
 
 void GamePlayController::Awake() {
