@@ -41,6 +41,7 @@ std::string formatValue(float v) {
 }
 std::string formatValue(bool v) { return v ? "true" : "false"; }
 std::string formatValue(const std::string& v) { return v; }
+std::string formatValue(Vec3 v) { return formatValue(v.x) + " " + formatValue(v.y) + " " + formatValue(v.z); }
 
 bool parseValue(const std::string& t, int& out) {
   if (t.empty()) return false;
@@ -121,7 +122,39 @@ bool splitIndexed(const std::string& n, std::string& base, int& index) {
   base = n.substr(0, br);
   return parseValue(n.substr(br + 1, n.size() - br - 2), index);
 }
+// Splits "name[1][2]" into name and its indices; false when there is no index.
+bool splitIndices(const std::string& n, std::string& base, std::vector<int>& index) {
+  size_t br = n.find('[');
+  if (br == std::string::npos || n.back() != ']') return false;
+  base = n.substr(0, br);
+  index.clear();
+  while (br < n.size()) {
+    size_t close = n.find(']', br);
+    int i;
+    if (n[br] != '[' || close == std::string::npos || !parseValue(n.substr(br + 1, close - br - 1), i)) return false;
+    index.push_back(i);
+    br = close + 1;
+  }
+  return true;
+}
 }  // namespace
+
+const ListAccess* ScriptRegistry::listEntryOf(const std::map<std::string, ListAccess>& lists, const std::string& name,
+                                              std::vector<int>& index) {
+  std::string base;
+  if (!splitIndices(name, base, index)) return nullptr;
+  auto it = lists.find(base);
+  return it == lists.end() ? nullptr : &it->second;
+}
+
+Component* ScriptRegistry::oneTarget(World& w, ClassInfo& info, const Target& t, std::string& error) {
+  auto inst = info.instances(w);
+  if (t.index < 0 || static_cast<size_t>(t.index) >= inst.size()) {
+    error = "no live " + t.cls + " #" + std::to_string(t.index) + " (" + std::to_string(inst.size()) + " live)";
+    return nullptr;
+  }
+  return inst[static_cast<size_t>(t.index)];
+}
 
 ScriptRegistry::ClassInfo* ScriptRegistry::resolveClass(const std::string& name, const char* what, Target& t,
                                                         std::string& error) {
@@ -171,21 +204,30 @@ bool ScriptRegistry::get(World& w, const std::string& name, std::string& value, 
     value = s;
     return true;
   }
+  std::vector<int> index;
+  if (const ListAccess* list = listEntryOf(globalLists_, name, index)) {
+    if ((*list)(nullptr, index, value, nullptr, error)) return true;
+    error = name + ": " + error;
+    return false;
+  }
   Target t;
   ClassInfo* info = resolveClass(name, "name", t, error);
   if (!info) return false;
   auto g = info->getters.find(t.member);
-  if (g == info->getters.end()) {
+  const ListAccess* list = g == info->getters.end() ? listEntryOf(info->lists, t.member, index) : nullptr;
+  if (g == info->getters.end() && !list) {
     error = "unknown field '" + t.member + "' of " + t.cls;
     return false;
   }
-  auto inst = info->instances(w);
-  if (t.index < 0 || static_cast<size_t>(t.index) >= inst.size()) {
-    error = "no live " + t.cls + " #" + std::to_string(t.index) + " (" + std::to_string(inst.size()) + " live)";
-    return false;
+  Component* target = oneTarget(w, *info, t, error);
+  if (!target) return false;
+  if (!list) {
+    value = g->second(*target);
+    return true;
   }
-  value = g->second(*inst[static_cast<size_t>(t.index)]);
-  return true;
+  if ((*list)(target, index, value, nullptr, error)) return true;
+  error = name + ": " + error;
+  return false;
 }
 
 bool ScriptRegistry::set(World& w, const std::string& name, const std::string& value, std::string& error) {
@@ -209,9 +251,26 @@ bool ScriptRegistry::set(World& w, const std::string& name, const std::string& v
     return true;
   }
   if (isElement) return false;
+  std::vector<int> index;
+  std::string unused;
+  if (const ListAccess* list = listEntryOf(globalLists_, name, index)) {
+    if ((*list)(nullptr, index, unused, &value, error)) return true;
+    error = name + ": " + error;
+    return false;
+  }
   Target t;
   ClassInfo* info = resolveClass(name, "name", t, error);
   if (!info) return false;
+  if (const ListAccess* list = listEntryOf(info->lists, t.member, index)) {
+    std::vector<Component*> targets = targetsOf(w, *info, t);
+    if (targets.empty()) error = "no live " + t.cls;
+    for (Component* c : targets)
+      if (!(*list)(c, index, unused, &value, error)) {
+        error = name + ": " + error;
+        return false;
+      }
+    return !targets.empty();
+  }
   auto s = info->setters.find(t.member);
   if (s == info->setters.end()) {
     error = info->getters.count(t.member) ? t.cls + "." + t.member + " is read-only"
@@ -272,6 +331,17 @@ int ScriptRegistry::count(World& w, const std::string& className) {
   ClassInfo* info = classInfo(className);
   if (!info) return -1;
   return static_cast<int>(info->instances(w).size());
+}
+
+bool ScriptRegistry::reaches(const std::string& qualifiedName) const {
+  if (globals_.count(qualifiedName) || arrays_.count(qualifiedName) || globalOps_.count(qualifiedName)) return true;
+  size_t dot = qualifiedName.find('.');
+  if (dot == std::string::npos) return false;
+  auto it = classes_.find(qualifiedName.substr(0, dot));
+  if (it == classes_.end()) return false;
+  const std::string member = qualifiedName.substr(dot + 1);
+  const ClassInfo& info = it->second;
+  return info.getters.count(member) || info.ops.count(member) || info.lists.count(member);
 }
 
 std::vector<std::string> ScriptRegistry::names() const {

@@ -4,7 +4,7 @@
 //   reg.global("GameManager.TotalCoin", intField(GameManager::TotalCoin));
 //   reg.cls<PlayerController>("PlayerController")
 //      .field("HealthMaxPlayer", &PlayerController::HealthMaxPlayer)
-//      .op("Hit_Enemy", [](PlayerController& p, const ScriptArgs& a) { p.Hit_Enemy(a.i(0)); });
+//      .op("Hit_Enemy", &PlayerController::Hit_Enemy);
 #include <functional>
 #include <map>
 #include <memory>
@@ -13,41 +13,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
+#include "engine/script/ScriptConvert.h"
+#include "engine/script/ScriptValues.h"
 
 namespace ink {
-
-// Arguments of a call, parsed on demand. Bad input throws ScriptError with a clear message.
-struct ScriptError {
-  std::string message;
-};
-
-class ScriptArgs {
- public:
-  explicit ScriptArgs(std::vector<std::string> a) : args_(std::move(a)) {}
-  size_t size() const { return args_.size(); }
-  const std::string& s(size_t i) const;
-  int i(size_t idx) const;
-  float f(size_t idx) const;
-  bool b(size_t idx) const;
-  int i(size_t idx, int fallback) const { return idx < args_.size() ? i(idx) : fallback; }
-  float f(size_t idx, float fallback) const { return idx < args_.size() ? f(idx) : fallback; }
-  bool b(size_t idx, bool fallback) const { return idx < args_.size() ? b(idx) : fallback; }
-
- private:
-  std::vector<std::string> args_;
-};
-
-// Values travel as text: ints, floats ("%g"), "true"/"false", strings.
-std::string formatValue(int v);
-std::string formatValue(float v);
-std::string formatValue(double v);
-std::string formatValue(bool v);
-std::string formatValue(const std::string& v);
-bool parseValue(const std::string& text, int& out);
-bool parseValue(const std::string& text, float& out);
-bool parseValue(const std::string& text, double& out);
-bool parseValue(const std::string& text, bool& out);
-bool parseValue(const std::string& text, std::string& out);
 
 struct GlobalField {
   std::function<std::string()> get;
@@ -62,17 +31,37 @@ GlobalField valueField(T& ref) {
 
 class ScriptRegistry;
 
+// A script entry of a (nested) list: reads it into `out`, or writes `in` when given.
+using ListAccess = std::function<bool(Component* owner, const std::vector<int>& index, std::string& out,
+                                      const std::string* in, std::string& error)>;
+
+// Binds one class's fields and operations under their own names.
 template <class T>
 class ClassBinder {
  public:
   ClassBinder(ScriptRegistry& reg, std::string name) : reg_(reg), name_(std::move(name)) {}
+  // A member field. A list reads whole as "name" and entry by entry as "name[i]" ("name[i][j]"
+  // in a table); an object field reads its own switch and answers "name.shown" too.
+  template <class V, class C>
+  ClassBinder& field(const std::string& fieldName, V C::*member);
+  // A static field of the class, reached with or without a live instance.
   template <class V>
-  ClassBinder& field(const std::string& fieldName, V T::*member);
+  ClassBinder& field(const std::string& fieldName, V* staticMember);
   ClassBinder& field(const std::string& fieldName, std::function<std::string(T&)> get,
                      std::function<bool(T&, const std::string&)> set = {});
+  // A member function: the script's words become its arguments by parameter type (int, float,
+  // bool, string); a routine it returns runs on the object; any other result is dropped.
+  template <class C, class R, class... A>
+  ClassBinder& op(const std::string& opName, R (C::*fn)(A...));
+  template <class C, class R, class... A>
+  ClassBinder& op(const std::string& opName, R (C::*fn)(A...) const);
+  // A static function of the class, callable with no live instance.
+  template <class R, class... A>
+  ClassBinder& op(const std::string& opName, R (*fn)(A...));
   ClassBinder& op(const std::string& opName, std::function<void(T&, const ScriptArgs&)> fn);
 
  private:
+  std::string qualified(const std::string& member) const { return name_ + "." + member; }
   ScriptRegistry& reg_;
   std::string name_;
 };
@@ -84,6 +73,7 @@ class ScriptRegistry {
     std::map<std::string, std::function<std::string(Component&)>> getters;
     std::map<std::string, std::function<bool(Component&, const std::string&)>> setters;
     std::map<std::string, std::function<void(Component&, const ScriptArgs&)>> ops;
+    std::map<std::string, ListAccess> lists;  // list fields, reached whole or by entry
   };
 
   void global(const std::string& qualifiedName, GlobalField field) { globals_[qualifiedName] = std::move(field); }
@@ -92,6 +82,9 @@ class ScriptRegistry {
   void globalOp(const std::string& qualifiedName, std::function<void(const ScriptArgs&)> fn) {
     globalOps_[qualifiedName] = std::move(fn);
   }
+  // A list global of any entry type: "Name" reads it whole, "Name[i]" one entry.
+  template <class L>
+  void globalList(const std::string& qualifiedName, L& list);
   template <class T>
   ClassBinder<T> cls(const std::string& className) {
     ClassInfo& info = classes_[className];
@@ -117,6 +110,8 @@ class ScriptRegistry {
   int count(World& w, const std::string& className);
 
   std::vector<std::string> names() const;
+  // Whether a script reaches "Class.member" (a field, a list, an operation, or a static one).
+  bool reaches(const std::string& qualifiedName) const;
 
  private:
   template <class T>
@@ -134,37 +129,19 @@ class ScriptRegistry {
   int* arrayElement(const std::string& name, bool& isElement, std::string& error);
   // The instances a target names: one by index, or every one for [*].
   static std::vector<Component*> targetsOf(World& w, ClassInfo& info, const Target& t);
+  // The entry "list[i]..." names in `lists`: nullptr when the name is no such entry.
+  static const ListAccess* listEntryOf(const std::map<std::string, ListAccess>& lists, const std::string& name,
+                                       std::vector<int>& index);
+  // The instance a get names, or nullptr with the error.
+  static Component* oneTarget(World& w, ClassInfo& info, const Target& t, std::string& error);
 
   std::map<std::string, GlobalField> globals_;
   std::map<std::string, std::function<std::vector<int>&()>> arrays_;
   std::map<std::string, std::function<void(const ScriptArgs&)>> globalOps_;
+  std::map<std::string, ListAccess> globalLists_;
   std::map<std::string, ClassInfo> classes_;
 };
 
-template <class T>
-template <class V>
-ClassBinder<T>& ClassBinder<T>::field(const std::string& fieldName, V T::*member) {
-  auto& info = reg_.classes_[name_];
-  info.getters[fieldName] = [member](Component& c) { return formatValue(static_cast<T&>(c).*member); };
-  info.setters[fieldName] = [member](Component& c, const std::string& text) {
-    return parseValue(text, static_cast<T&>(c).*member);
-  };
-  return *this;
-}
-
-template <class T>
-ClassBinder<T>& ClassBinder<T>::field(const std::string& fieldName, std::function<std::string(T&)> get,
-                                      std::function<bool(T&, const std::string&)> set) {
-  auto& info = reg_.classes_[name_];
-  info.getters[fieldName] = [get](Component& c) { return get(static_cast<T&>(c)); };
-  if (set) info.setters[fieldName] = [set](Component& c, const std::string& t) { return set(static_cast<T&>(c), t); };
-  return *this;
-}
-
-template <class T>
-ClassBinder<T>& ClassBinder<T>::op(const std::string& opName, std::function<void(T&, const ScriptArgs&)> fn) {
-  reg_.classes_[name_].ops[opName] = [fn](Component& c, const ScriptArgs& a) { fn(static_cast<T&>(c), a); };
-  return *this;
-}
-
 }  // namespace ink
+
+#include "engine/script/ClassBinder.inl"

@@ -5,10 +5,16 @@
 
 #include "engine/script/ScriptRegistry.h"
 #include "engine/script/ScriptValues.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "game/frontend/GiftController.h"
 #include "game/frontend/GiftControllerGamePlay.h"
 #include "game/frontend/MapController.h"
+#include "game/frontend/HandController.h"
+#include "game/frontend/HandMoveTut.h"
+#include "game/frontend/LoadingController.h"
 #include "game/frontend/MenuController.h"
+#include "game/frontend/SplashLoading.h"
+#include "game/frontend/StickLoadingController.h"
 #include "game/frontend/WindowStageHard.h"
 #include "game/frontend/WindowsStage.h"
 #include "game/shop/SelectItem.h"
@@ -16,26 +22,6 @@
 namespace game {
 
 namespace {
-
-// "Name" reads every entry of a list of scene objects, "Name[i]" one of them.
-template <class T>
-void ListField(ink::ClassBinder<T>& b, const std::string& name, std::vector<ink::ObjectRef> T::*list, int size) {
-  b.field(name, [list](T& c) {
-    std::string out;
-    for (const ink::ObjectRef& r : c.*list) out += (out.empty() ? "" : ",") + ink::formatValue(r);
-    return out;
-  });
-  for (int i = 0; i < size; ++i)
-    b.field(name + "[" + std::to_string(i) + "]", [list, i](T& c) {
-      auto& v = c.*list;
-      return static_cast<size_t>(i) < v.size() ? ink::formatValue(v[static_cast<size_t>(i)]) : std::string("none");
-    });
-}
-
-template <class T>
-std::function<void(T&, const ink::ScriptArgs&)> Op(void (T::*fn)()) {
-  return [fn](T& c, const ink::ScriptArgs&) { (c.*fn)(); };
-}
 
 void RegisterMenu(ink::ScriptRegistry& reg) {
   auto b = reg.cls<MenuController>("MenuController");
@@ -49,19 +35,20 @@ void RegisterMenu(ink::ScriptRegistry& reg) {
       .field("btnRank", &MenuController::btnRank)
       .field("AudioC", &MenuController::AudioC)
       .field("OnUserAttemptToRate", [](MenuController& m) { return ink::formatValue(m.OnUserAttemptToRate()); })
-      .op("OnclickStart", Op(&MenuController::OnclickStart))
-      .op("OnclickSetting", Op(&MenuController::OnclickSetting))
-      .op("OnclickSoundOn", Op(&MenuController::OnclickSoundOn))
-      .op("OnclickSoundOff", Op(&MenuController::OnclickSoundOff))
-      .op("OnclickMusicOn", Op(&MenuController::OnclickMusicOn))
-      .op("OnclickMusicOff", Op(&MenuController::OnclickMusicOff))
-      .op("OnclickRank", Op(&MenuController::OnclickRank))
-      .op("OnclickRate", Op(&MenuController::OnclickRate))
-      .op("OnclickFacebook", Op(&MenuController::OnclickFacebook))
-      .op("MoveCloud", Op(&MenuController::MoveCloud))
-      .op("ChangecolorLogo", Op(&MenuController::ChangecolorLogo))
-      .op("ReadyStartGame", Op(&MenuController::ReadyStartGame));
-  ListField(b, "sound_music", &MenuController::sound_music, 4);
+      .op("OnUserAttemptToRate", &MenuController::OnUserAttemptToRate)
+      .op("OnclickStart", &MenuController::OnclickStart)
+      .op("OnclickSetting", &MenuController::OnclickSetting)
+      .op("OnclickSoundOn", &MenuController::OnclickSoundOn)
+      .op("OnclickSoundOff", &MenuController::OnclickSoundOff)
+      .op("OnclickMusicOn", &MenuController::OnclickMusicOn)
+      .op("OnclickMusicOff", &MenuController::OnclickMusicOff)
+      .op("OnclickRank", &MenuController::OnclickRank)
+      .op("OnclickRate", &MenuController::OnclickRate)
+      .op("OnclickFacebook", &MenuController::OnclickFacebook)
+      .op("MoveCloud", &MenuController::MoveCloud)
+      .op("ChangecolorLogo", &MenuController::ChangecolorLogo)
+      .op("ReadyStartGame", &MenuController::ReadyStartGame);
+  b.field("sound_music", &MenuController::sound_music);
 }
 
 // Operations that take a touched entry take its index in scripts: "call MapController.onClickMap 2".
@@ -95,19 +82,19 @@ void RegisterMap(ink::ScriptRegistry& reg) {
       .op("onClickMap", ItemOp(&MapController::onClickMap))
       .op("onClickMapHard", ItemOp(&MapController::onClickMapHard))
       .op("onClickInGame", ItemOp(&MapController::onClickInGame))
-      .op("OnclickSwitchMap", Op(&MapController::OnclickSwitchMap))
-      .op("onClickShop", Op(&MapController::onClickShop))
-      .op("onClickMenu", Op(&MapController::onClickMenu))
-      .op("LoadShop", Op(&MapController::LoadShop))
-      .op("LoadMenu", Op(&MapController::LoadMenu))
-      .op("OnclickGiftCode", Op(&MapController::OnclickGiftCode))
-      .op("OnclickWatchVideo", Op(&MapController::OnclickWatchVideo))
-      .op("OnclickNothank", Op(&MapController::OnclickNothank))
-      .op("WatchvideoGiftSuccess", Op(&MapController::WatchvideoGiftSuccess))
-      .op("HandHand", Op(&MapController::HandHand))
-      .op("HandHand1", Op(&MapController::HandHand1));
-  ListField(b, "MapLevel", &MapController::MapLevel, 5);
-  ListField(b, "MapLevelHard", &MapController::MapLevelHard, 5);
+      .op("OnclickSwitchMap", &MapController::OnclickSwitchMap)
+      .op("onClickShop", &MapController::onClickShop)
+      .op("onClickMenu", &MapController::onClickMenu)
+      .op("LoadShop", &MapController::LoadShop)
+      .op("LoadMenu", &MapController::LoadMenu)
+      .op("OnclickGiftCode", &MapController::OnclickGiftCode)
+      .op("OnclickWatchVideo", &MapController::OnclickWatchVideo)
+      .op("OnclickNothank", &MapController::OnclickNothank)
+      .op("WatchvideoGiftSuccess", &MapController::WatchvideoGiftSuccess)
+      .op("HandHand", &MapController::HandHand)
+      .op("HandHand1", &MapController::HandHand1);
+  b.field("MapLevel", &MapController::MapLevel);
+  b.field("MapLevelHard", &MapController::MapLevelHard);
 }
 
 // The two windows share their fields; the open and close steps run on the window's own
@@ -115,9 +102,9 @@ void RegisterMap(ink::ScriptRegistry& reg) {
 template <class W>
 ink::ClassBinder<W> RegisterWindow(ink::ScriptRegistry& reg, const std::string& name) {
   auto b = reg.cls<W>(name);
-  b.field("table_stage", [](W& w) { return ink::formatValue(w.table_stage); })
-      .field("tab_center", [](W& w) { return ink::formatValue(w.tab_center); })
-      .op("onClickReturn", [](W& w, const ink::ScriptArgs&) { w.onClickReturn(); })
+  b.field("table_stage", &W::table_stage)
+      .field("tab_center", &W::tab_center)
+      .op("onClickReturn", &W::onClickReturn)
       .op("openCallback",
           [](W& w, const ink::ScriptArgs&) {
             ink::Sequence none;
@@ -134,40 +121,64 @@ ink::ClassBinder<W> RegisterWindow(ink::ScriptRegistry& reg, const std::string& 
       for (W* win : w.findObjectsOfType<W>(true)) out.push_back(win);
       return out;
     };
-  ListField<W>(b, "stage", &W::stage, StageWindow::kRegions);
-  ListField<W>(b, "LockStage", &W::LockStage, StageWindow::kStages);
-  ListField<W>(b, "ColorStage", &W::ColorStage, StageWindow::kStages);
-  ListField<W>(b, "EffselectMap", &W::EffselectMap, StageWindow::kStages);
+  b.field("stage", &W::stage);
+  b.field("LockStage", &W::LockStage);
+  b.field("ColorStage", &W::ColorStage);
+  b.field("EffselectMap", &W::EffselectMap);
   return b;
 }
 
 template <class G>
 ink::ClassBinder<G> RegisterGift(ink::ScriptRegistry& reg, const std::string& name) {
   auto b = reg.cls<G>(name);
-  b.field("texhMeshcoin", [](G& g) { return ink::formatValue(g.texhMeshcoin); })
-      .field("randomMau", [](G& g) { return ink::formatValue(g.randomMau); })
-      .field("_btnNothanks", [](G& g) { return ink::formatValue(g._btnNothanks); })
-      .op("ActiveNoThank", [](G& g, const ink::ScriptArgs&) { g.StartCoroutine(g.ActiveNoThank()); });
-  ListField<G>(b, "bonus", &G::bonus, 5);
+  b.field("texhMeshcoin", &G::texhMeshcoin)
+      .field("randomMau", &G::randomMau)
+      .field("_btnNothanks", &G::_btnNothanks)
+      .op("ActiveNoThank", &G::ActiveNoThank);
+  b.field("bonus", &G::bonus);
   return b;
+}
+
+void RegisterLoadingAndHands(ink::ScriptRegistry& reg) {
+  reg.cls<SplashLoading>("SplashLoading").op("LoadingGame", &SplashLoading::LoadingGame);
+  using LC = LoadingController;
+  reg.cls<LC>("LoadingController").field("progress", &LC::progress).op("LoadingGame", &LC::LoadingGame);
+  using SL = StickLoadingController;
+  reg.cls<SL>("StickLoadingController")
+      .field("skeletonAnimationHead", &SL::skeletonAnimationHead)
+      .field("animation",
+             [](SL& s) {
+               return s.skeletonAnimationHead ? s.skeletonAnimationHead->animationName() : std::string("none");
+             })
+      .op("AnimationComplete", &SL::AnimationComplete);
+  using H = HandController;
+  reg.cls<H>("HandController")
+      .field("type", &H::type)
+      .field("y", [](H& h) { return ink::formatValue(h.gameObject().position().y); })
+      .op("Move", &H::Move);
+  using M = HandMoveTut;
+  reg.cls<M>("HandMoveTut").field("posMove", &M::posMove).field("x", [](M& m) {
+    return ink::formatValue(m.gameObject().position().x);
+  });
 }
 
 }  // namespace
 
 void RegisterFrontendBindings(ink::ScriptRegistry& reg) {
+  RegisterLoadingAndHands(reg);
   RegisterMenu(reg);
   RegisterMap(reg);
   RegisterWindow<WindowsStage>(reg, "WindowsStage");
   RegisterWindow<WindowStageHard>(reg, "WindowStageHard")
       .field("GiftCode", &WindowStageHard::GiftCode)
       .field("systemGift", &WindowStageHard::systemGift)
-      .op("OnclickGiftCode", Op(&WindowStageHard::OnclickGiftCode))
-      .op("OnclickWatchVideo", Op(&WindowStageHard::OnclickWatchVideo))
-      .op("OnclickNothank", Op(&WindowStageHard::OnclickNothank));
+      .op("OnclickGiftCode", &WindowStageHard::OnclickGiftCode)
+      .op("OnclickWatchVideo", &WindowStageHard::OnclickWatchVideo)
+      .op("OnclickNothank", &WindowStageHard::OnclickNothank);
   RegisterGift<GiftController>(reg, "GiftController");
   RegisterGift<GiftControllerGamePlay>(reg, "GiftControllerGamePlay")
-      .op("OnclickWatchVideo", Op(&GiftControllerGamePlay::OnclickWatchVideo))
-      .op("OnclickNothank", Op(&GiftControllerGamePlay::OnclickNothank));
+      .op("OnclickWatchVideo", &GiftControllerGamePlay::OnclickWatchVideo)
+      .op("OnclickNothank", &GiftControllerGamePlay::OnclickNothank);
 }
 
 }  // namespace game
