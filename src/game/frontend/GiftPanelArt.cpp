@@ -7,6 +7,7 @@
 #include "engine/scene/TextMesh.h"
 #include "game/frontend/FrontendUi.h"
 #include "game/frontend/GiftOffer.h"
+#include "game/text/TextBuilders.h"
 
 namespace game {
 
@@ -16,8 +17,9 @@ namespace {
 
 // Caption under each potion picture (entries 1..4), matching the gift it stands
 // for.
-constexpr const char *kPotionCaptions[4] = {"2 POTIONS", "3 POTIONS",
-                                            "2 BIG POTIONS", "3 BIG POTIONS"};
+constexpr const char *kPotionCaptions[4] = {
+    "gift.potions.2", "gift.potions.3", "gift.bigPotions.2",
+    "gift.bigPotions.3"};
 constexpr const char *kPotionPictures[4] = {
     "ui/gift_potion_1", "ui/gift_potion_2", "ui/gift_potion_3",
     "ui/gift_potion_4"};
@@ -43,8 +45,8 @@ void BuildGiftPanelArt(GameObject &root, GiftOffer &offer,
              {"Overlay", o + 1});
   ui::Sprite(w, "GiftRibbon", &art, "ui/panel_header", {0, 215, 0}, {560, 120},
              {"Overlay", o + 2});
-  ui::Label(w, "GiftTitle", &art, "FREE GIFT", {0, 222, 0}, 46, ui::kCream,
-            {"Overlay", o + 3});
+  KeyedLabel(w, "GiftTitle", &art, "gift.title", {0, 222, 0}, 46, ui::kCream,
+             {"Overlay", o + 3}, {420, 70});
 
   offer.bonus.clear();
   GameObject &coin = ui::Sprite(w, "GiftCoins", &art, "ui/gift_coin",
@@ -60,8 +62,8 @@ void BuildGiftPanelArt(GameObject &root, GiftOffer &offer,
                    kPotionPictures[i], {0, 75, 0}, {260, 195},
                    {"Overlay", o + 3})
             .gameObject();
-    ui::Label(w, "Caption", &pic, kPotionCaptions[i], {0, -100, 0}, 36,
-              ui::kCream, {"Overlay", o + 4});
+    KeyedLabel(w, "Caption", &pic, kPotionCaptions[i], {0, -100, 0}, 36,
+               ui::kCream, {"Overlay", o + 4}, {420, 56});
     offer.bonus.emplace_back(pic);
   }
   for (ObjectRef &b : offer.bonus)
@@ -72,8 +74,8 @@ void BuildGiftPanelArt(GameObject &root, GiftOffer &offer,
                  {0, -105, 0}, {300, 104}, {"Overlay", o + 3}, layout.onWatch);
   ui::Sprite(w, "VideoIcon", &watch, "ui/icon_video", {-80, 4, 0}, {56, 56},
              {"Overlay", o + 4});
-  ui::Label(w, "ClaimText", &watch, "CLAIM", {30, 4, 0}, 42, ui::kCream,
-            {"Overlay", o + 4});
+  KeyedLabel(w, "ClaimText", &watch, "gift.claim", {30, 4, 0}, 42, ui::kCream,
+             {"Overlay", o + 4}, {190, 64});
 
   GameObject &nothanks =
       ui::Node(w, "btn-" + layout.prefix + "-nothanks", &art, {0, -183, 0});
@@ -82,8 +84,9 @@ void BuildGiftPanelArt(GameObject &root, GiftOffer &offer,
   nothanks.AddComponent<TouchCollider>(Vec2{260, 54}).priority = 1;
   auto &nb = nothanks.AddComponent<ink::Button>();
   nb.onClick = layout.onNothanks;
-  auto &nt = ui::Label(w, "NoThanksText", &nothanks, "No, thanks", {}, 32,
-                       Color::hex(0x6B5A48), {"Overlay", o + 4}, "body");
+  auto &nt = KeyedLabel(w, "NoThanksText", &nothanks, "gift.noThanks", {}, 32,
+                        Color::hex(0x6B5A48), {"Overlay", o + 4}, {260, 50},
+                        "body");
   nt.style.outlineWidth = 0;
   nt.style.shadow = Color::clear();
   offer._btnNothanks = nothanks;

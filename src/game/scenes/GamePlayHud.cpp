@@ -20,6 +20,8 @@
 #include "game/stage/GoldBonusPop.h"
 #include "game/stage/StageWidgets.h"
 #include "game/state/ClipBar.h"
+#include "game/text/StringTable.h"
+#include "game/text/TextBuilders.h"
 
 namespace game {
 
@@ -94,9 +96,13 @@ GamePlayHud BuildGamePlayHud(GameObject& canvas, const CompRef<GamePlayControlle
   // Top centre: stage label and the in-stage advert notice, clear of the corner
   // blocks.
   GameObject& top = anchored(canvas, "StageLabel", {0.5f, 1}, {0, -160});
-  UiText(top, "StageCaption", "STAGE", {0, 36}, 22, 6).style.font = "body";
+  TextMesh& caption = UiText(top, "StageCaption", "", {0, 36}, 22, 6);
+  caption.style.font = "body";
+  Localize(caption, "hud.stage", {220, 30});
   hud.stage = &UiText(top, "StageText", "1", {0, 0}, 40, 6);
-  TextMesh& ads = UiText(top, "AdsNotice", "Ads after 5s", {0, -52}, 30, 6);
+  hud.stage->box = {300, 60};
+  TextMesh& ads = UiText(top, "AdsNotice", TrFormat("hud.adsAfter", {"5"}), {0, -52}, 30, 6);
+  ads.box = {420, 44};
   ads.style.font = "body";
   ads.gameObject().SetActive(false);
   hud.adsNotice = &ads;

@@ -12,6 +12,7 @@
 #include "game/stage/EffectOfsystemPause.h"
 #include "game/stage/GamePlayController.h"
 #include "game/stage/StageWidgets.h"
+#include "game/text/TextBuilders.h"
 
 namespace game {
 
@@ -39,7 +40,7 @@ void buildPause(GameObject& canvas, const CompRef<GamePlayController>& c, GamePl
   UiDim(panel, 50);
   UiSprite(panel, "PauseFrame", "ui/panel_medium", {0, -10}, 51, {660, 434});
   UiSprite(panel, "PauseHeader", "ui/panel_header", {0, 200}, 52, {440, 94});
-  UiText(panel, "PauseTitle", "PAUSED", {0, 190}, 46, 53);
+  Localize(UiText(panel, "PauseTitle", "", {0, 190}, 46, 53), "panel.paused", {460, 70});
   auto& switches = panel.AddComponent<EffectOfsystemPause>();
   CompRef<EffectOfsystemPause> sw(&switches);
   auto onSwitch = [sw](void (*op)(EffectOfsystemPause&)) {
@@ -80,7 +81,7 @@ void buildWin(GameObject& canvas, const CompRef<GamePlayController>& c, GamePlay
   // Opens from a flat line on real time, whatever the time scale.
   GameObject& inside = UiResultBody(panel, -30, {700, 460}, 60);
   UiSprite(inside, "WinBanner", "ui/win_banner", {0, 250}, 62, {600, 183});
-  UiText(inside, "WinTitle", "VICTORY", {0, 256}, 56, 64);
+  Localize(UiText(inside, "WinTitle", "", {0, 256}, 56, 64), "panel.victory", {520, 80});
   out.winTexts = {&UiResultLine(inside, "WinKills", "ui/icon_swords", 110, 63),
                   &UiResultLine(inside, "WinCoins", "ui/coin_icon", 40, 63),
                   &UiResultLine(inside, "WinReward", "ui/gold_chest", -30, 63)};

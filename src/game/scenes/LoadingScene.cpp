@@ -14,6 +14,8 @@
 #include "game/stage/StageWidgets.h"
 #include "game/state/ClipBar.h"
 #include "game/state/GameManager.h"
+#include "game/text/StringTable.h"
+#include "game/text/TextBuilders.h"
 
 namespace game {
 
@@ -46,10 +48,12 @@ void buildLoadingScene(World& w) {
   auto& loading = w.create("LoadingController").AddComponent<LoadingController>();
   loading.progress = &fill.gameObject().AddComponent<ClipBar>(false, -1.0f);
   const int stage = GameManager::stage;
-  std::string title = stage > GameManager::kStageCount ? "Endless" : "Stage " + std::to_string(stage);
-  if (GameManager::isHard && stage <= GameManager::kStageCount) title += "  Hard";
-  UiText(bottom, "LoadingStage", title, {0, 56}, 40, 3);
-  UiText(bottom, "LoadingText", "Loading...", {0, -54}, 28, 3).style.font = "body";
+  std::string title = stage > GameManager::kStageCount ? Tr("stage.endless") : TrFormat("loading.stage", {std::to_string(stage)});
+  if (GameManager::isHard && stage <= GameManager::kStageCount) title += "  " + Tr("loading.hard");
+  UiText(bottom, "LoadingStage", title, {0, 56}, 40, 3).box = {620, 60};
+  TextMesh& loadingText = UiText(bottom, "LoadingText", "", {0, -54}, 28, 3);
+  loadingText.style.font = "body";
+  Localize(loadingText, "loading.text", {620, 44});
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "game/scenes/MapRegions.h"
 #include "game/scenes/StageWindowArt.h"
 #include "game/shop/SelectItem.h"
+#include "game/text/TextBuilders.h"
 
 namespace game {
 
@@ -57,9 +58,11 @@ void Trail(World& w, GameObject& parent, Vec2 from, Vec2 to, Color color) {
 }
 
 void RegionLabel(World& w, GameObject& parent, int r, Vec2 at, Color color) {
-  ui::Label(w, "RegionName", &parent, kMapRegions[r].name, {at.x, at.y - 1.12f, 0}, 0.33f, color, {"Background", 5});
-  ui::Label(w, "RegionStages", &parent, "Stages " + std::to_string(r * 10 + 1) + "-" + std::to_string(r * 10 + 10),
-            {at.x, at.y - 1.46f, 0}, 0.24f, ui::kCream, {"Background", 5}, "body");
+  KeyedLabel(w, "RegionName", &parent, "map.region." + std::to_string(r + 1), {at.x, at.y - 1.12f, 0}, 0.33f, color,
+             {"Background", 5}, {3.0f, 0.5f});
+  ink::TextMesh& stages = ui::Label(w, "RegionStages", &parent, "", {at.x, at.y - 1.46f, 0}, 0.24f, ui::kCream,
+                                    {"Background", 5}, "body");
+  Localize(stages, "map.stageRange", {3.0f, 0.4f}, {std::to_string(r * 10 + 1), std::to_string(r * 10 + 10)});
 }
 
 // One map: the parchment, the trails, a locked silhouette for each land still out of reach
@@ -70,8 +73,8 @@ GameObject& BuildMap(World& w, MapController& map, bool hard, std::vector<Object
       .gameObject()
       .AddComponent<CoverScreen>(Vec2{12.8f, 7.2f});
   ui::Sprite(w, "TitleRibbon", &root, "ui/panel_header", {-3.3f, 3.35f, 0}, {3.8f, 0.82f}, {"Background", 6});
-  ui::Label(w, "Title", &root, hard ? "HARD SERIES" : "WORLD MAP", {-3.3f, 3.4f, 0}, 0.38f, ui::kCream,
-            {"Background", 7});
+  KeyedLabel(w, "Title", &root, hard ? "map.hardSeries" : "map.worldMap", {-3.3f, 3.4f, 0}, 0.38f, ui::kCream,
+             {"Background", 7}, {3.0f, 0.6f});
   Color trail = hard ? Color(1.0f, 0.85f, 0.75f, 0.55f) : Color(0.35f, 0.22f, 0.12f, 0.55f);
   for (int r = 0; r + 1 < 6; ++r) Trail(w, root, kMapRegions[r].position, kMapRegions[r + 1].position, trail);
   levels.clear();
@@ -125,14 +128,16 @@ void BuildBar(World& w, MapController& map) {
 
   GameObject& shop = ui::Button(w, "btn-go-shop", nullptr, "ui/btn_shop", {4.2f, -1.95f, 0}, {1.3f, 1.3f}, {"UI", 2},
                                 MapOp(map, &MapController::onClickShop));
-  ui::Label(w, "ShopText", &shop, "SHOP", {0, -0.88f, 0}, 0.34f, ui::kCream, {"UI", 3});
+  KeyedLabel(w, "ShopText", &shop, "map.shop", {0, -0.88f, 0}, 0.34f, ui::kCream, {"UI", 3}, {2.2f, 0.5f});
 
   GameObject& sw = ui::Button(w, "btn-switch-map", nullptr, "ui/button_small_red", {0, -3.95f, 0}, {2.0f, 0.93f},
                               {"UI", 2}, MapOp(map, &MapController::OnclickSwitchMap));
   sw.AddComponent<EdgePin>(-1.0f, 1.3f);
   map.switchMap = sw;
-  map.Hardtext = ui::Label(w, "Hardtext", &sw, "HARD", {0, 0.05f, 0}, 0.4f, ui::kCream, {"UI", 3}).gameObject();
-  map.Easytext = ui::Label(w, "Easytext", &sw, "EASY", {0, 0.05f, 0}, 0.4f, ui::kCream, {"UI", 3}).gameObject();
+  map.Hardtext =
+      KeyedLabel(w, "Hardtext", &sw, "map.hard", {0, 0.05f, 0}, 0.4f, ui::kCream, {"UI", 3}, {1.75f, 0.6f}).gameObject();
+  map.Easytext =
+      KeyedLabel(w, "Easytext", &sw, "map.easy", {0, 0.05f, 0}, 0.4f, ui::kCream, {"UI", 3}, {1.75f, 0.6f}).gameObject();
 
   GameObject& endless =
       ui::Button(w, "btn-stage-61", nullptr, "ui/endless_base", {0.2f, -3.75f, 0}, {2.4f, 1.2f}, {"UI", 2}, {});
@@ -144,7 +149,7 @@ void BuildBar(World& w, MapController& map) {
   };
   GameObject& emblem =
       ui::Sprite(w, "Endless", &endless, "ui/endless_emblem", {0, 0.75f, 0}, {1.4f, 1.4f}, {"UI", 3}).gameObject();
-  ui::Label(w, "EndlessText", &endless, "ENDLESS", {0, -0.3f, 0}, 0.36f, ui::kGold, {"UI", 4});
+  KeyedLabel(w, "EndlessText", &endless, "map.endless", {0, -0.3f, 0}, 0.36f, ui::kGold, {"UI", 4}, {2.2f, 0.5f});
   map.EndlessTong = endless;
   map.Endless = emblem;
 }

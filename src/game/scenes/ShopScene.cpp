@@ -15,6 +15,7 @@
 #include "game/shop/ShopController.h"
 #include "game/shop/ShopEdgeAnchor.h"
 #include "game/shop/ShopUiKit.h"
+#include "game/text/TextBuilders.h"
 
 namespace game {
 
@@ -42,7 +43,7 @@ void buildTopBar(World& w, ShopController& shop, CompRef<ShopController> ref) {
   GameObject& tabs = node(w, "Tabs", nullptr, {});
   tabs.AddComponent<ShopEdgeAnchor>(-1, 1.55f, 4.3f);
   const char* names[ShopController::kTabs] = {"upweapon", "downitem", "downgold"};
-  const char* labels[ShopController::kTabs] = {"WEAPONS", "ITEMS", "GOLD"};
+  const char* labels[ShopController::kTabs] = {"shop.tab.weapons", "shop.tab.items", "shop.tab.gold"};
   for (int k = 0; k < ShopController::kTabs; ++k) {
     GameObject& tab = button(
         w, names[k], &tabs, {1.15f + 2.3f * k, 0, 0}, "", {2.2f, 0.9f}, 55,
@@ -58,9 +59,9 @@ void buildTopBar(World& w, ShopController& shop, CompRef<ShopController> ref) {
         },
         kBarPriority);
     GameObject& on = spriteNode(w, "on", &tab, {}, "ui/tab_on", {2.2f, 0.9f}, 55);
-    text(w, "label", &on, {0, -0.12f, 0}, labels[k], 0.34f, kInk, 57);
+    Localize(text(w, "label", &on, {0, -0.12f, 0}, "", 0.34f, kInk, 57), labels[k], {1.9f, 0.6f});
     GameObject& off = spriteNode(w, "off", &tab, {}, "ui/tab_off", {2.2f, 0.9f}, 55);
-    text(w, "label", &off, {0, -0.12f, 0}, labels[k], 0.34f, kCream, 57);
+    Localize(text(w, "label", &off, {0, -0.12f, 0}, "", 0.34f, kCream, 57), labels[k], {1.9f, 0.6f});
     shop.btnAllShopON[k] = &on;
     shop.btnAllShopOFF[k] = &off;
   }

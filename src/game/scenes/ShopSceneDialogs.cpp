@@ -11,6 +11,7 @@
 #include "game/shop/DialogGoToShop.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/ShopUiKit.h"
+#include "game/text/TextBuilders.h"
 
 namespace game::shopscene {
 
@@ -22,7 +23,7 @@ namespace {
 constexpr const char* kLayer = "Overlay";
 
 // A dimmed backdrop that swallows touches, and the panel with its ribbon title.
-GameObject& dialogFrame(World& w, const std::string& name, const std::string& title, Vec2 size) {
+GameObject& dialogFrame(World& w, const std::string& name, const std::string& titleKey, Vec2 size) {
   GameObject& root = w.create(name);
   GameObject& dim = node(w, "dim", &root, {});
   auto& d = dim.AddComponent<ShapeRenderer>();
@@ -34,7 +35,8 @@ GameObject& dialogFrame(World& w, const std::string& name, const std::string& ti
   spriteNode(w, "panel", &root, {}, "ui/panel_medium", size, 101, kLayer);
   GameObject& ribbon =
       spriteNode(w, "ribbon", &root, {0, size.y / 2 - 0.05f, 0}, "ui/panel_header", {size.x * 0.7f, 1.1f}, 102, kLayer);
-  text(w, "title", &ribbon, {0, -0.08f, 0}, title, 0.42f, kCream, 103, TextAlign::Center, kLayer);
+  Localize(text(w, "title", &ribbon, {0, -0.08f, 0}, "", 0.42f, kCream, 103, TextAlign::Center, kLayer), titleKey,
+           {size.x * 0.55f, 0.7f});
   return root;
 }
 
@@ -44,7 +46,7 @@ GameObject& dialogButton(World& w, const std::string& name, GameObject& parent, 
 }
 
 void buildUpgradeDialog(World& w, ShopController& shop, CompRef<ShopController> ref) {
-  GameObject& root = dialogFrame(w, "SystemUpgrade", "UPGRADE", {7.6f, 5.0f});
+  GameObject& root = dialogFrame(w, "SystemUpgrade", "shop.upgrade", {7.6f, 5.0f});
   shop.SystemUpgrade = &root;
   for (int k = 0; k < 2; ++k) {
     float x = k == 0 ? -2.0f : 2.0f;
@@ -77,7 +79,7 @@ void buildUpgradeDialog(World& w, ShopController& shop, CompRef<ShopController> 
 }
 
 void buildItemDialog(World& w, ShopController& shop, CompRef<ShopController> ref) {
-  GameObject& root = dialogFrame(w, "SystemItem", "BUY ITEM", {7.6f, 5.0f});
+  GameObject& root = dialogFrame(w, "SystemItem", "shop.buyItem", {7.6f, 5.0f});
   shop.SystemItem = &root;
   spriteNode(w, "slot", &root, {0, 0.75f, 0}, "ui/slot", {1.9f, 1.9f}, 102, kLayer);
   shop.ImageBuyItem =
@@ -97,12 +99,13 @@ void buildItemDialog(World& w, ShopController& shop, CompRef<ShopController> ref
 }
 
 void buildNotEnoughCoins(World& w, ShopController& shop, CompRef<ShopController> ref) {
-  GameObject& root = dialogFrame(w, "dialogEnoughGold", "NOT ENOUGH COINS", {7.0f, 4.6f});
+  GameObject& root = dialogFrame(w, "dialogEnoughGold", "shop.notEnoughCoins", {7.0f, 4.6f});
   auto& dialog = root.AddComponent<DialogGoToShop>();
   dialog._shopController = ref;
   shop.dialogEnoughGold = &dialog;
   CompRef<DialogGoToShop> dref(&dialog);
-  text(w, "line", &root, {0, 0.85f, 0}, "WATCH A VIDEO FOR FREE COINS", 0.28f, kInk, 103, TextAlign::Center, kLayer);
+  Localize(text(w, "line", &root, {0, 0.85f, 0}, "", 0.28f, kInk, 103, TextAlign::Center, kLayer), "shop.watchForCoins",
+           {6.0f, 0.5f});
   GameObject& amount = spriteNode(w, "amount", &root, {0, 0.05f, 0}, "ui/counter_bg", {2.8f, 0.75f}, 103, kLayer);
   spriteNode(w, "coin", &amount, {-1.0f, 0, 0}, "ui/coin_icon", {0.55f, 0.55f}, 104, kLayer);
   dialog._txtCoin = &text(w, "_txtCoin", &amount, {0.2f, -0.14f, 0}, "", 0.38f, kGold, 105, TextAlign::Center, kLayer);
@@ -111,11 +114,13 @@ void buildNotEnoughCoins(World& w, ShopController& shop, CompRef<ShopController>
         if (auto* d = dref.get()) d->OnClickWatchAds();
       });
   spriteNode(w, "video", &watch, {-0.85f, 0.03f, 0}, "ui/icon_video", {0.5f, 0.5f}, 105, kLayer);
-  text(w, "label", &watch, {0.3f, -0.1f, 0}, "WATCH", 0.34f, kCream, 105, TextAlign::Center, kLayer);
+  Localize(text(w, "label", &watch, {0.3f, -0.1f, 0}, "", 0.34f, kCream, 105, TextAlign::Center, kLayer), "shop.watch",
+           {1.8f, 0.7f});
   GameObject& go = dialogButton(w, "btnGoShop", root, {1.55f, -1.3f, 0}, "ui/button_orange", {2.8f, 1.0f}, [dref] {
     if (auto* d = dref.get()) d->OnClickGoShop();
   });
-  text(w, "label", &go, {0, -0.1f, 0}, "GET COINS", 0.34f, kCream, 105, TextAlign::Center, kLayer);
+  Localize(text(w, "label", &go, {0, -0.1f, 0}, "", 0.34f, kCream, 105, TextAlign::Center, kLayer), "shop.getCoins",
+           {2.5f, 0.7f});
   dialogButton(w, "btnCloseAdsGold", root, {3.25f, 2.0f, 0}, "ui/btn_close", {0.85f, 0.85f}, [dref] {
     if (auto* d = dref.get()) d->OnClickCloseAdsGold();
   });

@@ -10,6 +10,7 @@
 #include "game/audio/AudioController.h"
 #include "game/frontend/SplashLoading.h"
 #include "game/services/GameServices.h"
+#include "game/text/TextBuilders.h"
 
 namespace game {
 
@@ -37,13 +38,14 @@ void buildSplashScene(World& w) {
   ls.orderInLayer = 1;
   GameObject& hint = w.create("LoadingText", &ui);
   hint.AddComponent<UiAnchor>(Vec2{0.5f, 0.0f}, Vec2{0, 70});
-  auto& text = hint.AddComponent<TextMesh>("Loading...");
+  auto& text = hint.AddComponent<TextMesh>();
   text.style.font = "body";
   text.style.size = 28;
   text.style.color = Color::hex(0xF6EBD9);
   text.style.shadow = Color(0, 0, 0, 0.6f);
   text.sortingLayer = "UI";
   text.orderInLayer = 2;
+  Localize(text, "loading.text", {600, 60});
 }
 
 }  // namespace game

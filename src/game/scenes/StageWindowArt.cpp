@@ -13,6 +13,8 @@
 #include "game/frontend/WindowStageHard.h"
 #include "game/scenes/MapRegions.h"
 #include "game/shop/SelectItem.h"
+#include "game/text/StringTable.h"
+#include "game/text/TextBuilders.h"
 
 namespace game {
 
@@ -36,9 +38,11 @@ std::function<void()> StageTap(MapController& map, SelectItem& item) {
 
 void BuildPage(World& w, GameObject& body, StageWindow& window, MapController& map, int region) {
   GameObject& page = ui::Node(w, "Page-" + std::to_string(region + 1), &body, {0, 0, 0});
-  std::string title = std::string(kMapRegions[region].name) + "  " + std::to_string(region * 10 + 1) + "-" +
-                      std::to_string(region * 10 + 10);
-  ui::Label(w, "PageTitle", &page, title, {0, 2.27f, 0}, 0.36f, ui::kCream, {"UI", kOrder + 4});
+  // The region's name and its stages, e.g. "Bamboo Forest  1-10".
+  const std::string range = std::to_string(region * 10 + 1) + "-" + std::to_string(region * 10 + 10);
+  ui::Label(w, "PageTitle", &page, Tr("map.region." + std::to_string(region + 1)) + "  " + range, {0, 2.27f, 0}, 0.36f,
+            ui::kCream, {"UI", kOrder + 4})
+      .box = {6.4f, 0.6f};
   for (int k = 0; k < 10; ++k) {
     int number = region * 10 + k + 1;
     Vec3 pos{-2.8f + kButtonStepX * static_cast<float>(k % 5), kRowY[k / 5], 0};
@@ -89,8 +93,8 @@ void BuildStageWindow(GameObject& root, StageWindow& window, MapController& map,
   ui::Sprite(w, "Scroll", &body, hard ? "ui/dialog_frame" : "ui/panel_large", {0, kBodyY, 0}, {8.8f, 5.4f},
              {"UI", kOrder + 1});
   ui::Sprite(w, "Ribbon", &body, "ui/panel_header", {0, 3.3f, 0}, {5.2f, 1.1f}, {"UI", kOrder + 2});
-  ui::Label(w, "RibbonText", &body, hard ? "HARD STAGES" : "STAGES", {0, 3.36f, 0}, 0.46f, ui::kCream,
-            {"UI", kOrder + 3});
+  KeyedLabel(w, "RibbonText", &body, hard ? "window.hardStages" : "window.stages", {0, 3.36f, 0}, 0.46f, ui::kCream,
+             {"UI", kOrder + 3}, {3.6f, 0.7f});
   GameObject& tab =
       ui::Sprite(w, "tab_center", &body, "ui/tab_center", {0, 2.3f, 0}, {6.6f, 0.72f}, {"UI", kOrder + 2}).gameObject();
   tab.setLocalScale({0.1f, 1.0f});

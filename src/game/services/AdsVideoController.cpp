@@ -11,6 +11,7 @@
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/Settings.h"
 #include "game/services/AdRewardReceivers.h"
+#include "game/text/StringTable.h"
 
 namespace game {
 
@@ -95,7 +96,7 @@ void AdsVideoController::ShowRewardedVideo(const std::string& place) {
   singleton->m_OnCompleteShowAd = nullptr;
   ink::AdvertService* s = singleton->service();
   if (s && s->IsRewardedVideoAvailable()) s->ShowRewardedVideo(place);
-  else singleton->Toast(kNoAdsToast);
+  else singleton->Toast(Tr(kNoAdsToast));
 }
 
 void AdsVideoController::RequestInterstitial() {
@@ -115,7 +116,7 @@ void AdsVideoController::InvokeEventAd(bool isComplete) {
 void AdsVideoController::RewardedVideoAdRewardedEvent(const std::string& placement) {
   InvokeEventAd(true);
   const ink::Platform* p = world().service<ink::Platform>();
-  Toast(p && p->systemLanguage() == "vi" ? kGiftToastVi : kGiftToastEn);
+  Toast(StringTable::text(kGiftToast, p && p->systemLanguage() == "vi" ? Language::Vietnamese : Language::English));
   if (placement == "win_x2") {
     if (auto* r = world().findObjectOfType<X2RewardReceiver>()) r->X2RewardSuccessful();
   } else if (placement == "shop_gold" || placement == "gold_weapon" || placement == "gold_item") {
@@ -125,7 +126,7 @@ void AdsVideoController::RewardedVideoAdRewardedEvent(const std::string& placeme
   }
 }
 
-void AdsVideoController::RewardedVideoAdShowFailedEvent(const std::string&) { Toast(kNoAdsToast); }
+void AdsVideoController::RewardedVideoAdShowFailedEvent(const std::string&) { Toast(Tr(kNoAdsToast)); }
 
 void AdsVideoController::InterstitialAdLoadFailedEvent(const std::string&) {
   int n = m_LoadInterstitialCount;

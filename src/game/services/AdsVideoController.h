@@ -21,9 +21,10 @@ class AdsVideoController : public ink::Behaviour {
   using Completion = std::function<void(bool)>;
 
   static inline AdsVideoController* singleton = nullptr;
-  static constexpr const char* kNoAdsToast = "Faild to load ads! Please try again later!";
-  static constexpr const char* kGiftToastVi = "Chúc mừng bạn đã nhận quà thành công!";
-  static constexpr const char* kGiftToastEn = "The Gift has been received successfully!";
+  // Toast texts (string keys): the failure in the interface language, the gift in the
+  // device's language.
+  static constexpr const char* kNoAdsToast = "toast.noAds";
+  static constexpr const char* kGiftToast = "toast.gift";
 
   Completion m_OnCompleteShowAd;    // the one pending completion; every request replaces it
   int m_LoadInterstitialCount = 0;  // consecutive failed interstitial loads

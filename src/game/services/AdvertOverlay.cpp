@@ -17,6 +17,7 @@
 #include "engine/scene/TextMesh.h"
 #include "game/audio/AudioController.h"
 #include "game/services/AdsVideoController.h"
+#include "game/text/StringTable.h"
 
 namespace game {
 namespace {
@@ -84,12 +85,13 @@ Button& button(GameObject& o, Vec2 size, int priority, std::function<void()> onC
   return b;
 }
 
-// A wide sprite button of the UI skin with its word on it.
+// A wide sprite button of the UI skin with its word (a string key) on it.
 GameObject& wordButton(GameObject& parent, const char* name, const char* skin, const char* word, Vec2 at,
                        int order, int priority, std::function<void()> onClick) {
   GameObject& o = child(parent, name, at);
   sprite(o, skin, {260, 100}, order);
-  auto& t = text(child(o, "Word", {0, -6}), word, "display", 32, Color::white(), order + 1);
+  auto& t = text(child(o, "Word", {0, -6}), Tr(word), "display", 32, Color::white(), order + 1);
+  t.box = {236, 80};
   t.style.outline = kInk;
   t.style.outlineWidth = 3;
   button(o, {260, 100}, priority, std::move(onClick));
@@ -177,15 +179,16 @@ void AdvertOverlay::buildInterstitial(GameObject& root) {
   GameObject& logo = child(card, "Logo", {left, 150});
   sprite(logo, "ui/logo", {820, 300}, 4);
   logo.setLocalScale({0.56f, 0.56f});
-  text(child(card, "Tagline", {left, 26}), "Master the blade.", "display", 44, kInk, 4);
-  text(child(card, "Tagline2", {left, -24}), "Conquer all 60 stages.", "display", 34, Color::hex(0x8C1C13), 4);
-  text(child(card, "Features", {left, -82}), "10 weapons \xC2\xB7 6 bosses \xC2\xB7 endless mode", "body", 24,
-       Color::hex(0x3A2E2A), 4);
+  const Vec2 lineBox{kCardWidth * 0.5f - 40, 60};
+  text(child(card, "Tagline", {left, 26}), Tr("ad.tagline"), "display", 44, kInk, 4).box = lineBox;
+  text(child(card, "Tagline2", {left, -24}), Tr("ad.tagline2"), "display", 34, Color::hex(0x8C1C13), 4).box = lineBox;
+  text(child(card, "Features", {left, -82}), Tr("ad.features"), "body", 24, Color::hex(0x3A2E2A), 4).box = lineBox;
   for (int i = 0; i < 5; ++i) sprite(child(card, "Star", {left - 96 + 48.0f * i, -138}), "ui/star", {42, 42}, 4);
   // A ribbon, not a button: the card itself cannot be pressed.
   GameObject& ribbon = child(card, "Ribbon", {left, -214});
   sprite(ribbon, "ui/panel_header", {420, 90}, 4);
-  auto& t = text(child(ribbon, "Word", {0, -10}), "FREE TO PLAY", "display", 34, Color::white(), 5);
+  auto& t = text(child(ribbon, "Word", {0, -10}), Tr("ad.freeToPlay"), "display", 34, Color::white(), 5);
+  t.box = {360, 60};
   t.style.outline = kInk;
   t.style.outlineWidth = 3;
 }
@@ -231,7 +234,8 @@ void AdvertOverlay::buildRewarded(GameObject& root) {
   shape(child(*video_, "BottomShade", {0, -295}), ShapeRenderer::Kind::Rect, {1280, 130}, Color(0, 0, 0, 0.45f), 10);
 
   hint_ = &child(*rewarded_, "AdHint");
-  auto& hint = text(*hint_, "Watch to the end to get your reward", "body", 26, Color::white(), 51);
+  auto& hint = text(*hint_, Tr("ad.hint"), "body", 26, Color::white(), 51);
+  hint.box = {900, 40};
   hint.style.shadow = Color(0, 0, 0, 0.8f);
 
   bottom_ = &child(*rewarded_, "AdProgress");
@@ -255,18 +259,19 @@ void AdvertOverlay::buildConfirm(GameObject& root) {
   confirmBlocker_->priority = kTouchPriority + 2;
   GameObject& dialog = child(*confirm_, "Dialog");
   sprite(dialog, "ui/dialog_frame", {700, 400}, 61);
-  auto& title = text(child(dialog, "Title", {0, 82}), "Close video?", "display", 48, kLabel, 62);
+  auto& title = text(child(dialog, "Title", {0, 82}), Tr("ad.closeTitle"), "display", 48, kLabel, 62);
+  title.box = {620, 70};
   title.style.outline = kInk;
   title.style.outlineWidth = 3;
-  text(child(dialog, "Body", {0, 12}), "You will lose the reward.", "body", 30, Color::white(), 62);
+  text(child(dialog, "Body", {0, 12}), Tr("ad.closeBody"), "body", 30, Color::white(), 62).box = {620, 50};
   auto keep = [this] { setConfirm(false); };
   auto close = [this] {
     setConfirm(false);
     if (DemoAdvertService* ads = service()) ads->close();
     sync();
   };
-  wordButton(dialog, kKeepWatchingName, "ui/button_green", "Keep watching", {-150, -100}, 63, kTouchPriority + 3, keep);
-  wordButton(dialog, kConfirmCloseName, "ui/button_red", "Close", {150, -100}, 63, kTouchPriority + 3, close);
+  wordButton(dialog, kKeepWatchingName, "ui/button_green", "ad.keepWatching", {-150, -100}, 63, kTouchPriority + 3, keep);
+  wordButton(dialog, kConfirmCloseName, "ui/button_red", "ad.close", {150, -100}, 63, kTouchPriority + 3, close);
   confirm_->SetActive(false);
 }
 
@@ -311,7 +316,7 @@ void AdvertOverlay::show(Kind kind) {
   root_->SetActive(true);
   interstitial_->SetActive(kind == Kind::Interstitial);
   rewarded_->SetActive(kind == Kind::Rewarded);
-  label_->text = kind == Kind::Interstitial ? "AD" : "AD \xC2\xB7 Rewarded";
+  label_->text = Tr(kind == Kind::Interstitial ? "ad.label" : "ad.labelRewarded");
   labelBox_->size = {kind == Kind::Interstitial ? 76.0f : 236.0f, 44.0f};
   backdrop_->color = kind == Kind::Interstitial ? kBackdrop : Color::black();
   if (hero_) {
@@ -363,12 +368,12 @@ void AdvertOverlay::refreshTexts(const AdvertOverlayState& st) {
   bool closable = st.kind == Kind::Rewarded || st.canClose;
   closeCollider_->setEnabled(closable && !confirmOpen_);
   closeSprite_->color = closable ? Color::white() : Color(0.55f, 0.55f, 0.55f, 0.55f);
-  countdown_->text = st.kind == Kind::Interstitial && !st.canClose ? "Ad closes in " + std::to_string(secs) : "";
+  countdown_->text = st.kind == Kind::Interstitial && !st.canClose ? TrFormat("ad.closesIn", {std::to_string(secs)}) : "";
   if (st.kind == Kind::Rewarded) {
     const DemoAdvertService* ads = service();
     float total = ads ? static_cast<float>(ads->settings().rewardedSeconds) : 0.0f;
     progress_ = total > 0.0f ? std::clamp(1.0f - st.secondsLeft / total, 0.0f, 1.0f) : 1.0f;
-    secondsLeft_->text = "Reward in " + std::to_string(secs) + " s";
+    secondsLeft_->text = TrFormat("ad.rewardIn", {std::to_string(secs)});
   } else {
     progress_ = 0.0f;
     secondsLeft_->text.clear();

@@ -34,8 +34,7 @@ class ShopController : public ink::Behaviour, public GoldVideoReceiver {
   static constexpr ink::Vec3 kParkedAt{0, 10, 0};
   // Offset of the demo figure from the demo table (world units).
   static constexpr ink::Vec3 kDemoOffset{0.65f, -1.5f, 0};
-  static constexpr const char* kMaxLevelVi = "Cấp độ đạt giới hạn tối đa!";
-  static constexpr const char* kMaxLevelEn = "Max Level!";
+  static constexpr const char* kMaxLevelToast = "toast.maxLevel";  // string key; in the device's language
 
   ShopController();
 

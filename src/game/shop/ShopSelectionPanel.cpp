@@ -3,6 +3,7 @@
 #include "game/shop/ShopController.h"
 #include "game/shop/ShopRefs.h"
 #include "game/state/GameManager.h"
+#include "game/text/StringTable.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ void ShopSelectionPanel::Update() {
   bool owned = GameManager::levelUpgrade[s->id] >= 0;
   shopref::setActive(upgradeButton, owned);
   shopref::setActive(buyButton, !owned);
-  shopref::setText(title, kWeaponNames[s->id]);
+  shopref::setText(title, Tr(WeaponNameKey(s->id)));
 }
 
 }  // namespace game

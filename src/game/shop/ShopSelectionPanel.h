@@ -3,6 +3,8 @@
 // for one that is not owned yet, following the shop's selection.
 #include "engine/core/Behaviour.h"
 #include "engine/core/ObjectRef.h"
+#include <string>
+
 #include "engine/scene/TextMesh.h"
 
 namespace game {
@@ -14,8 +16,8 @@ class ShopSelectionPanel : public ink::Behaviour {
   ink::CompRef<ShopController> shop;
   ink::ObjectRef upgradeButton, buyButton;
   ink::CompRef<ink::TextMesh> title;  // the selected weapon's name
-  static constexpr const char* kWeaponNames[10] = {"FISTS",       "STAFF",    "CLAW", "GUAN DAO", "SWORD",
-                                                   "CLOUD SWORD", "CROSSBOW", "PIKE", "AXE",      "ZED"};
+  // The string key of weapon i's name ("shop.weapon.4": "SWORD").
+  static std::string WeaponNameKey(int weapon) { return "shop.weapon." + std::to_string(weapon); }
   void Update() override;
   const char* typeName() const override { return "ShopSelectionPanel"; }
 };

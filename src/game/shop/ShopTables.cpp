@@ -1,6 +1,8 @@
 // The shop's fixed tables: the weapon catalogue, the items and the advert
 // offers.
 #include "game/shop/ShopController.h"
+#include "game/shop/ShopSelectionPanel.h"
+#include "game/text/StringTable.h"
 
 namespace game {
 
@@ -44,12 +46,10 @@ ShopController::ShopController() {
       {"33000", "45000", "58000", "72000", "85000", "100000"},
       {"45000", "60000", "75000", "95000", "115000", "140000"},
   }};
-  DesUpgrade = {"+10% player's damage", "+25% player's damage", "+45% player's damage", "+70% player's damage",
-                "+100% player's damage"};
-  DesUpgrade1 = {
-      "INCREASE DAMAGE OF THE STAFF", "INCREASE DAMAGE OF THE CLAW",        "INCREASE DAMAGE OF THE GUAN DAO",
-      "INCREASE DAMAGE OF THE SWORD", "INCREASE DAMAGE OF THE CLOUD SWORD", "INCREASE DAMAGE OF THE CROSSBOW",
-      "INCREASE DAMAGE OF THE PIKE",  "INCREASE DAMAGE OF THE AXE",         "INCREASE DAMAGE OF THE ZED"};
+  // Descriptions in the interface language of the moment the shop opens.
+  for (int level = 1; level <= 5; ++level) DesUpgrade[level - 1] = Tr("shop.fistsUpgrade." + std::to_string(level));
+  for (int weapon = 1; weapon < kWeapons; ++weapon)
+    DesUpgrade1[weapon - 1] = TrFormat("shop.weaponUpgrade", {Tr(ShopSelectionPanel::WeaponNameKey(weapon))});
   AnimationName = {"idle", "skill1", "skill2"};
   constexpr float rowY[kWeapons] = {-1.05f, -2.13f, -3.16f, -4.22f, -5.30f, -6.35f, -7.41f, -8.48f, -9.55f, -10.64f};
   for (int i = 0; i < kWeapons; ++i) posWeapon[i] = {-0.19f, rowY[i], 0};
@@ -59,8 +59,7 @@ ShopController::ShopController() {
   imageItem = {"items_blood a", "items_blood b", "item_dog"};
   numberPriceItem = {"1000", "5000", "100000"};
   numberPriceItemInt = {1000, 5000, 100000};
-  DesPriceItem = {"INCREASE 4000 HEALTH", "INCREASE 20000 HEALTH",
-                  "DOG - AUTOMATIC PICK COINS AND INCREASE 20% COINS DROP "};
+  for (int item = 0; item < kItems; ++item) DesPriceItem[item] = Tr("shop.itemInfo." + std::to_string(item));
 
   countAdsWeapon = {0, 0, 15, 25, 55, 110, 180, 220, 250, 360};
   countAdsItem = {1, 3, 60};

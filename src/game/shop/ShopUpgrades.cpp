@@ -8,6 +8,7 @@
 #include "game/shop/ShopController.h"
 #include "game/shop/ShopRefs.h"
 #include "game/state/GameManager.h"
+#include "game/text/StringTable.h"
 
 namespace game {
 
@@ -22,7 +23,8 @@ void ShopController::OnClickUpgrade() {
   if (level >= 5) {
     auto* platform = world().service<ink::Platform>();
     bool vietnamese = platform && platform->systemLanguage() == "vi";
-    if (auto* toast = world().service<ink::ToastService>()) toast->show(vietnamese ? kMaxLevelVi : kMaxLevelEn);
+    if (auto* toast = world().service<ink::ToastService>())
+      toast->show(StringTable::text(kMaxLevelToast, vietnamese ? Language::Vietnamese : Language::English));
   } else if (G::TotalCoin < numberUpgradeWeapon[id][level + 1]) {
     OpenNotEnoughCoins("gold_weapon");
   } else {

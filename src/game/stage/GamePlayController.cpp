@@ -19,6 +19,7 @@
 #include "game/stage/SystemLose.h"
 #include "game/state/GameManager.h"
 #include "game/state/SaveGameController.h"
+#include "game/text/StringTable.h"
 #include "game/ui/LockedLook.h"
 
 namespace game {
@@ -106,7 +107,7 @@ void GamePlayController::Start() {
     if (texhMeshStage) texhMeshStage->text = std::to_string(localStage);
   } else {
     idBG = world().random().range(0, 5);
-    if (texhMeshStage) texhMeshStage->text = "Endless";
+    if (texhMeshStage) texhMeshStage->text = Tr("stage.endless");
   }
   auto* templates = world().service<ink::Templates>();
   const int r = world().random().range(0, 3);  // one stage in four has no weather
@@ -136,7 +137,7 @@ void GamePlayController::ShowAdsNoti() {
 ink::Routine GamePlayController::countAds() {
   int i = 5;
   do {
-    if (txtAdsAppear) txtAdsAppear->text = "Ads after " + std::to_string(i) + "s";
+    if (txtAdsAppear) txtAdsAppear->text = TrFormat("hud.adsAfter", {std::to_string(i)});
     co_await ink::WaitForSeconds(1.0f);
     i -= 1;
   } while (i > 0);

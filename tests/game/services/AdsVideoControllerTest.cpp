@@ -10,6 +10,7 @@
 #include "game/services/AdRewardReceivers.h"
 #include "game/services/AdsController.h"
 #include "game/services/AdsVideoController.h"
+#include "game/text/StringTable.h"
 
 namespace game {
 namespace {
@@ -131,7 +132,7 @@ TEST_F(AdsVideoControllerTest, WatchedVideoCompletesTrueWithToastAndRoutesNothin
   StepUntil([&] { return !calls.empty(); });
   for (int i = 0; i < 10; ++i) world.step();
   EXPECT_EQ(calls, (std::vector<bool>{true}));
-  EXPECT_EQ(Toasts(), (std::vector<std::string>{AdsVideoController::kGiftToastEn}));
+  EXPECT_EQ(Toasts(), (std::vector<std::string>{StringTable::text(AdsVideoController::kGiftToast, Language::English)}));
   EXPECT_EQ(stage.calls + shop.calls + map.calls, 0);
 }
 
@@ -141,7 +142,7 @@ TEST_F(AdsVideoControllerTest, GiftToastSpeaksVietnameseOnAVietnameseDevice) {
   controller->ShowRewardedVideo("unlock_health", [&](bool) { done = true; });
   ads.finish();
   StepUntil([&] { return done; });
-  EXPECT_EQ(Toasts(), (std::vector<std::string>{AdsVideoController::kGiftToastVi}));
+  EXPECT_EQ(Toasts(), (std::vector<std::string>{StringTable::text(AdsVideoController::kGiftToast, Language::Vietnamese)}));
 }
 
 TEST_F(AdsVideoControllerTest, BackGiftWithCallbackInGameplayGrantsOnceAndRoutesNowhere) {
@@ -200,7 +201,7 @@ TEST_F(AdsVideoControllerTest, SkippedVideoThenGoldVideoGrantsOnlyTheGold) {
 TEST_F(AdsVideoControllerTest, StaticRequestWithoutVideoShowsTheToast) {
   ads.setRewardedAvailable(false);
   AdsVideoController::ShowRewardedVideo(std::string("shop_gold"));
-  EXPECT_EQ(Toasts(), (std::vector<std::string>{AdsVideoController::kNoAdsToast}));
+  EXPECT_EQ(Toasts(), (std::vector<std::string>{StringTable::text(AdsVideoController::kNoAdsToast, Language::English)}));
 }
 
 TEST_F(AdsVideoControllerTest, FailedShowToastsAndNeverCallsBack) {
@@ -209,7 +210,7 @@ TEST_F(AdsVideoControllerTest, FailedShowToastsAndNeverCallsBack) {
   controller->ShowRewardedVideo("reborn", [&](bool) { ++calls; });
   for (int i = 0; i < 10; ++i) world.step();
   EXPECT_EQ(calls, 0);
-  EXPECT_EQ(Toasts(), (std::vector<std::string>{AdsVideoController::kNoAdsToast}));
+  EXPECT_EQ(Toasts(), (std::vector<std::string>{StringTable::text(AdsVideoController::kNoAdsToast, Language::English)}));
 }
 
 TEST_F(AdsVideoControllerTest, FourFailedLoadsCauseExactlyThreeReloads) {
