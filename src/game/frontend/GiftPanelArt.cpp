@@ -46,7 +46,7 @@ void BuildGiftPanelArt(GameObject &root, GiftOffer &offer,
   ui::Sprite(w, "GiftRibbon", &art, "ui/panel_header", {0, 215, 0}, {560, 120},
              {"Overlay", o + 2});
   KeyedLabel(w, "GiftTitle", &art, "gift.title", {0, 222, 0}, 46, ui::kCream,
-             {"Overlay", o + 3}, {420, 70});
+             {"Overlay", o + 3}, {420, 0});
 
   offer.bonus.clear();
   GameObject &coin = ui::Sprite(w, "GiftCoins", &art, "ui/gift_coin",
@@ -63,7 +63,7 @@ void BuildGiftPanelArt(GameObject &root, GiftOffer &offer,
                    {"Overlay", o + 3})
             .gameObject();
     KeyedLabel(w, "Caption", &pic, kPotionCaptions[i], {0, -100, 0}, 36,
-               ui::kCream, {"Overlay", o + 4}, {420, 56});
+               ui::kCream, {"Overlay", o + 4}, {420, 0});
     offer.bonus.emplace_back(pic);
   }
   for (ObjectRef &b : offer.bonus)
@@ -75,7 +75,7 @@ void BuildGiftPanelArt(GameObject &root, GiftOffer &offer,
   ui::Sprite(w, "VideoIcon", &watch, "ui/icon_video", {-80, 4, 0}, {56, 56},
              {"Overlay", o + 4});
   KeyedLabel(w, "ClaimText", &watch, "gift.claim", {30, 4, 0}, 42, ui::kCream,
-             {"Overlay", o + 4}, {190, 64});
+             {"Overlay", o + 4}, {190, 0});
 
   GameObject &nothanks =
       ui::Node(w, "btn-" + layout.prefix + "-nothanks", &art, {0, -183, 0});
@@ -85,7 +85,7 @@ void BuildGiftPanelArt(GameObject &root, GiftOffer &offer,
   auto &nb = nothanks.AddComponent<ink::Button>();
   nb.onClick = layout.onNothanks;
   auto &nt = KeyedLabel(w, "NoThanksText", &nothanks, "gift.noThanks", {}, 32,
-                        Color::hex(0x6B5A48), {"Overlay", o + 4}, {260, 50},
+                        Color::hex(0x6B5A48), {"Overlay", o + 4}, {260, 0},
                         "body");
   nt.style.outlineWidth = 0;
   nt.style.shadow = Color::clear();

@@ -42,13 +42,13 @@ GameObject& PanelButton(World& w, const std::string& name, GameObject& parent, c
 GameObject& WordButton(World& w, const std::string& name, GameObject& parent, const char* sprite, const char* key,
                        Vec3 at, Vec2 size, std::function<void()> onClick) {
   GameObject& b = PanelButton(w, name, parent, sprite, at, size, std::move(onClick));
-  KeyedLabel(w, "label", &b, key, {0, 0.02f, 0}, 0.32f, ui::kCream, {"Overlay", 13}, {size.x * 0.86f, size.y * 0.8f});
+  KeyedLabel(w, "label", &b, key, {0, 0.02f, 0}, 0.32f, ui::kCream, {"Overlay", 13}, {size.x * 0.86f, 0});
   return b;
 }
 
 void RowName(World& w, GameObject& parent, const char* key, float y) {
   TextMesh& t = KeyedLabel(w, std::string("Row-") + key, &parent, key, {kLabelX, y, 0}, 0.34f, ui::kInk,
-                           {"Overlay", 12}, {4.1f, 0.7f}, "body");
+                           {"Overlay", 12}, {4.1f, 0}, "body");
   t.style.align = TextAlign::Left;
   t.style.outlineWidth = 0;  // ink on the parchment needs no outline
   t.style.shadow = Color::clear();
@@ -66,7 +66,7 @@ SettingsPanel& BuildSettingsPanel(World& w) {
   GameObject& ribbon =
       ui::Sprite(w, "Ribbon", &shown, "ui/panel_header", {0, kPanelSize.y / 2 - 0.05f, 0}, {5.4f, 1.1f}, {"Overlay", 12})
           .gameObject();
-  KeyedLabel(w, "Title", &ribbon, "settings.title", {0, 0.02f, 0}, 0.44f, ui::kCream, {"Overlay", 13}, {4.4f, 0.8f});
+  KeyedLabel(w, "Title", &ribbon, "settings.title", {0, 0.02f, 0}, 0.44f, ui::kCream, {"Overlay", 13}, {4.4f, 0});
   PanelButton(w, "btn-settings-close", shown, "ui/btn_close", {kPanelSize.x / 2 - 0.35f, kPanelSize.y / 2 - 0.35f, 0},
               {0.8f, 0.8f}, On(panel, [](SettingsPanel& p) { p.OnclickClose(); }));
 

@@ -98,11 +98,11 @@ GamePlayHud BuildGamePlayHud(GameObject& canvas, const CompRef<GamePlayControlle
   GameObject& top = anchored(canvas, "StageLabel", {0.5f, 1}, {0, -160});
   TextMesh& caption = UiText(top, "StageCaption", "", {0, 36}, 22, 6);
   caption.style.font = "body";
-  Localize(caption, "hud.stage", {220, 30});
+  Localize(caption, "hud.stage", {220, 0});
   hud.stage = &UiText(top, "StageText", "1", {0, 0}, 40, 6);
-  hud.stage->box = {300, 60};
+  hud.stage->box = {300, 0};
   TextMesh& ads = UiText(top, "AdsNotice", TrFormat("hud.adsAfter", {"5"}), {0, -52}, 30, 6);
-  ads.box = {420, 44};
+  ads.box = {420, 0};
   ads.style.font = "body";
   ads.gameObject().SetActive(false);
   hud.adsNotice = &ads;

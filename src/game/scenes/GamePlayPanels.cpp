@@ -40,7 +40,7 @@ void buildPause(GameObject& canvas, const CompRef<GamePlayController>& c, GamePl
   UiDim(panel, 50);
   UiSprite(panel, "PauseFrame", "ui/panel_medium", {0, -10}, 51, {660, 434});
   UiSprite(panel, "PauseHeader", "ui/panel_header", {0, 200}, 52, {440, 94});
-  Localize(UiText(panel, "PauseTitle", "", {0, 190}, 46, 53), "panel.paused", {460, 70});
+  Localize(UiText(panel, "PauseTitle", "", {0, 190}, 46, 53), "panel.paused", {460, 0});
   auto& switches = panel.AddComponent<EffectOfsystemPause>();
   CompRef<EffectOfsystemPause> sw(&switches);
   auto onSwitch = [sw](void (*op)(EffectOfsystemPause&)) {
@@ -81,7 +81,7 @@ void buildWin(GameObject& canvas, const CompRef<GamePlayController>& c, GamePlay
   // Opens from a flat line on real time, whatever the time scale.
   GameObject& inside = UiResultBody(panel, -30, {700, 460}, 60);
   UiSprite(inside, "WinBanner", "ui/win_banner", {0, 250}, 62, {600, 183});
-  Localize(UiText(inside, "WinTitle", "", {0, 256}, 56, 64), "panel.victory", {520, 80});
+  Localize(UiText(inside, "WinTitle", "", {0, 256}, 56, 64), "panel.victory", {520, 0});
   out.winTexts = {&UiResultLine(inside, "WinKills", "ui/icon_swords", 110, 63),
                   &UiResultLine(inside, "WinCoins", "ui/coin_icon", 40, 63),
                   &UiResultLine(inside, "WinReward", "ui/gold_chest", -30, 63)};

@@ -50,10 +50,10 @@ void buildLoadingScene(World& w) {
   const int stage = GameManager::stage;
   std::string title = stage > GameManager::kStageCount ? Tr("stage.endless") : TrFormat("loading.stage", {std::to_string(stage)});
   if (GameManager::isHard && stage <= GameManager::kStageCount) title += "  " + Tr("loading.hard");
-  UiText(bottom, "LoadingStage", title, {0, 56}, 40, 3).box = {620, 60};
+  UiText(bottom, "LoadingStage", title, {0, 56}, 40, 3).box = {620, 0};
   TextMesh& loadingText = UiText(bottom, "LoadingText", "", {0, -54}, 28, 3);
   loadingText.style.font = "body";
-  Localize(loadingText, "loading.text", {620, 44});
+  Localize(loadingText, "loading.text", {620, 0});
 }
 
 }  // namespace game

@@ -85,9 +85,9 @@ void buildTitle(World& w, MenuController& menu) {
                                  On(menu, &MenuController::OnclickStart));
   ui::SetTouchable(&start, false);
   ui::Sprite(w, "PlayIcon", &start, "ui/icon_play", {-0.8f, 0.04f, 0}, {0.62f, 0.62f}, {"UI", 7});
-  KeyedLabel(w, "PlayText", &start, "menu.play", {0.28f, 0.04f, 0}, 0.52f, ui::kCream, {"UI", 7}, {1.9f, 0.8f});
+  KeyedLabel(w, "PlayText", &start, "menu.play", {0.28f, 0.04f, 0}, 0.52f, ui::kCream, {"UI", 7}, {1.9f, 0});
   GameObject& tap =
-      KeyedLabel(w, "TaptoPlay", nullptr, "menu.tapToPlay", {2.6f, -3.15f, 0}, 0.36f, ui::kCream, {"UI", 6}, {4.6f, 0.6f})
+      KeyedLabel(w, "TaptoPlay", nullptr, "menu.tapToPlay", {2.6f, -3.15f, 0}, 0.36f, ui::kCream, {"UI", 6}, {4.6f, 0})
           .gameObject();
 
   menu.Logo = logo;

@@ -59,10 +59,10 @@ void Trail(World& w, GameObject& parent, Vec2 from, Vec2 to, Color color) {
 
 void RegionLabel(World& w, GameObject& parent, int r, Vec2 at, Color color) {
   KeyedLabel(w, "RegionName", &parent, "map.region." + std::to_string(r + 1), {at.x, at.y - 1.12f, 0}, 0.33f, color,
-             {"Background", 5}, {3.0f, 0.5f});
+             {"Background", 5}, {3.0f, 0});
   ink::TextMesh& stages = ui::Label(w, "RegionStages", &parent, "", {at.x, at.y - 1.46f, 0}, 0.24f, ui::kCream,
                                     {"Background", 5}, "body");
-  Localize(stages, "map.stageRange", {3.0f, 0.4f}, {std::to_string(r * 10 + 1), std::to_string(r * 10 + 10)});
+  Localize(stages, "map.stageRange", {3.0f, 0}, {std::to_string(r * 10 + 1), std::to_string(r * 10 + 10)});
 }
 
 // One map: the parchment, the trails, a locked silhouette for each land still out of reach
@@ -74,7 +74,7 @@ GameObject& BuildMap(World& w, MapController& map, bool hard, std::vector<Object
       .AddComponent<CoverScreen>(Vec2{12.8f, 7.2f});
   ui::Sprite(w, "TitleRibbon", &root, "ui/panel_header", {-3.3f, 3.35f, 0}, {3.8f, 0.82f}, {"Background", 6});
   KeyedLabel(w, "Title", &root, hard ? "map.hardSeries" : "map.worldMap", {-3.3f, 3.4f, 0}, 0.38f, ui::kCream,
-             {"Background", 7}, {3.0f, 0.6f});
+             {"Background", 7}, {3.0f, 0});
   Color trail = hard ? Color(1.0f, 0.85f, 0.75f, 0.55f) : Color(0.35f, 0.22f, 0.12f, 0.55f);
   for (int r = 0; r + 1 < 6; ++r) Trail(w, root, kMapRegions[r].position, kMapRegions[r + 1].position, trail);
   levels.clear();
@@ -128,7 +128,7 @@ void BuildBar(World& w, MapController& map) {
 
   GameObject& shop = ui::Button(w, "btn-go-shop", nullptr, "ui/btn_shop", {4.2f, -1.95f, 0}, {1.3f, 1.3f}, {"UI", 2},
                                 MapOp(map, &MapController::onClickShop));
-  KeyedLabel(w, "ShopText", &shop, "map.shop", {0, -0.88f, 0}, 0.34f, ui::kCream, {"UI", 3}, {2.2f, 0.5f});
+  KeyedLabel(w, "ShopText", &shop, "map.shop", {0, -0.88f, 0}, 0.34f, ui::kCream, {"UI", 3}, {2.2f, 0});
 
   GameObject& sw = ui::Button(w, "btn-switch-map", nullptr, "ui/button_small_red", {0, -3.95f, 0}, {2.0f, 0.93f},
                               {"UI", 2}, MapOp(map, &MapController::OnclickSwitchMap));
@@ -149,7 +149,7 @@ void BuildBar(World& w, MapController& map) {
   };
   GameObject& emblem =
       ui::Sprite(w, "Endless", &endless, "ui/endless_emblem", {0, 0.75f, 0}, {1.4f, 1.4f}, {"UI", 3}).gameObject();
-  KeyedLabel(w, "EndlessText", &endless, "map.endless", {0, -0.3f, 0}, 0.36f, ui::kGold, {"UI", 4}, {2.2f, 0.5f});
+  KeyedLabel(w, "EndlessText", &endless, "map.endless", {0, -0.3f, 0}, 0.36f, ui::kGold, {"UI", 4}, {2.2f, 0});
   map.EndlessTong = endless;
   map.Endless = emblem;
 }

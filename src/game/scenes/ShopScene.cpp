@@ -59,9 +59,9 @@ void buildTopBar(World& w, ShopController& shop, CompRef<ShopController> ref) {
         },
         kBarPriority);
     GameObject& on = spriteNode(w, "on", &tab, {}, "ui/tab_on", {2.2f, 0.9f}, 55);
-    Localize(text(w, "label", &on, {0, -0.12f, 0}, "", 0.34f, kInk, 57), labels[k], {1.9f, 0.6f});
+    Localize(text(w, "label", &on, {0, -0.12f, 0}, "", 0.34f, kInk, 57), labels[k], {1.9f, 0});
     GameObject& off = spriteNode(w, "off", &tab, {}, "ui/tab_off", {2.2f, 0.9f}, 55);
-    Localize(text(w, "label", &off, {0, -0.12f, 0}, "", 0.34f, kCream, 57), labels[k], {1.9f, 0.6f});
+    Localize(text(w, "label", &off, {0, -0.12f, 0}, "", 0.34f, kCream, 57), labels[k], {1.9f, 0});
     shop.btnAllShopON[k] = &on;
     shop.btnAllShopOFF[k] = &off;
   }

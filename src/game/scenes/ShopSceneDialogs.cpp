@@ -36,7 +36,7 @@ GameObject& dialogFrame(World& w, const std::string& name, const std::string& ti
   GameObject& ribbon =
       spriteNode(w, "ribbon", &root, {0, size.y / 2 - 0.05f, 0}, "ui/panel_header", {size.x * 0.7f, 1.1f}, 102, kLayer);
   Localize(text(w, "title", &ribbon, {0, -0.08f, 0}, "", 0.42f, kCream, 103, TextAlign::Center, kLayer), titleKey,
-           {size.x * 0.55f, 0.7f});
+           {size.x * 0.55f, 0});
   return root;
 }
 
@@ -105,7 +105,7 @@ void buildNotEnoughCoins(World& w, ShopController& shop, CompRef<ShopController>
   shop.dialogEnoughGold = &dialog;
   CompRef<DialogGoToShop> dref(&dialog);
   Localize(text(w, "line", &root, {0, 0.85f, 0}, "", 0.28f, kInk, 103, TextAlign::Center, kLayer), "shop.watchForCoins",
-           {6.0f, 0.5f});
+           {6.0f, 0});
   GameObject& amount = spriteNode(w, "amount", &root, {0, 0.05f, 0}, "ui/counter_bg", {2.8f, 0.75f}, 103, kLayer);
   spriteNode(w, "coin", &amount, {-1.0f, 0, 0}, "ui/coin_icon", {0.55f, 0.55f}, 104, kLayer);
   dialog._txtCoin = &text(w, "_txtCoin", &amount, {0.2f, -0.14f, 0}, "", 0.38f, kGold, 105, TextAlign::Center, kLayer);
@@ -115,12 +115,12 @@ void buildNotEnoughCoins(World& w, ShopController& shop, CompRef<ShopController>
       });
   spriteNode(w, "video", &watch, {-0.85f, 0.03f, 0}, "ui/icon_video", {0.5f, 0.5f}, 105, kLayer);
   Localize(text(w, "label", &watch, {0.3f, -0.1f, 0}, "", 0.34f, kCream, 105, TextAlign::Center, kLayer), "shop.watch",
-           {1.8f, 0.7f});
+           {1.8f, 0});
   GameObject& go = dialogButton(w, "btnGoShop", root, {1.55f, -1.3f, 0}, "ui/button_orange", {2.8f, 1.0f}, [dref] {
     if (auto* d = dref.get()) d->OnClickGoShop();
   });
   Localize(text(w, "label", &go, {0, -0.1f, 0}, "", 0.34f, kCream, 105, TextAlign::Center, kLayer), "shop.getCoins",
-           {2.5f, 0.7f});
+           {2.5f, 0});
   dialogButton(w, "btnCloseAdsGold", root, {3.25f, 2.0f, 0}, "ui/btn_close", {0.85f, 0.85f}, [dref] {
     if (auto* d = dref.get()) d->OnClickCloseAdsGold();
   });

@@ -33,8 +33,8 @@ void buildItemCard(World& w, ShopController& shop, CompRef<ShopController> ref, 
   panel(card, {kCardWidth, kCardHeight}, kParchment, kBar, 20);
   spriteNode(w, "slot", &card, {0, 1.85f, 0}, "ui/slot", {1.9f, 1.9f}, 21);
   spriteNode(w, "icon", &card, {0, 1.85f, 0}, shop.imageItem[i], {1.6f, 1.6f}, 22);
-  Localize(text(w, "name", &card, {0, 0.45f, 0}, "", 0.34f, kInk, 22), kItemNames[i], {kCardWidth - 0.4f, 0.5f});
-  Localize(text(w, "line", &card, {0, -0.05f, 0}, "", 0.22f, kInk, 22), kItemLines[i], {kCardWidth - 0.4f, 0.75f});
+  Localize(text(w, "name", &card, {0, 0.45f, 0}, "", 0.34f, kInk, 22), kItemNames[i], {kCardWidth - 0.4f, 0});
+  Localize(text(w, "line", &card, {0, -0.05f, 0}, "", 0.22f, kInk, 22), kItemLines[i], {kCardWidth - 0.4f, 0});
 
   GameObject& price = spriteNode(w, "price", &card, {0, -0.95f, 0}, "ui/price_tag", {2.0f, 0.75f}, 22);
   text(w, "value", &price, {0.25f, -0.1f, 0}, shop.numberPriceItem[i], 0.3f, kInk, 23);
@@ -46,7 +46,7 @@ void buildItemCard(World& w, ShopController& shop, CompRef<ShopController> ref, 
   } else {
     shop.DogPrice = &price;
     GameObject& owned = spriteNode(w, "Dog", &card, {0, -0.95f, 0}, "ui/equipped", {0.7f, 0.7f}, 23);
-    Localize(text(w, "label", &owned, {0, -0.62f, 0}, "", 0.28f, kInk, 23), "shop.owned", {2.0f, 0.4f});
+    Localize(text(w, "label", &owned, {0, -0.62f, 0}, "", 0.28f, kInk, 23), "shop.owned", {2.0f, 0});
     owned.SetActive(false);
     shop.Dog = &owned;
   }
@@ -60,12 +60,12 @@ void buildItemCard(World& w, ShopController& shop, CompRef<ShopController> ref, 
                              s->onClickItemList(*c);
                              s->OnclickBuyItem(*c);
                            });
-  Localize(text(w, "label", &buy, {0, -0.08f, 0}, "", 0.32f, kCream, 23), "shop.buy", {1.5f, 0.6f});
+  Localize(text(w, "label", &buy, {0, -0.08f, 0}, "", 0.32f, kCream, 23), "shop.buy", {1.5f, 0});
 
   GameObject& quick = buyButton(w, "btnBuyHealth" + std::to_string(i), &card, {0.95f, -2.05f, 0},
                                 "ui/button_small_orange", {1.7f, 0.8f}, 22, ref, i, &BtnBuyItem::ClickBuyHealth);
   TextMesh& quickLabel = text(w, "label", &quick, {0, -0.08f, 0}, "+1", 0.34f, kCream, 23);
-  if (i >= 2) Localize(quickLabel, "shop.get", {1.5f, 0.6f});
+  if (i >= 2) Localize(quickLabel, "shop.get", {1.5f, 0});
 
   GameObject& ads = adsButton(w, "btnAdsItem" + std::to_string(i), &card, {0, -2.95f, 0}, "ui/button_small_blue",
                               {2.6f, 0.8f}, 22, ref, i, &BtnAdsShop::ShowAdsItem);
@@ -86,14 +86,14 @@ void buildGoldTab(World& w, ShopController& shop, GameObject& tab) {
   GameObject& entry =
       listEntry(w, "goldVideo", &tab, {0, -0.4f, 0}, {6.0f, 6.0f}, -1, ref, &ShopController::onClickGoldList);
   panel(entry, {6.0f, 6.0f}, kParchment, kBar, 20);
-  Localize(text(w, "title", &entry, {0, 2.3f, 0}, "", 0.5f, kInk, 22), "shop.freeCoins", {5.4f, 0.7f});
+  Localize(text(w, "title", &entry, {0, 2.3f, 0}, "", 0.5f, kInk, 22), "shop.freeCoins", {5.4f, 0});
   spriteNode(w, "chest", &entry, {0, 0.75f, 0}, "ui/gold_chest", {2.6f, 2.2f}, 22);
   GameObject& amount = spriteNode(w, "amount", &entry, {0, -0.9f, 0}, "ui/counter_bg", {3.0f, 0.8f}, 22);
   spriteNode(w, "coin", &amount, {-1.1f, 0, 0}, "ui/coin_icon", {0.6f, 0.6f}, 23);
   shop._txtCoinAdsShop = &text(w, "_txtCoinAdsShop", &amount, {0.2f, -0.15f, 0}, "", 0.42f, kGold, 24);
   GameObject& watch = spriteNode(w, "watch", &entry, {0, -2.1f, 0}, "ui/button_blue", {3.2f, 1.0f}, 22);
   spriteNode(w, "video", &watch, {-0.95f, 0.03f, 0}, "ui/icon_video", {0.55f, 0.55f}, 23);
-  Localize(text(w, "label", &watch, {0.3f, -0.1f, 0}, "", 0.36f, kCream, 23), "shop.watch", {2.0f, 0.7f});
+  Localize(text(w, "label", &watch, {0.3f, -0.1f, 0}, "", 0.36f, kCream, 23), "shop.watch", {2.0f, 0});
 }
 
 }  // namespace game::shopscene

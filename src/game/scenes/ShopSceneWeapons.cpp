@@ -48,7 +48,7 @@ void buildRow(World& w, ShopController& shop, CompRef<ShopController> ref, GameO
   shop.lvVukhi[i] = &text(w, "lvVukhi", &badge, {0, -0.08f, 0}, "0", 0.24f, kCream, 14);
 
   Localize(text(w, "name", &row, {-2.05f, 0.1f, 0}, "", 0.3f, kInk, 14, TextAlign::Left),
-           ShopSelectionPanel::WeaponNameKey(i), {2.7f, 0.45f});
+           ShopSelectionPanel::WeaponNameKey(i), {2.7f, 0});
   spriteNode(w, "dmgIcon", &row, {-1.9f, -0.27f, 0}, "ui/icon_swords", {0.28f, 0.28f}, 14);
   shop.damageweapon[i] =
       &text(w, "damageweapon", &row, {-1.7f, -0.35f, 0}, shop.damageVukhi[i][0], 0.22f, kInk, 14, TextAlign::Left);
@@ -119,8 +119,8 @@ void buildSide(World& w, ShopController& shop, CompRef<ShopController> ref, Game
   GameObject& side = node(w, "WeaponSide", &tab, {kSideX, 0, 0});
   GameObject& banner = spriteNode(w, "banner", &side, {0, 2.75f, 0}, "ui/panel_header", {4.4f, 0.95f}, 20);
   auto& title = text(w, "title", &banner, {0, -0.1f, 0}, "", 0.4f, kCream, 21);
-  title.box = {3.6f, 0.6f};
-  Localize(text(w, "hint", &side, {0, 1.85f, 0}, "", 0.24f, kCream, 20), "shop.tryHint", {4.6f, 0.4f});
+  title.box = {3.6f, 0};
+  Localize(text(w, "hint", &side, {0, 1.85f, 0}, "", 0.24f, kCream, 20), "shop.tryHint", {4.6f, 0});
 
   GameObject& table = button(w, "DemoTable", &side, {-0.65f, 0.0f, 0}, "", {3.6f, 3.9f}, 20, [ref] {
     if (auto* s = ref.get()) s->onClickDemoTable();
@@ -132,7 +132,7 @@ void buildSide(World& w, ShopController& shop, CompRef<ShopController> ref, Game
   GameObject& equip = button(w, "btnEquip", &side, {-1.4f, -3.55f, 0}, "ui/button_green", {2.5f, 0.96f}, 22, [ref] {
     if (auto* s = ref.get()) s->EquipMentWeapon();
   });
-  Localize(text(w, "label", &equip, {0, -0.08f, 0}, "", 0.38f, kCream, 23), "shop.equip", {2.2f, 0.7f});
+  Localize(text(w, "label", &equip, {0, -0.08f, 0}, "", 0.38f, kCream, 23), "shop.equip", {2.2f, 0});
   equip.SetActive(false);
   shop.btnQuipWeapon = &equip;
 
@@ -140,11 +140,11 @@ void buildSide(World& w, ShopController& shop, CompRef<ShopController> ref, Game
       button(w, "btnOpenUpgrade", &side, {1.4f, -3.55f, 0}, "ui/button_orange", {2.5f, 0.96f}, 22, [ref] {
         if (auto* s = ref.get()) s->OnClickUpgrade();
       });
-  Localize(text(w, "label", &upgrade, {0, -0.08f, 0}, "", 0.38f, kCream, 23), "shop.upgrade", {2.2f, 0.7f});
+  Localize(text(w, "label", &upgrade, {0, -0.08f, 0}, "", 0.38f, kCream, 23), "shop.upgrade", {2.2f, 0});
   GameObject& buy = button(w, "btnBuySelected", &side, {1.4f, -3.55f, 0}, "ui/button_blue", {2.5f, 0.96f}, 22, [ref] {
     if (auto* s = ref.get()) s->OnClickBuy();
   });
-  Localize(text(w, "label", &buy, {0, -0.08f, 0}, "", 0.38f, kCream, 23), "shop.buy", {2.2f, 0.7f});
+  Localize(text(w, "label", &buy, {0, -0.08f, 0}, "", 0.38f, kCream, 23), "shop.buy", {2.2f, 0});
   buy.SetActive(false);
   auto& sel = side.AddComponent<ShopSelectionPanel>();
   sel.shop = ref;

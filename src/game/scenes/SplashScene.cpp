@@ -45,7 +45,7 @@ void buildSplashScene(World& w) {
   text.style.shadow = Color(0, 0, 0, 0.6f);
   text.sortingLayer = "UI";
   text.orderInLayer = 2;
-  Localize(text, "loading.text", {600, 60});
+  Localize(text, "loading.text", {600, 0});
 }
 
 }  // namespace game

@@ -42,7 +42,7 @@ void BuildPage(World& w, GameObject& body, StageWindow& window, MapController& m
   const std::string range = std::to_string(region * 10 + 1) + "-" + std::to_string(region * 10 + 10);
   ui::Label(w, "PageTitle", &page, Tr("map.region." + std::to_string(region + 1)) + "  " + range, {0, 2.27f, 0}, 0.36f,
             ui::kCream, {"UI", kOrder + 4})
-      .box = {6.4f, 0.6f};
+      .box = {6.4f, 0};
   for (int k = 0; k < 10; ++k) {
     int number = region * 10 + k + 1;
     Vec3 pos{-2.8f + kButtonStepX * static_cast<float>(k % 5), kRowY[k / 5], 0};
@@ -94,7 +94,7 @@ void BuildStageWindow(GameObject& root, StageWindow& window, MapController& map,
              {"UI", kOrder + 1});
   ui::Sprite(w, "Ribbon", &body, "ui/panel_header", {0, 3.3f, 0}, {5.2f, 1.1f}, {"UI", kOrder + 2});
   KeyedLabel(w, "RibbonText", &body, hard ? "window.hardStages" : "window.stages", {0, 3.36f, 0}, 0.46f, ui::kCream,
-             {"UI", kOrder + 3}, {3.6f, 0.7f});
+             {"UI", kOrder + 3}, {3.6f, 0});
   GameObject& tab =
       ui::Sprite(w, "tab_center", &body, "ui/tab_center", {0, 2.3f, 0}, {6.6f, 0.72f}, {"UI", kOrder + 2}).gameObject();
   tab.setLocalScale({0.1f, 1.0f});

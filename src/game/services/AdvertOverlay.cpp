@@ -91,7 +91,7 @@ GameObject& wordButton(GameObject& parent, const char* name, const char* skin, c
   GameObject& o = child(parent, name, at);
   sprite(o, skin, {260, 100}, order);
   auto& t = text(child(o, "Word", {0, -6}), Tr(word), "display", 32, Color::white(), order + 1);
-  t.box = {236, 80};
+  t.box = {236, 0};
   t.style.outline = kInk;
   t.style.outlineWidth = 3;
   button(o, {260, 100}, priority, std::move(onClick));
@@ -188,7 +188,7 @@ void AdvertOverlay::buildInterstitial(GameObject& root) {
   GameObject& ribbon = child(card, "Ribbon", {left, -214});
   sprite(ribbon, "ui/panel_header", {420, 90}, 4);
   auto& t = text(child(ribbon, "Word", {0, -10}), Tr("ad.freeToPlay"), "display", 34, Color::white(), 5);
-  t.box = {360, 60};
+  t.box = {360, 0};
   t.style.outline = kInk;
   t.style.outlineWidth = 3;
 }
@@ -235,7 +235,7 @@ void AdvertOverlay::buildRewarded(GameObject& root) {
 
   hint_ = &child(*rewarded_, "AdHint");
   auto& hint = text(*hint_, Tr("ad.hint"), "body", 26, Color::white(), 51);
-  hint.box = {900, 40};
+  hint.box = {900, 0};
   hint.style.shadow = Color(0, 0, 0, 0.8f);
 
   bottom_ = &child(*rewarded_, "AdProgress");
@@ -260,10 +260,10 @@ void AdvertOverlay::buildConfirm(GameObject& root) {
   GameObject& dialog = child(*confirm_, "Dialog");
   sprite(dialog, "ui/dialog_frame", {700, 400}, 61);
   auto& title = text(child(dialog, "Title", {0, 82}), Tr("ad.closeTitle"), "display", 48, kLabel, 62);
-  title.box = {620, 70};
+  title.box = {620, 0};
   title.style.outline = kInk;
   title.style.outlineWidth = 3;
-  text(child(dialog, "Body", {0, 12}), Tr("ad.closeBody"), "body", 30, Color::white(), 62).box = {620, 50};
+  text(child(dialog, "Body", {0, 12}), Tr("ad.closeBody"), "body", 30, Color::white(), 62).box = {620, 0};
   auto keep = [this] { setConfirm(false); };
   auto close = [this] {
     setConfirm(false);

@@ -53,7 +53,7 @@ void buildLosePanel(GameObject& root) {
   // The panel opens from a flat line, like the win panel.
   GameObject& inside = UiResultBody(root, -20, {700, 460}, kOrder);
   UiSprite(inside, "LoseBanner", "ui/lose_banner", {0, 230}, kOrder + 3, {560, 171});
-  Localize(UiText(inside, "LoseTitle", "", {0, 236}, 54, kOrder + 4), "panel.defeated", {520, 80});
+  Localize(UiText(inside, "LoseTitle", "", {0, 236}, 54, kOrder + 4), "panel.defeated", {520, 0});
   lose.textMeshKill = &UiResultLine(inside, "LoseKills", "ui/icon_swords", 80, kOrder + 3);
   lose.texhMeshCoin = &UiResultLine(inside, "LoseCoins", "ui/coin_icon", 0, kOrder + 3);
   // Plain functions rather than member pointers (GCC's sanitizer build
