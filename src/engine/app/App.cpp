@@ -105,6 +105,8 @@ int runHeadless(Engine& engine, const AppOptions& options, const GameHooks& hook
     return offscreen->savePng(path);
   };
   bool quit = false;
+  // An asset the game cannot run without failed: the run ends here with status 2.
+  auto fatal = [&] { return engine.skeletons.fatalError(); };
   auto step = [&] {
     if (gQuit) {
       quit = true;
@@ -112,7 +114,17 @@ int runHeadless(Engine& engine, const AppOptions& options, const GameHooks& hook
       if (!options.script.empty()) throw std::runtime_error("stopped by a quit signal");
       return;
     }
+    if (!fatal().empty()) {
+      quit = true;
+      throw std::runtime_error(fatal());
+    }
     engine.step();
+  };
+  auto endFatally = [&] {
+    std::fprintf(stderr, "inkblade: %s\n", fatal().c_str());
+    engine.world.broadcastApplicationQuit();
+    std::cout.flush();
+    return 2;
   };
 
   int status = 0;
@@ -131,8 +143,14 @@ int runHeadless(Engine& engine, const AppOptions& options, const GameHooks& hook
       status = runner.run(in);
     }
   }
+  if (!fatal().empty()) return endFatally();
   long frames = options.frames >= 0 ? options.frames : (options.script.empty() ? 1 : 0);
-  for (long i = 0; i < frames && !quit; ++i) step();
+  try {
+    for (long i = 0; i < frames && !quit; ++i) step();
+  } catch (const std::runtime_error&) {
+    if (fatal().empty()) throw;
+  }
+  if (!fatal().empty()) return endFatally();
   if (!options.screenshot.empty() && !screenshot(options.screenshot)) {
     std::fprintf(stderr, "inkblade: could not write %s\n", options.screenshot.c_str());
     if (status == 0) status = 2;

@@ -167,6 +167,12 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
       ++steps;
     }
     if (steps == 4) accumulator = 0.0;
+    if (const std::string& fatal = engine.skeletons.fatalError(); !fatal.empty()) {
+      std::fprintf(stderr, "inkblade: %s\n", fatal.c_str());
+      engine.world.broadcastApplicationQuit();
+      engine.platform.keepScreenAwake(false);
+      return 2;
+    }
     double logicMs = std::chrono::duration<double, std::milli>(clock::now() - logicStart).count();
 
     auto renderStart = clock::now();

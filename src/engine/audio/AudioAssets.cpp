@@ -22,6 +22,7 @@
 #include "engine/audio/SongStream.h"
 #include "engine/audio/SongTrack.h"
 #include "engine/audio/SoundBank.h"
+#include "engine/core/Log.h"
 
 namespace ink {
 
@@ -110,6 +111,10 @@ AudioAssets::AudioAssets(const std::string& assetDir, std::span<const std::strin
   for (const auto& [name, pcm] : bank.clips()) {
     clips_.emplace(name, std::make_shared<const Pcm16Buffer>(toPcm16(pcm)));
   }
+  for (const AudioAssetError& e : bank.failures()) {
+    logLine("sound: " + assetDir + "/sounds/" + e.what() + "; that clip stays silent");
+    failures_.push_back(e);
+  }
   for (std::string_view t : tracks) music_->todo.emplace_back(t);
   music_->undelivered = music_->todo.size();
   if (!music_->todo.empty()) music_->worker = std::thread([m = music_.get()] { m->run(); });
@@ -169,16 +174,26 @@ int AudioAssets::pumpMusic(AudioDevice& device) {
     ready.pop_front();
     --music_->undelivered;
     if (d.error) {
-      // Whatever else finished is kept for the next call.
-      std::lock_guard lock(music_->mutex);
-      for (auto it = ready.rbegin(); it != ready.rend(); ++it) music_->done.push_front(std::move(*it));
-      std::rethrow_exception(d.error);
+      failTrack(d.track, d.error);
+      continue;
     }
     device.registerTrack(d.track, d.music);
     arrivals_.push_back({d.track, d.fromCache, d.seconds});
     ++delivered;
   }
   return delivered;
+}
+
+void AudioAssets::failTrack(const std::string& track, const std::exception_ptr& error) {
+  const std::string file = songFileName(track);
+  try {
+    std::rethrow_exception(error);
+  } catch (const AudioAssetError& e) {
+    failures_.push_back(e);
+  } catch (const std::exception& e) {
+    failures_.emplace_back(file, "(shape)", e.what());
+  }
+  logLine("music: " + music_->musicDir + "/" + failures_.back().what() + "; that track stays silent");
 }
 
 void AudioAssets::waitForMusic(AudioDevice& device) {

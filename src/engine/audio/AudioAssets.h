@@ -6,6 +6,7 @@
 // entry is there and is measured (a lap of the song made once, then cached) otherwise. One
 // thread, so start-up keeps the other cores for the first frames. pumpMusic() hands each
 // finished track to the device from the main thread.
+#include <exception>
 #include <map>
 #include <memory>
 #include <span>
@@ -13,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioAssetError.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/MusicCache.h"
 #include "engine/audio/PcmBuffer.h"
@@ -29,7 +31,8 @@ struct MusicArrival {
 
 class AudioAssets {
  public:
-  // Throws AudioAssetError for a broken clip recipe; a broken track surfaces from pumpMusic.
+  // A missing or damaged clip recipe or track is logged once with its path and what is wrong,
+  // kept in failures(), and left out: that clip or track stays silent, the rest still play.
   // Tracks are made one after another in the order of `tracks`. Without `level` (a silent
   // device, which only counts time) tracks are not measured and the cache is not touched.
   AudioAssets(const std::string& assetDir, std::span<const std::string_view> clips,
@@ -49,7 +52,8 @@ class AudioAssets {
   void registerClips(AudioDevice& device) const;
 
   // Registers every track finished since the last call, in the order they finished; returns
-  // how many. Rethrows a track's AudioAssetError. Call once a frame until allMusicDelivered().
+  // how many (a track that failed counts as delivered, silent). Call once a frame until
+  // allMusicDelivered().
   int pumpMusic(AudioDevice& device);
   // Blocks until all tracks are made, then registers them.
   void waitForMusic(AudioDevice& device);
@@ -58,12 +62,17 @@ class AudioAssets {
   void prefer(std::string_view track);
   // The tracks delivered so far, in delivery order.
   const std::vector<MusicArrival>& arrivals() const { return arrivals_; }
+  // Clips and tracks that could not be made, clips first, tracks as they failed.
+  const std::vector<AudioAssetError>& failures() const { return failures_; }
 
  private:
   struct Music;  // queue, results and the worker thread
   std::map<std::string, std::shared_ptr<const Pcm16Buffer>, std::less<>> clips_;
   std::unique_ptr<Music> music_;
   std::vector<MusicArrival> arrivals_;
+  std::vector<AudioAssetError> failures_;
+
+  void failTrack(const std::string& track, const std::exception_ptr& error);
 };
 
 }  // namespace ink

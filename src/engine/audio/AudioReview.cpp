@@ -29,6 +29,7 @@ std::vector<AudioReviewRow> reviewGameAudio(const std::string& assetDir) {
   }
   std::vector<AudioReviewRow> rows;
   const SoundBank bank = SoundBank::load(assetDir + "/sounds", kGameClipNames);
+  if (!bank.failures().empty()) throw bank.failures().front();
   for (std::string_view c : kGameClipNames) rows.push_back(rowOf(std::string(c), false, *bank.find(c)));
   for (auto& f : tracks) rows.push_back(f.get());
   return rows;

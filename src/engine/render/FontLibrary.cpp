@@ -2,17 +2,20 @@
 
 #include <fstream>
 
+#include "engine/core/Log.h"
+
 namespace ink {
 
 FontLibrary::FontLibrary(const std::string& root) {
   ttf_ = TTF_Init() == 0;  // reference counted by SDL_ttf, paired with TTF_Quit below
   for (auto [name, file] : kFaces) {
-    std::ifstream in(root + "/" + file, std::ios::binary);
+    const std::string path = root + "/" + file;
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
-      SDL_Log("font %s missing in %s", file, root.c_str());
+      logLine("font: " + path + ": cannot open the file; its text falls back to another face");
       continue;
     }
-    Face f{name, std::vector<char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>())};
+    Face f{name, path, std::vector<char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>())};
     faces_.push_back(std::move(f));
   }
 }
@@ -42,10 +45,15 @@ TTF_Font* FontLibrary::font(int face, int pixelSize) {
   if (!ttf_ || face < 0 || face >= static_cast<int>(faces_.size()) || pixelSize <= 0) return nullptr;
   auto key = std::make_pair(face, pixelSize);
   if (auto it = open_.find(key); it != open_.end()) return it->second.get();
-  const Face& f = faces_[static_cast<size_t>(face)];
+  Face& f = faces_[static_cast<size_t>(face)];
+  if (f.damaged) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(f.bytes.data(), static_cast<int>(f.bytes.size()));
   TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
-  if (!font) return nullptr;
+  if (!font) {
+    logLine("font: " + f.path + ": not a usable font (" + TTF_GetError() + "); its text is drawn as nothing");
+    f.damaged = true;
+    return nullptr;
+  }
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
   open_.emplace(key, sdl::Font(font));
   return font;

@@ -26,13 +26,16 @@ class FontLibrary {
   // Face index for a name; unknown names fall back to "body". -1 when nothing loaded.
   int face(std::string_view name) const;
   bool has(std::string_view name) const;
-  // Font of the face at a pixel size (outline off); null on failure.
+  // Font of the face at a pixel size (outline off); null on failure (a damaged file is logged
+  // once with its path, and its text is drawn as nothing).
   TTF_Font* font(int face, int pixelSize);
 
  private:
   struct Face {
     std::string name;
+    std::string path;
     std::vector<char> bytes;
+    bool damaged = false;  // SDL_ttf refused it once: not tried again
   };
   std::vector<Face> faces_;
   std::map<std::pair<int, int>, sdl::Font> open_;

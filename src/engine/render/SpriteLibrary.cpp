@@ -10,6 +10,7 @@
 #include <malloc.h>
 #endif
 
+#include "engine/core/Log.h"
 #include "engine/render/AtlasPages.h"
 #include "engine/render/SdlHandles.h"
 #include "engine/render/SvgHeader.h"
@@ -43,7 +44,7 @@ SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, const std::string& root, bo
     e.path = it->path().string();
     auto px = svgFilePixelSize(e.path);
     if (!px) {
-      SDL_Log("sprite %s skipped: no size in its <svg> element", e.path.c_str());
+      logLine("sprite: " + e.path + ": no size in its <svg> element; drawn as nothing");
       continue;
     }
     e.info.size = *px / kSvgPixelsPerUnit;
@@ -106,7 +107,7 @@ bool SpriteLibrary::region(SpriteId id, float pixelsPerUnit, Region& out) {
     out = it->second.region;
     return out.texture || out.pixels;
   }
-  const Entry& e = sprites_[static_cast<size_t>(id)];
+  Entry& e = sprites_[static_cast<size_t>(id)];
   float ppu = std::exp2(static_cast<float>(step) * 0.5f);
   float w = e.info.size.x * ppu, h = e.info.size.y * ppu;
   // nanosvg may round the size up by a pixel: leave it room.
@@ -136,7 +137,9 @@ bool SpriteLibrary::region(SpriteId id, float pixelsPerUnit, Region& out) {
     ++rasterCount_;
   } else {
     c.largeBytes = 0;
-    SDL_Log("sprite %s could not be rasterised: %s", e.info.name.c_str(), SDL_GetError());
+    if (!e.failureLogged)
+      logLine("sprite: " + e.path + ": could not be drawn (" + SDL_GetError() + "); drawn as nothing");
+    e.failureLogged = true;
   }
   out = r;
   regions_.emplace(key, c);  // a failure is remembered too, so it is not retried every frame

@@ -81,6 +81,7 @@ class SpriteLibrary {
   struct Entry {
     SpriteInfo info;
     std::string path;
+    bool failureLogged = false;  // a damaged file is reported once, not at every size
   };
   struct StringHash {
     using is_transparent = void;

@@ -163,10 +163,15 @@ void Walk(Settings& settings, const json& obj, const std::string& prefix, const 
 void SettingsLoader::Apply(Settings& settings, std::string_view text, const std::string& source,
                            std::vector<std::string>* warnings) {
   std::vector<std::string> out;
-  json doc = json::parse(text.begin(), text.end(), nullptr, false);
-  if (doc.is_discarded()) out.push_back("settings: " + source + ": not valid JSON; ignored");
-  else if (!doc.is_object()) out.push_back("settings: " + source + ": not a JSON object; ignored");
-  else Walk(settings, doc, "", source, out);
+  json doc;
+  try {
+    doc = json::parse(text.begin(), text.end());
+  } catch (const json::parse_error& e) {
+    doc = json::value_t::discarded;
+    out.push_back("settings: " + source + ": not valid JSON (byte " + std::to_string(e.byte) + "); ignored");
+  }
+  if (doc.is_object()) Walk(settings, doc, "", source, out);
+  else if (!doc.is_discarded()) out.push_back("settings: " + source + ": not a JSON object; ignored");
   for (const auto& line : out) {
     logLine(line);
     if (warnings) warnings->push_back(line);

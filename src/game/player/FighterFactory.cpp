@@ -49,7 +49,9 @@ ink::GameObject& cloudTrail(ink::GameObject& art) {
 
 void buildWeaponArt(ink::GameObject& root, int weapon) {
   auto* library = root.world().service<ink::anim::SkeletonLibrary>();
-  auto data = library ? library->get("player/" + std::to_string(weapon)) : nullptr;
+  const std::string name = "player/" + std::to_string(weapon);
+  if (library) library->require(name);  // a fighter that cannot strike: the run cannot go on
+  auto data = library ? library->get(name) : nullptr;
   auto& special = root.AddComponent<Special>();
   if (!data) return;
   auto& anim = root.AddComponent<ink::anim::SkeletonAnimation>(data, "idle", true);

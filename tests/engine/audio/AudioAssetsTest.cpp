@@ -40,13 +40,12 @@ TEST(AudioAssets, BrokenTrackSurfacesWithItsFile) {
   const std::string_view tracks[] = {"bad"};
   AudioAssets assets(dir.string(), clips, tracks);
   SilentAudioDevice device;
-  try {
-    assets.waitForMusic(device);
-    ADD_FAILURE() << "broken track accepted";
-  } catch (const AudioAssetError& e) {
-    EXPECT_EQ(e.file(), "bad.json");
-    EXPECT_EQ(e.field(), "tempo");
-  }
+  assets.waitForMusic(device);
+  EXPECT_TRUE(assets.allMusicDelivered());
+  EXPECT_FALSE(device.hasTrack("bad")) << "a broken track must stay silent";
+  ASSERT_EQ(assets.failures().size(), 1u);
+  EXPECT_EQ(assets.failures()[0].file(), "bad.json");
+  EXPECT_EQ(assets.failures()[0].field(), "tempo");
   std::filesystem::remove_all(dir);
 }
 
