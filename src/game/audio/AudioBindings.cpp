@@ -1,7 +1,5 @@
 #include "game/audio/AudioBindings.h"
 
-#include <utility>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/script/ScriptRegistry.h"
 #include "game/audio/AudioController.h"
@@ -9,39 +7,34 @@
 namespace game {
 
 void RegisterAudioBindings(ink::ScriptRegistry& registry) {
-  // Plain functions rather than member pointers: GCC's sanitizer build miscompiles calls
-  // through a table of member pointers.
-  using Op = void (*)(AudioController&);
-  static const std::pair<const char*, Op> kOps[] = {
-      {"PlayButtonUpgradeShop", [](AudioController& a) { a.PlayButtonUpgradeShop(); }},
-      {"SoundButtonAllGame", [](AudioController& a) { a.SoundButtonAllGame(); }},
-      {"SoundKatanaStartGame", [](AudioController& a) { a.SoundKatanaStartGame(); }},
-      {"SoundPlayerDam", [](AudioController& a) { a.SoundPlayerDam(); }},
-      {"SoundPlayerPlayerKatana", [](AudioController& a) { a.SoundPlayerPlayerKatana(); }},
-      {"SoundPlayerGetHit", [](AudioController& a) { a.SoundPlayerGetHit(); }},
-      {"SoundPlayerDeath", [](AudioController& a) { a.SoundPlayerDeath(); }},
-      {"SoundPlayerPlayerGay", [](AudioController& a) { a.SoundPlayerPlayerGay(); }},
-      {"SoundPlayerSkillGay2", [](AudioController& a) { a.SoundPlayerSkillGay2(); }},
-      {"SoundPlayerPlayerClaw", [](AudioController& a) { a.SoundPlayerPlayerClaw(); }},
-      {"SoundPlayerSkillDao1", [](AudioController& a) { a.SoundPlayerSkillDao1(); }},
-      {"SoundPlayerSkillDao2", [](AudioController& a) { a.SoundPlayerSkillDao2(); }},
-      {"SoundPlayerSkillCloud2", [](AudioController& a) { a.SoundPlayerSkillCloud2(); }},
-      {"SoundPlayerPlayerCross", [](AudioController& a) { a.SoundPlayerPlayerCross(); }},
-      {"SoundPlayerEatItem", [](AudioController& a) { a.SoundPlayerEatItem(); }},
-      {"SoundBlood", [](AudioController& a) { a.SoundBlood(); }},
-      {"SoundEnemyDeath", [](AudioController& a) { a.SoundEnemyDeath(); }},
-      {"SoundBoss123Die", [](AudioController& a) { a.SoundBoss123Die(); }},
-      {"SoundBoss4Die", [](AudioController& a) { a.SoundBoss4Die(); }},
-      {"SoundWinner", [](AudioController& a) { a.SoundWinner(); }},
-      {"SoundPlayeLazeBoss3", [](AudioController& a) { a.SoundPlayeLazeBoss3(); }},
-      {"SoundLazeBoss3", [](AudioController& a) { a.SoundLazeBoss3(); }},
-      {"SoundBoomBoss3", [](AudioController& a) { a.SoundBoomBoss3(); }},
-      {"SoundPlayerAxe", [](AudioController& a) { a.SoundPlayerAxe(); }},
-      {"SoundPlayerKich", [](AudioController& a) { a.SoundPlayerKich(); }},
-  };
-  auto binder = registry.cls<AudioController>("AudioController");
-  for (const auto& [name, op] : kOps)
-    binder.op(name, [op](AudioController& a, const ink::ScriptArgs&) { op(a); });
+  using A = AudioController;
+  auto binder = registry.cls<A>("AudioController");
+  binder
+      .op("PlayButtonUpgradeShop", &A::PlayButtonUpgradeShop)
+      .op("SoundButtonAllGame", &A::SoundButtonAllGame)
+      .op("SoundKatanaStartGame", &A::SoundKatanaStartGame)
+      .op("SoundPlayerDam", &A::SoundPlayerDam)
+      .op("SoundPlayerPlayerKatana", &A::SoundPlayerPlayerKatana)
+      .op("SoundPlayerGetHit", &A::SoundPlayerGetHit)
+      .op("SoundPlayerDeath", &A::SoundPlayerDeath)
+      .op("SoundPlayerPlayerGay", &A::SoundPlayerPlayerGay)
+      .op("SoundPlayerSkillGay2", &A::SoundPlayerSkillGay2)
+      .op("SoundPlayerPlayerClaw", &A::SoundPlayerPlayerClaw)
+      .op("SoundPlayerSkillDao1", &A::SoundPlayerSkillDao1)
+      .op("SoundPlayerSkillDao2", &A::SoundPlayerSkillDao2)
+      .op("SoundPlayerSkillCloud2", &A::SoundPlayerSkillCloud2)
+      .op("SoundPlayerPlayerCross", &A::SoundPlayerPlayerCross)
+      .op("SoundPlayerEatItem", &A::SoundPlayerEatItem)
+      .op("SoundBlood", &A::SoundBlood)
+      .op("SoundEnemyDeath", &A::SoundEnemyDeath)
+      .op("SoundBoss123Die", &A::SoundBoss123Die)
+      .op("SoundBoss4Die", &A::SoundBoss4Die)
+      .op("SoundWinner", &A::SoundWinner)
+      .op("SoundPlayeLazeBoss3", &A::SoundPlayeLazeBoss3)
+      .op("SoundLazeBoss3", &A::SoundLazeBoss3)
+      .op("SoundBoomBoss3", &A::SoundBoomBoss3)
+      .op("SoundPlayerAxe", &A::SoundPlayerAxe)
+      .op("SoundPlayerKich", &A::SoundPlayerKich);
   binder.field(
       "musicMuted",
       [](AudioController& a) { return ink::formatValue(a.MusicBackground && a.MusicBackground->mute()); });

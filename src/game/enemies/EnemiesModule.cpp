@@ -48,12 +48,12 @@ void bindEnemy(ink::ScriptRegistry& reg) {
       .field("animation", [](EnemyController& e) { return e.currentAnimation(); })
       .op("Hit_Player",
           [](EnemyController& e, const ink::ScriptArgs& a) { e.Hit_Player(a.i(0), a.b(1, false), a.i(2, 0)); })
-      .op("applyDropRoll", [](EnemyController& e, const ink::ScriptArgs& a) { e.applyDropRoll(a.i(0)); })
-      .op("Init", [](EnemyController& e, const ink::ScriptArgs&) { e.Init(); })
-      .op("FindPlayer", [](EnemyController& e, const ink::ScriptArgs&) { e.FindPlayer(); })
-      .op("SetColor", [](EnemyController& e, const ink::ScriptArgs& a) { e.SetColor(a.i(0)); })
+      .op("applyDropRoll", &EnemyController::applyDropRoll)
+      .op("Init", &EnemyController::Init)
+      .op("FindPlayer", &EnemyController::FindPlayer)
+      .op("SetColor", &EnemyController::SetColor)
       .op("SetAnim", [](EnemyController& e, const ink::ScriptArgs& a) { e.SetAnim(a.s(0), a.b(1, true)); })
-      .op("changeColor", [](EnemyController& e, const ink::ScriptArgs&) { e.changeColor(); });
+      .op("changeColor", &EnemyController::changeColor);
   reg.cls<Projectile>("Projectile")
       .field("TypeOfBullet", &Projectile::TypeOfBullet)
       .field("damageBullet", &Projectile::damageBullet)
@@ -65,12 +65,12 @@ void bindEnemy(ink::ScriptRegistry& reg) {
       .field("dameMaxZed", &Projectile::dameMaxZed)
       .field("dameBullet1Boss", &Projectile::dameBullet1Boss)
       .field("dameBullet2Boss", &Projectile::dameBullet2Boss)
-      .op("KillEnemy", [](Projectile& p, const ink::ScriptArgs&) { p.KillEnemy(); });
+      .op("KillEnemy", &Projectile::KillEnemy);
   reg.cls<FireballFlight>("FireballFlight").field("landed", &FireballFlight::landed);
   reg.cls<BoomController>("BoomController")
       .field("damageboomInBoss", &BoomController::damageboomInBoss)
       .field("damageboomInPlayer", &BoomController::damageboomInPlayer)
-      .op("BoomExploder", [](BoomController& b, const ink::ScriptArgs&) { b.BoomExploder(); });
+      .op("BoomExploder", &BoomController::BoomExploder);
 }
 
 }  // namespace

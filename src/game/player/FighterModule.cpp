@@ -16,13 +16,6 @@ namespace game {
 
 namespace {
 
-template <class Array>
-std::string joined(const Array& values) {
-  std::string s;
-  for (const auto& v : values) s += (s.empty() ? "" : ",") + ink::formatValue(v);
-  return s;
-}
-
 void bindFighter(ink::ScriptRegistry& reg) {
   using P = PlayerController;
   auto c = reg.cls<P>("PlayerController");
@@ -78,41 +71,36 @@ void bindFighter(ink::ScriptRegistry& reg) {
       .field("EffOfBuffHealth", &P::EffOfBuffHealth)
       .field("tangAttack", &P::tangAttack)
       .field("tangDefense", &P::tangDefense);
-  for (int i = 0; i < 3; ++i)
-    c.field("texhMeshNumberCountdown[" + std::to_string(i) + "]",
-            [i](P& p) { return ink::formatValue(p.texhMeshNumberCountdown[i]); });
-  for (int i = 0; i < 6; ++i)
-    c.field("HandTutorial[" + std::to_string(i) + "]", [i](P& p) { return ink::formatValue(p.HandTutorial[i]); });
+  c.field("texhMeshNumberCountdown", &P::texhMeshNumberCountdown).field("HandTutorial", &P::HandTutorial);
   // The animation the weapon art plays on track 0.
   c.field("skeletonAnimationHead", [](P& p) {
     auto* anim = p.skeletonAnimationHead.get();
     return anim ? anim->animationName() : std::string("none");
   });
-  c.field("AnimationName", [](P&) { return joined(P::AnimationName); })
-      .field("hpWeaponAll", [](P&) { return joined(P::hpWeaponAll); })
-      .field("distanceAtkAll", [](P&) { return joined(P::distanceAtkAll); })
-      .field("tangdamePlayer", [](P&) { return joined(P::tangdamePlayer); })
-      .field("damageNormal", [](P&) { return joined(P::damageNormal); });
-  for (int w = 0; w < 10; ++w)
-    c.field("damageVukhi[" + std::to_string(w) + "]", [w](P&) { return joined(P::damageVukhi[w]); });
+  c.field("AnimationName", &P::AnimationName)
+      .field("hpWeaponAll", &P::hpWeaponAll)
+      .field("distanceAtkAll", &P::distanceAtkAll)
+      .field("tangdamePlayer", &P::tangdamePlayer)
+      .field("damageNormal", &P::damageNormal)
+      .field("damageVukhi", &P::damageVukhi);
 
-  c.op("Hit_Enemy", [](P& p, const ink::ScriptArgs& a) { p.Hit_Enemy(a.i(0)); })
-      .op("Reborn", [](P& p, const ink::ScriptArgs&) { p.Reborn(); })
-      .op("countDownBlood", [](P& p, const ink::ScriptArgs&) { p.countDownBlood(); })
-      .op("Playergoleft", [](P& p, const ink::ScriptArgs&) { p.Playergoleft(); })
-      .op("Playergoright", [](P& p, const ink::ScriptArgs&) { p.Playergoright(); })
-      .op("PlayerIdle", [](P& p, const ink::ScriptArgs&) { p.PlayerIdle(); })
+  c.op("Hit_Enemy", &P::Hit_Enemy)
+      .op("Reborn", &P::Reborn)
+      .op("countDownBlood", &P::countDownBlood)
+      .op("Playergoleft", &P::Playergoleft)
+      .op("Playergoright", &P::Playergoright)
+      .op("PlayerIdle", &P::PlayerIdle)
       .op("MoveChar",
           [](P& p, const ink::ScriptArgs& a) {
             p.MoveChar({a.f(0), a.f(1, 0.0f)});
           })
-      .op("OnclickAttack", [](P& p, const ink::ScriptArgs&) { p.OnclickAttack(); })
-      .op("OnclickSkill1", [](P& p, const ink::ScriptArgs&) { p.OnclickSkill1(); })
-      .op("OnclickSkill2", [](P& p, const ink::ScriptArgs&) { p.OnclickSkill2(); })
-      .op("OnclickSlide", [](P& p, const ink::ScriptArgs&) { p.OnclickSlide(); })
-      .op("OnclickHelpHealth", [](P& p, const ink::ScriptArgs&) { p.OnclickHelpHealth(); })
-      .op("OnclickHelpHealth1", [](P& p, const ink::ScriptArgs&) { p.OnclickHelpHealth1(); })
-      .op("FindBoom", [](P& p, const ink::ScriptArgs&) { p.FindBoom(); });
+      .op("OnclickAttack", &P::OnclickAttack)
+      .op("OnclickSkill1", &P::OnclickSkill1)
+      .op("OnclickSkill2", &P::OnclickSkill2)
+      .op("OnclickSlide", &P::OnclickSlide)
+      .op("OnclickHelpHealth", &P::OnclickHelpHealth)
+      .op("OnclickHelpHealth1", &P::OnclickHelpHealth1)
+      .op("FindBoom", &P::FindBoom);
 }
 
 }  // namespace

@@ -150,12 +150,12 @@ void BindShadowClone(ink::ScriptRegistry& reg) {
     auto* anim = z.skeletonAnimationHead.get();
     return anim ? anim->animationName() : std::string("none");
   });
-  c.op("OnclickAttack", [](Z& z, const ink::ScriptArgs&) { z.OnclickAttack(); })
-      .op("OnclickSkill1", [](Z& z, const ink::ScriptArgs&) { z.OnclickSkill1(); })
-      .op("OnclickSkill2", [](Z& z, const ink::ScriptArgs&) { z.OnclickSkill2(); })
-      .op("Playergoleft", [](Z& z, const ink::ScriptArgs&) { z.Playergoleft(); })
-      .op("Playergoright", [](Z& z, const ink::ScriptArgs&) { z.Playergoright(); })
-      .op("PlayerIdle", [](Z& z, const ink::ScriptArgs&) { z.PlayerIdle(); });
+  c.op("OnclickAttack", &Z::OnclickAttack)
+      .op("OnclickSkill1", &Z::OnclickSkill1)
+      .op("OnclickSkill2", &Z::OnclickSkill2)
+      .op("Playergoleft", &Z::Playergoleft)
+      .op("Playergoright", &Z::Playergoright)
+      .op("PlayerIdle", &Z::PlayerIdle);
 }
 
 void BuildShadowClone(ink::GameObject& clone) {

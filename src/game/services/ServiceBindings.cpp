@@ -10,11 +10,6 @@
 namespace game {
 namespace {
 
-template <class T>
-ink::GlobalField ReadOnly(const T& ref) {
-  return {[&ref] { return ink::formatValue(ref); }, {}};
-}
-
 void RegisterGameManager(ink::ScriptRegistry& reg) {
   using G = GameManager;
   auto i = [&reg](const char* name, int& v) { reg.global(std::string("GameManager.") + name, ink::valueField(v)); };
@@ -54,9 +49,7 @@ void RegisterGameManager(ink::ScriptRegistry& reg) {
   i("levelPlayer", G::levelPlayer);
   i("numberKill", G::numberKill);
   i("TotalgoldStage", G::TotalgoldStage);
-  for (int level = 1; level <= static_cast<int>(G::ExpMaxlevelPlayer.size()); ++level)
-    reg.global("GameManager.ExpMaxlevelPlayer[" + std::to_string(level - 1) + "]",
-               ReadOnly(G::ExpMaxlevelPlayer[level - 1]));
+  reg.globalList("GameManager.ExpMaxlevelPlayer", G::ExpMaxlevelPlayer);
   i("ExpEnemyDie", G::ExpEnemyDie);
   i("numberHealth", G::numberHealth);
   i("numberBigHealth", G::numberBigHealth);
@@ -75,9 +68,7 @@ void RegisterServiceBindings(ink::Engine& engine) {
   ink::ScriptRegistry& reg = engine.registry;
   RegisterGameManager(reg);
 
-  reg.cls<SaveGameController>("SaveGameController")
-      .op("SaveGame", [](SaveGameController&, const ink::ScriptArgs&) { SaveGameController::SaveGame(); });
-  reg.globalOp("SaveGameController.SaveGame", [](const ink::ScriptArgs&) { SaveGameController::SaveGame(); });
+  reg.cls<SaveGameController>("SaveGameController").op("SaveGame", &SaveGameController::SaveGame);
 
   reg.cls<RemoteSettingsManager>("RemoteSettingsManager")
       .field("ab_interstitial_ad",
@@ -101,9 +92,7 @@ void RegisterServiceBindings(ink::Engine& engine) {
       .field("lastCompletion", &AdsVideoController::lastCompletion)
       .op("ShowRewardedVideo",
           [](AdsVideoController&, const ink::ScriptArgs& args) { AdsVideoController::ShowRewardedVideo(args.s(0)); })
-      .op("RequestInterstitial", [](AdsVideoController&, const ink::ScriptArgs&) {
-        AdsVideoController::RequestInterstitial();
-      });
+      .op("RequestInterstitial", &AdsVideoController::RequestInterstitial);
 }
 
 }  // namespace game
