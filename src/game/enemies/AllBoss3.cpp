@@ -64,6 +64,21 @@ void EnemyController::AllBoss3() {
   }
 }
 
+void EnemyController::boss3Event(const std::string& animation, const std::string& name) {
+  if (name == "attack") {
+    releaseArrow();
+  } else if (name == "attack 1") {
+    if (animation == "attack") aimLine();
+    if (animation == "attack2" && distance < kCloseReach) {
+      bossStrike(false, 0);
+      fling({-7.5f, 4.0f});  // boss 3 stands at the right edge: always thrown left
+    }
+    if (animation == "attack3") throwBomb();
+  } else if (name == "attack 2") {
+    fireBeam();
+  }
+}
+
 void EnemyController::beamTest() {
   if (!isLaze) return;
   auto* physics = world().service<ink::PhysicsWorld>();

@@ -1,6 +1,6 @@
-// EnemyController: the bosses' per-frame routines of bosses 1, 2, 5 and 6, the dispatch of every
-// boss's animation events and completions, and the fling. Boss 3 is in AllBoss3.cpp, boss 4 in
-// AllBoss4.cpp.
+// EnemyController: the bosses' routines of bosses 1, 2, 5 and 6 and what every boss shares (the
+// strike, the fling, spawning). Boss 3 is in AllBoss3.cpp, boss 4 in AllBoss4.cpp; which runs
+// when is the family's `BossPattern` (BossPattern.cpp).
 #include <cmath>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -14,12 +14,6 @@
 namespace game {
 
 namespace {
-using BossRoutine = void (EnemyController::*)();
-// Boss ids 25..30 -> their family's routine.
-constexpr BossRoutine kBossRoutines[] = {&EnemyController::AllBoss12, &EnemyController::AllBoss12,
-                                         &EnemyController::AllBoss3,  &EnemyController::AllBoss4,
-                                         &EnemyController::AllBoss56, &EnemyController::AllBoss56};
-
 constexpr float kBoss1Reach = 1.5f;              // units: boss 1 starts its blow
 constexpr float kBoss2Reach = 2.3f;              // units: boss 2 starts its blows
 constexpr float kBoss56Reach = 3.0f;             // units: bosses 5 and 6 stop and fight
@@ -29,11 +23,6 @@ constexpr float kBoss6Blow = 3.5f;               // units: reach of boss 6's blo
 constexpr ink::Vec2 kUpperCutFling{4.5f, 3.6f};  // units / s, x away from the boss
 constexpr float kFlingTime = 1.0f;               // s the flung fighter cannot act
 }  // namespace
-
-void EnemyController::runBoss() {
-  const int family = typeOfEnemy - (kLastRegular + 1);
-  if (family >= 0 && family < static_cast<int>(std::size(kBossRoutines))) (this->*kBossRoutines[family])();
-}
 
 void EnemyController::walkAlongX(float unitsPerSecond) {
   ink::GameObject* t = _target.get();
@@ -49,7 +38,7 @@ void EnemyController::AllBoss12() {
     FlipBoss();
     SetAnim(anim(0), true);
   }
-  if (typeOfEnemy == 25) {
+  if (typeOfEnemy == kBoss1) {
     if (distance < kBoss1Reach && _target && !isdeath) {
       // A finished blow is started again while the fighter stays in reach; a held last frame would
       // leave the boss standing beside the fighter.
@@ -74,11 +63,12 @@ void EnemyController::AllBoss12() {
 }
 
 void EnemyController::AllBoss56() {
-  const bool boss5 = typeOfEnemy == 29;
+  const bool boss5 = typeOfEnemy == kBoss5;
   if (!isattack && !isdeath && !isAttacking) {
     walkAlongX(speed);
     // Boss 5 is drawn facing right, boss 6 facing left.
-    if (skeletonAnimationHead) skeletonAnimationHead->setFlipX(boss5 ? !leftOfTarget() : leftOfTarget());
+    if (skeletonAnimationHead)
+      skeletonAnimationHead->setFlipX(typeDef().artFacesLeft ? leftOfTarget() : !leftOfTarget());
     SetAnim("run", true);
   }
   if (!_target || isdeath || !skeletonAnimationHead) return;
@@ -128,53 +118,23 @@ ink::Vec3 EnemyController::skeletonPoint(const char* point) const {
   return p ? ink::Vec3{p->x, p->y, own.z} : own + ink::Vec3{0, 1.5f, 0};
 }
 
-void EnemyController::bossEvent(const std::string& animation, const std::string& name) {
-  if (name == "attack") {
-    switch (typeOfEnemy) {
-      case 25:
-      case 26:
-        bossStrike(true, distanceAttack);
-        return;
-      case 27:
-        releaseArrow();
-        return;
-      case 28:
-        boss4Event(animation, name);
-        return;
-      default: {
-        const float reach = typeOfEnemy == 29 ? kBoss5Blow : kBoss6Blow;
-        if (animation == "attack 2") {
-          if (distance < reach) {
-            bossStrike(false, 0);
-            fling({leftOfTarget() ? kUpperCutFling.x : -kUpperCutFling.x, kUpperCutFling.y});
-          }
-        } else if (animation == anim(1)) {
-          bossStrike(true, reach);
-        }
-        return;
-      }
-    }
-  }
-  if (name == "down" || name == "up") {
-    boss4Event(animation, name);
-  } else if (name == "attack 1") {
-    if (animation == "attack") aimLine();
-    if (animation == "attack2" && distance < 2.5f) {
+void EnemyController::boss56Event(const std::string& animation, const std::string& name) {
+  if (name != "attack") return;
+  const float reach = typeOfEnemy == kBoss5 ? kBoss5Blow : kBoss6Blow;
+  if (animation == "attack 2") {
+    if (distance < reach) {
       bossStrike(false, 0);
-      fling({-7.5f, 4.0f});  // boss 3 stands at the right edge: always thrown left
+      fling({leftOfTarget() ? kUpperCutFling.x : -kUpperCutFling.x, kUpperCutFling.y});
     }
-    if (animation == "attack3") throwBomb();
-  } else if (name == "attack 2") {
-    fireBeam();
+  } else if (animation == anim(1)) {
+    bossStrike(true, reach);
   }
 }
 
-void EnemyController::bossCompleted(const std::string& animation) {
-  if (typeOfEnemy == 28 && AttackOfBoss4 >= 7) Invoke("len", 5.0f, [this] { len(); });
-  if (typeOfEnemy != 29 && typeOfEnemy != 30) return;
+void EnemyController::boss56Completed(const std::string& animation) {
   if (animation != anim(1) && animation != "attack 2") return;
   currentTime = 0;
-  ++(typeOfEnemy == 29 ? attackofBoss5 : attackofBoss6);
+  ++(typeOfEnemy == kBoss5 ? attackofBoss5 : attackofBoss6);
 }
 
 }  // namespace game

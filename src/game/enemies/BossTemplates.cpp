@@ -185,12 +185,12 @@ void registerBossTemplates(Templates& templates) {
 }
 
 void configureBossTemplate(EnemyController& boss, int type) {
-  if (type == 27) {
+  if (type == kBoss3) {
     boss.Bom = kBombTemplate;
     boss.Laze = kAimLineTemplate;
     boss.childLaze = kBeamLineTemplate;
     boss.effHitlaze = kBeamImpactTemplate;
-  } else if (type == 28) {
+  } else if (type == kBoss4) {
     boss.EffHitOfBoss4 = kFireballTemplate;
     boss.EffSkillUltoBoss4 = kUltiRingTemplate;
     // Its ultimate sinks it 2.5 units: what goes below the floor line is under the ground.

@@ -6,7 +6,7 @@
 // `isdeath`, `EnemyKilled` and `Hit_Player` are used by the spawner, the fighter's moves, the
 // clone, projectiles and bombs; their names and meanings stay.
 //
-// The class spans files by concern: EnemyTables.cpp (per-type data), EnemySetup.cpp (enable,
+// The class spans files by concern: EnemyTables.cpp (views of the type rows in EnemyTypeDef.h), EnemySetup.cpp (enable,
 // first frame, tint), EnemyUpdate.cpp (the per-frame walk and attack, events, completion),
 // EnemyHit.cpp (hits, death, drops, fade-out), EnemyLanding.cpp (contacts), BossPatterns.cpp
 // (the per-family boss routines).
@@ -18,6 +18,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/math/Vec2.h"
+#include "game/enemies/EnemyTypeDef.h"
 #include "game/state/ClipBar.h"
 
 namespace ink::anim {
@@ -29,11 +30,12 @@ struct EventKey;
 namespace game {
 
 class PlayerController;
+class BossPattern;
 
 class EnemyController : public ink::Behaviour {
  public:
-  static constexpr int kTypeCount = 31;
-  static constexpr int kLastRegular = 24;     // ids above are bosses
+  static constexpr int kTypeCount = kEnemyTypeCount;
+  static constexpr int kLastRegular = kFirstBoss - 1;  // ids above are bosses
   static constexpr float kFindRange = 25.0f;  // units: farther fighters are not seen
 
   // --- Templates (resource names), set by the enemy's object template.
@@ -88,8 +90,9 @@ class EnemyController : public ink::Behaviour {
 
   // Stage multiplier (stage - 1; entry 60 serves the endless mode).
   static const std::array<float, 61> Heso;
-  static const std::array<float, kTypeCount> healthMonster;
-  static const std::array<int, kTypeCount> damageEnemyNormal;
+  // Views of the type rows (EnemyTypeDef.h), by type id.
+  static constexpr std::array<float, kTypeCount> healthMonster = enemyColumn(&EnemyTypeDef::health);
+  static constexpr std::array<int, kTypeCount> damageEnemyNormal = enemyColumn(&EnemyTypeDef::damage);
   static const std::array<std::vector<std::string>, kTypeCount> AnimationName;
 
   // A hit: raw damage before GameManager::hesotangdame; a = knock-down; wayDeath 0 strong
@@ -110,9 +113,13 @@ class EnemyController : public ink::Behaviour {
   static float healthFor(int type, int stage, bool hard);
   static int damageFor(int type, int stage);
   static int stageDivisor(int stage);
-  bool isBoss() const { return typeOfEnemy > kLastRegular; }
+  // This type's row (ids outside 0..30 read the nearest).
+  const EnemyTypeDef& typeDef() const { return enemyTypeDef(typeOfEnemy); }
+  bool isBoss() const { return typeDef().boss != BossFamily::None; }
   bool isComboGroup() const;
-  bool isArcher() const { return typeOfEnemy >= 15 && typeOfEnemy <= 17; }
+  bool isArcher() const;
+  // The boss's pattern; nullptr for a regular type.
+  const BossPattern* pattern() const;
   const std::string& anim(int index) const;
   std::string currentAnimation() const;
   // Faces the target the way this type's art needs (bosses but boss 5 are drawn facing left).
@@ -125,8 +132,8 @@ class EnemyController : public ink::Behaviour {
   void OnCollisionEnter2D(ink::GameObject& other) override;
   const char* typeName() const override { return "EnemyController"; }
 
-  // Boss routines by family; their patterns plug in here (BossPatterns.cpp, AllBoss3.cpp,
-  // AllBoss4.cpp).
+  // Boss routines by family, run by their `BossPattern` (BossPattern.cpp; the routines in
+  // BossPatterns.cpp, AllBoss3.cpp, AllBoss4.cpp).
   void AllBoss12();
   void AllBoss3();
   void AllBoss4();
@@ -142,11 +149,16 @@ class EnemyController : public ink::Behaviour {
   static ink::Routine isBanraFalse(ink::ObjectRef fighter);
 
  private:
+  friend class Boss12Pattern;
+  friend class Boss3Pattern;
+  friend class Boss4Pattern;
+  friend class Boss56Pattern;
+
   void AnimationComplete(const ink::anim::Animation& a);
   void ActiveSkill(const ink::anim::Animation& a, const ink::anim::EventKey& e);
-  void bossEvent(const std::string& animation, const std::string& name);
-  void bossCompleted(const std::string& animation);
-  void runBoss();
+  void boss3Event(const std::string& animation, const std::string& name);
+  void boss56Event(const std::string& animation, const std::string& name);
+  void boss56Completed(const std::string& animation);
   void bossStrike(bool rangeTest, float range);
   void fling(ink::Vec2 velocity);
   void walkAlongX(float unitsPerSecond);

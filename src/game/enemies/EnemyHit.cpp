@@ -12,6 +12,7 @@
 #include "engine/scene/Renderer.h"
 #include "engine/scene/TextMesh.h"
 #include "game/audio/AudioController.h"
+#include "game/enemies/BossPattern.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/ViewShake.h"
 #include "game/prefs/Preferences.h"
@@ -51,7 +52,7 @@ void sound(void (AudioController::*play)()) {
 
 void EnemyController::Hit_Player(int damage, bool a, int wayDeath) {
   damage *= GameManager::hesotangdame;
-  if (typeOfEnemy == 28 && !isMet) damage = 0;
+  if (const BossPattern* boss = pattern(); boss && !boss->canBeHurt(*this)) damage = 0;
   const bool wasDead = isdeath;
   HealthMaxEnemy -= static_cast<float>(damage);
   StartCoroutine(changeAnimation());
@@ -93,12 +94,7 @@ void EnemyController::die(int wayDeath) {
     ragdollDeath(wayDeath);
     sound(&AudioController::SoundEnemyDeath);
   } else {
-    if (typeOfEnemy == 28) {
-      CancelInvoke("len");
-      sound(&AudioController::SoundBoss4Die);
-    } else {
-      sound(&AudioController::SoundBoss123Die);
-    }
+    pattern()->onDeath(*this);
     StartCoroutine(InstanceGoldBoss());
     GameManager::isBossDeath = true;
   }
@@ -152,7 +148,7 @@ ink::Routine EnemyController::InstanceGold() {
   co_await spawnCoins(n, 0.2f);
 }
 
-ink::Routine EnemyController::InstanceGoldBoss() { co_await spawnCoins(8, 0.05f); }
+ink::Routine EnemyController::InstanceGoldBoss() { co_await spawnCoins(typeDef().deathCoins, 0.05f); }
 
 ink::Routine EnemyController::spawnCoins(int count, float gap) {
   for (int i = 0; i < count; ++i) {

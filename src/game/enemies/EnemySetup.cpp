@@ -8,30 +8,6 @@
 namespace game {
 
 namespace {
-// Tinted types: 1 blue, 2 orange.
-int tintOf(int type) {
-  switch (type) {
-    case 4:
-    case 7:
-    case 10:
-    case 13:
-    case 16:
-    case 20:
-    case 23:
-      return 1;
-    case 5:
-    case 8:
-    case 11:
-    case 14:
-    case 17:
-    case 18:
-    case 21:
-    case 24:
-      return 2;
-    default:
-      return 0;
-  }
-}
 constexpr const char* kTintedSlots[] = {"Creep_leg",   "Creep_leg2",  "Creep_leg3",  "Creep_leg4",
                                         "Creep_mu",    "Creep_mu2",   "Creep_hand",  "Creep_hand2",
                                         "Creep_hand3", "Creep_hand4", "Creep_hand5", "Creep_hand6"};
@@ -72,15 +48,15 @@ void EnemyController::Start() {
       eventListener_ = animator.addEventListener(
           [this](const ink::anim::Animation& a, const ink::anim::EventKey& e) { ActiveSkill(a, e); });
   }
-  if (typeOfEnemy > kLastRegular) return;
-  if (int tint = tintOf(typeOfEnemy)) SetColor(tint);
+  if (isBoss()) return;
+  if (typeOfEnemy < 0 || typeOfEnemy >= kTypeCount) return;
+  if (const EnemyTint tint = typeDef().tint; tint != EnemyTint::None) SetColor(tint == EnemyTint::Blue ? 1 : 2);
 }
 
 void EnemyController::SetColor(int idColor) {
   if (!skeletonAnimationHead) return;
   const ink::Color c = idColor == 1 ? ink::Color(0, 0, 1, 1) : ink::Color(1, 0.6f, 0, 1);
-  const bool en = typeOfEnemy >= 12 && typeOfEnemy <= 14;
-  skeletonAnimationHead->setSlotColor(en ? "en" : "Creep_head", c);
+  skeletonAnimationHead->setSlotColor(typeDef().headSlot, c);
   for (const char* slot : kTintedSlots) skeletonAnimationHead->setSlotColor(slot, c);
 }
 

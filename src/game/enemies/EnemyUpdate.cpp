@@ -8,6 +8,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/enemies/BossPattern.h"
 #include "game/enemies/EnemyController.h"
 #include "game/player/PlayerController.h"
 #include "game/state/GameManager.h"
@@ -33,8 +34,8 @@ void EnemyController::Update() {
   }
   if (!_target) return;
 
-  if (isBoss()) {
-    runBoss();
+  if (const BossPattern* boss = pattern()) {
+    boss->update(*this);
     return;
   }
   if (isComboGroup())
@@ -69,7 +70,7 @@ void EnemyController::FlipBoss() {
 }
 
 void EnemyController::faceTarget() {
-  if (isBoss() && typeOfEnemy != 29)
+  if (isBoss() && typeDef().artFacesLeft)
     FlipBoss();
   else
     FlipEnemy();
@@ -123,8 +124,8 @@ PlayerController* EnemyController::targetController() const {
 void EnemyController::ActiveSkill(const ink::anim::Animation& a, const ink::anim::EventKey& e) {
   if (isdeath) return;
   if (e.name == "chuyen") ++countAttack;
-  if (isBoss()) {
-    bossEvent(a.name, e.name);
+  if (const BossPattern* boss = pattern()) {
+    boss->onEvent(*this, a.name, e.name);
     return;
   }
   if (e.name != "attack") return;
@@ -161,7 +162,7 @@ void EnemyController::AnimationComplete(const ink::anim::Animation& a) {
     ++attackofBoss3;
     // Bosses 5 and 6 restart their rest only when an attack ends (BossPatterns.cpp), not
     // on each loop of their idle.
-    if (isBoss()) bossCompleted(a.name);
+    if (const BossPattern* boss = pattern()) boss->onComplete(*this, a.name);
   }
   if (a.name == "die") world().destroy(&gameObject());
 }

@@ -32,7 +32,6 @@ struct AutoplaySwitch {
 
 class Autoplay : public ink::Behaviour {
  public:
-  static constexpr int kBoss4 = 28;            // type id of the boss of stage 40
   static constexpr float kThinkEvery = 0.1f;   // s of game time between decisions
   static constexpr float kLowHealth = 0.35f;   // fraction of the maximum that calls for a potion
   static constexpr float kDangerRange = 2.2f;  // units: a bomb this close is slid away from
