@@ -67,7 +67,7 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
     return Vec2{w.x > 0 ? d.x / w.x : 1.0f, w.y > 0 ? d.y / w.y : 1.0f};
   };
   auto drawable = [&] { return window.drawableSize(); };
-  AppLifecycle lifecycle(engine.world, &engine.touch);
+  AppLifecycle& lifecycle = engine.lifecycle;
 
   using clock = std::chrono::steady_clock;
   auto last = clock::now();

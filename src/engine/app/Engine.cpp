@@ -23,6 +23,7 @@ Engine::Engine(EngineConfig config)
       renderSystem(world, camera, sortingLayers),
       touch(world, camera),
       actions(world, touch),
+      lifecycle(world, &touch),
       platform(config_.dataDir, config_.language, config_.headless),
       skeletons(config_.assetDir + "/skeletons") {
   keepHeapNearUse();
@@ -36,6 +37,7 @@ Engine::Engine(EngineConfig config)
   world.setService<SortingLayers>(&sortingLayers);
   world.setService<TouchService>(&touch);
   world.setService<ActionRouter>(&actions);
+  world.setService<AppLifecycle>(&lifecycle);
   world.setService<ScriptRegistry>(&registry);
   world.setService<Platform>(&platform);
   world.setService<ToastService>(&toast);

@@ -15,6 +15,7 @@
 #include "engine/input/ActionRouter.h"
 #include "engine/input/TouchService.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Toast.h"
 #include "engine/scene/Camera.h"
@@ -74,6 +75,8 @@ class Engine {
   RenderSystem renderSystem;
   TouchService touch;
   ActionRouter actions;
+  // Background and full-screen-cover pauses (the window loop feeds it the app's events).
+  AppLifecycle lifecycle;
   ScriptRegistry registry;
   DesktopPlatform platform;
   anim::SkeletonLibrary skeletons;

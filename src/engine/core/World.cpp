@@ -254,7 +254,7 @@ void World::runHooks(StepPhase phase) {
 void World::step(float realSeconds) {
   inStep_ = true;
   time_.unscaledDeltaTime = realSeconds;
-  time_.deltaTime = realSeconds * std::max(0.0f, time_.timeScale);
+  time_.deltaTime = time_.held ? 0.0f : realSeconds * std::max(0.0f, time_.timeScale);
   time_.time += time_.deltaTime;
   time_.unscaledTime += realSeconds;
   ++time_.frameCount;

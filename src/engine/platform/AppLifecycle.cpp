@@ -8,11 +8,27 @@
 namespace ink {
 
 bool AppLifecycle::setPaused(bool paused) {
-  if (paused == paused_) return false;
-  paused_ = paused;
-  if (paused && touch_) touch_->cancelAll();
-  world_.broadcastApplicationPause(paused);
+  if (paused == background_) return false;
+  const bool was = this->paused();
+  background_ = paused;
+  apply(was);
   return true;
+}
+
+bool AppLifecycle::setCovered(bool covered) {
+  if (covered == covered_) return false;
+  const bool was = paused();
+  covered_ = covered;
+  world_.time().held = covered;
+  apply(was);
+  return true;
+}
+
+void AppLifecycle::apply(bool wasPaused) {
+  const bool now = paused();
+  if (now == wasPaused) return;
+  if (now && touch_) touch_->cancelAll();
+  world_.broadcastApplicationPause(now);
 }
 
 AppLifecycle::Change AppLifecycle::handle(const SDL_Event& e) {

@@ -35,6 +35,8 @@ class AdvertService {
   // An empty placement shows without one.
   virtual void ShowRewardedVideo(const std::string& placement) = 0;
   virtual void OnApplicationPause(bool paused) = 0;
+  // An interstitial or a rewarded video covers the screen now (the game pauses under it).
+  virtual bool IsShowingFullScreen() const = 0;
   // The service's name as analytics reports it.
   virtual std::string PlatformName() const = 0;
 

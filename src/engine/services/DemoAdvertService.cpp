@@ -102,17 +102,15 @@ void DemoAdvertService::fail() {
 }
 
 void DemoAdvertService::update(float seconds) {
-  if (!paused_) {
-    if (loading_) {
-      loadLeft_ -= seconds;
-      if (loadLeft_ <= 0.0f) finishLoad(false);
-    }
-    if (overlay_.kind != AdvertOverlayState::Kind::None) {
-      overlay_.secondsLeft = std::max(0.0f, overlay_.secondsLeft - seconds);
-      if (overlay_.secondsLeft <= 0.0f) {
-        if (overlay_.kind == AdvertOverlayState::Kind::Interstitial) overlay_.canClose = true;
-        else finish();
-      }
+  if (loading_ && !paused_) {
+    loadLeft_ -= seconds;
+    if (loadLeft_ <= 0.0f) finishLoad(false);
+  }
+  if (overlay_.kind != AdvertOverlayState::Kind::None) {
+    overlay_.secondsLeft = std::max(0.0f, overlay_.secondsLeft - seconds);
+    if (overlay_.secondsLeft <= 0.0f) {
+      if (overlay_.kind == AdvertOverlayState::Kind::Interstitial) overlay_.canClose = true;
+      else finish();
     }
   }
   // Handlers may call back into the service (a reload after a failure): those events wait

@@ -4,8 +4,10 @@
 // pays out only when it has run `rewardedSeconds`. Availability, load failures and show
 // failures follow the settings and can be switched at run time, so every path of the advert
 // facade can be reached by a player, a script and a test. Time advances only through update(),
-// with the unscaled frame time (adverts run while the game stands still). This class holds the
-// logic and the state an overlay draws; it draws nothing.
+// with the unscaled frame time (adverts run while the game stands still). The advert on screen
+// keeps its clock while the application is paused, since showing it is what pauses the game;
+// a pause only holds a load in flight. This class holds the logic and the state an overlay
+// draws; it draws nothing.
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,6 +36,7 @@ class DemoAdvertService final : public AdvertService {
   bool IsRewardedVideoAvailable() const override;
   void ShowRewardedVideo(const std::string& placement) override;
   void OnApplicationPause(bool paused) override;
+  bool IsShowingFullScreen() const override { return overlay_.kind != AdvertOverlayState::Kind::None; }
   std::string PlatformName() const override { return "inkblade_demo"; }
 
   // Advances loads and countdowns, then delivers the events that became due.

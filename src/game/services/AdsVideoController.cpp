@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
+#include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Toast.h"
 #include "engine/services/AdvertService.h"
@@ -62,7 +63,15 @@ void AdsVideoController::OnDisable() {
 }
 
 void AdsVideoController::OnDestroy() {
-  if (singleton == this) singleton = nullptr;
+  if (singleton != this) return;
+  singleton = nullptr;
+  if (auto* lifecycle = world().service<ink::AppLifecycle>()) lifecycle->setCovered(false);
+}
+
+void AdsVideoController::coverWhileShowing() {
+  if (singleton != this) return;
+  ink::AdvertService* s = service();
+  if (auto* lifecycle = world().service<ink::AppLifecycle>()) lifecycle->setCovered(s && s->IsShowingFullScreen());
 }
 
 void AdsVideoController::OnApplicationPause(bool paused) {
@@ -79,6 +88,7 @@ void AdsVideoController::ShowAdFull(const std::string& placementId, Completion o
   ink::AdvertService* s = service();
   if (s && s->IsInterstitialReady()) s->ShowInterstitial(placementId);
   else RequestInterstitial();
+  coverWhileShowing();
 }
 
 void AdsVideoController::ShowRewardedVideo(const std::string& placementId, Completion onCompleteShowAd) {
@@ -89,6 +99,7 @@ void AdsVideoController::ShowRewardedVideo(const std::string& placementId, Compl
     return;
   }
   s->ShowRewardedVideo(placementId);  // an empty placement shows without one
+  coverWhileShowing();
 }
 
 void AdsVideoController::ShowRewardedVideo(const std::string& place) {
@@ -97,6 +108,7 @@ void AdsVideoController::ShowRewardedVideo(const std::string& place) {
   ink::AdvertService* s = singleton->service();
   if (s && s->IsRewardedVideoAvailable()) s->ShowRewardedVideo(place);
   else singleton->Toast(Tr(kNoAdsToast));
+  singleton->coverWhileShowing();
 }
 
 void AdsVideoController::RequestInterstitial() {

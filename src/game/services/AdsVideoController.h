@@ -2,7 +2,8 @@
 // `AdsVideoController`: the game's one gateway to the advert service. Starts the service,
 // keeps an interstitial loaded, shows interstitials and rewarded videos by placement, tells
 // the requester how it ended (at the end of the frame, once), routes the rewards of some
-// placements to the scene that asked, and reports impressions to analytics.
+// placements to the scene that asked, and reports impressions to analytics. While a full-screen
+// advert is up the application is paused under it, as a phone pauses a game in the background.
 #include <functional>
 #include <string>
 
@@ -36,6 +37,8 @@ class AdsVideoController : public ink::Behaviour {
   void OnDisable() override;
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
+  void Update() override { coverWhileShowing(); }
+  void LateUpdate() override { coverWhileShowing(); }
   const char* typeName() const override { return "AdsVideoController"; }
 
   void ShowAdFull(const std::string& placementId, Completion onCompleteShowAd);
@@ -59,6 +62,8 @@ class AdsVideoController : public ink::Behaviour {
   ink::AdvertService* service() const;
   void Toast(const std::string& text);
   void InvokeEventAd(bool isComplete);
+  // Pauses the application while the service shows a full-screen advert, resumes after.
+  void coverWhileShowing();
 
   ink::SubscriptionId subs_[5] = {};
   bool subscribed_ = false;

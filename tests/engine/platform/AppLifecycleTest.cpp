@@ -102,5 +102,31 @@ TEST_F(AppLifecycleTest, DesktopFocusPausesAndAHeldFingerIsLetGo) {
   EXPECT_EQ(heard.size(), 2u);
 }
 
+// A full-screen cover pauses like the background and holds game time; the behaviours hear one
+// pause for both reasons together and one resume when the last of them goes.
+TEST_F(AppLifecycleTest, ACoverHoldsGameTimeAndSharesOnePauseWithTheBackground) {
+  Engine engine;
+  std::vector<bool> heard;
+  engine.world.create("Listener").AddComponent<PauseLog>().heard = &heard;
+  AppLifecycle& lifecycle = engine.lifecycle;
+
+  EXPECT_TRUE(lifecycle.setCovered(true));
+  EXPECT_FALSE(lifecycle.setCovered(true));
+  const double before = engine.world.time().time;
+  for (int i = 0; i < 30; ++i) engine.step();
+  EXPECT_EQ(engine.world.time().time, before);
+  EXPECT_NEAR(engine.world.time().unscaledDeltaTime, GameTime::kFixedStep, 1e-6);
+  EXPECT_EQ(engine.world.time().timeScale, 1.0f) << "the game's own time scale is left alone";
+
+  deliver(lifecycle, {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)});
+  lifecycle.setCovered(false);
+  EXPECT_TRUE(lifecycle.paused());
+  engine.step();
+  EXPECT_GT(engine.world.time().time, before) << "the background alone does not hold the clock";
+  deliver(lifecycle, {windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)});
+  EXPECT_FALSE(lifecycle.paused());
+  EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+}
+
 }  // namespace
 }  // namespace ink

@@ -135,7 +135,9 @@ TEST(DemoAdvertService, SwitchesAndFailures) {
   EXPECT_FALSE(s.IsInterstitialReady());
 }
 
-TEST(DemoAdvertService, PauseStopsTheClockAndNothingWorksBeforeInit) {
+// Showing an advert is what pauses the game, so the advert on screen keeps its clock while
+// the application is paused; only a load in flight waits for the resume.
+TEST(DemoAdvertService, PauseHoldsALoadButNotTheAdvertOnScreenAndNothingWorksBeforeInit) {
   DemoAdvertService s(Quick());
   Recorder r(s);
   EXPECT_FALSE(s.IsRewardedVideoAvailable());
@@ -144,13 +146,23 @@ TEST(DemoAdvertService, PauseStopsTheClockAndNothingWorksBeforeInit) {
   EXPECT_EQ(r.take(), (std::vector<std::string>{"loadFailed"}));
   s.Init("1f2e3d4c");
   s.ShowRewardedVideo("back_gift");
+  EXPECT_TRUE(s.IsShowingFullScreen());
   s.OnApplicationPause(true);
-  Advance(s, 30.0f);
+  Advance(s, 9.9f);
   EXPECT_EQ(s.overlay().kind, AdvertOverlayState::Kind::Rewarded);
-  EXPECT_NEAR(s.overlay().secondsLeft, 10.0f, 1e-4f);
-  s.OnApplicationPause(false);
-  Advance(s, 10.1f);
+  EXPECT_NEAR(s.overlay().secondsLeft, 0.1f, 1e-3f);
+  Advance(s, 0.2f);
   EXPECT_EQ(r.take(), (std::vector<std::string>{"impression rewarded_video house $", "rewarded back_gift"}));
+  EXPECT_FALSE(s.IsShowingFullScreen());
+
+  s.LoadInterstitial();
+  Advance(s, 5.0f);
+  EXPECT_FALSE(s.IsInterstitialReady()) << "a load waits while the application is paused";
+  s.OnApplicationPause(false);
+  Advance(s, 1.05f);
+  EXPECT_TRUE(s.IsInterstitialReady());
+  s.ShowInterstitial("INT_stage");
+  EXPECT_TRUE(s.IsShowingFullScreen());
 }
 
 TEST(DemoAdvertService, ImpressionWithoutDataOrRevenue) {

@@ -41,7 +41,7 @@ TEST(SettingsLoader, LayersOverrideOnlyTheKeysTheyHold) {
   EXPECT_TRUE(warnings.empty());
   EXPECT_EQ(s.demoAdverts.loadFailures, 1);         // command line wins
   EXPECT_EQ(s.demoAdverts.rewardedSeconds, 2.0);    // user file over shipped
-  EXPECT_EQ(s.demoAdverts.interstitialSeconds, 5.0);  // shipped
+  EXPECT_EQ(s.demoAdverts.interstitialSeconds, 2.0);  // shipped
   EXPECT_EQ(s.remoteSettingsUrl, "file:///x.json");
   // A missing user file is normal; a missing --settings file is worth a word.
   warnings.clear();

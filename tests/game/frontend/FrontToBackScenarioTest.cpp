@@ -25,8 +25,9 @@ TEST(FrontToBackScenarioTest, SplashMenuMapWindowLoadingStageAndBackToTheMap) {
   EXPECT_EQ(GameManager::stage, 3);
   EXPECT_EQ(GameManager::map, 1);
   EXPECT_FALSE(GameManager::isHard);
-  // The stage interstitial from stage 3 on: the player closes it.
-  g.run("wait 1.1\nad close\nwait 4.5");
+  // The stage interstitial from stage 3 on: the player closes it. The loading screen's 5.5 s
+  // run on game time, which stands still under the advert.
+  g.run("wait 1.1\nad close\nwait 5.6");
   ASSERT_EQ(g.scene(), "GamePlay");
   g.run("wait 1\ntap Pause\nwait 0.5\ntap PauseMap\nwait 1");
   EXPECT_EQ(g.scene(), "SelectMap");

@@ -32,7 +32,7 @@ void BuildHud(ink::World& w) {
 }
 
 // The game as it starts: shipped settings (loads take 1 s, an interstitial can be closed after
-// 5 s, a rewarded video pays after 15 s), the persistent singletons of the first scene and a
+// 2 s, a rewarded video pays after 5 s), the persistent singletons of the first scene and a
 // HUD that every scene builds.
 struct AdvertGame {
   AdvertGame() {
@@ -100,15 +100,16 @@ TEST_P(AdvertOverlayTimeScale, InterstitialCountsDownAndClosesOnlyOnceAllowed) {
   ASSERT_EQ(g.overlay().shownKind(), Kind::Interstitial);
   EXPECT_TRUE(g.engine.world.find("AdInterstitial"));
   EXPECT_FALSE(g.engine.world.find("AdRewarded"));
-  EXPECT_EQ(g.overlay().countdownText(), "Ad closes in 5");
+  EXPECT_EQ(g.overlay().countdownText(), "Ad closes in 2");
   EXPECT_FALSE(g.overlay().closeEnabled());
 
-  g.seconds(2.0f);
-  EXPECT_EQ(g.overlay().countdownText(), "Ad closes in 3");
+  g.seconds(0.5f);
+  EXPECT_EQ(g.overlay().countdownText(), "Ad closes in 2");
   g.tap(AdvertOverlay::kCloseName);  // still locked: the finger lands on the blocker
   EXPECT_EQ(g.ads().overlay().kind, Kind::Interstitial);
+  EXPECT_EQ(g.overlay().countdownText(), "Ad closes in 2");
 
-  g.seconds(3.0f);
+  g.seconds(1.5f);
   EXPECT_EQ(g.overlay().countdownText(), "");
   EXPECT_TRUE(g.overlay().closeEnabled());
   // Looked up before the tap: closing removes the button. Arguments of one EXPECT_EQ may be
@@ -133,7 +134,7 @@ TEST_P(AdvertOverlayTimeScale, RewardedWatchedToTheEndPaysOnce) {
   ASSERT_EQ(g.overlay().shownKind(), Kind::Rewarded);
   EXPECT_TRUE(g.overlay().closeEnabled());  // a video may be left at any time, unpaid
   auto* seconds = g.engine.world.find("AdSecondsLeft")->GetComponent<ink::TextMesh>();
-  EXPECT_EQ(seconds->text, "Reward in 15 s");
+  EXPECT_EQ(seconds->text, "Reward in 5 s");
   // The footage plays at real speed whatever the game's pace.
   auto* hero = g.engine.world.find("Hero")->GetComponent<ink::anim::SkeletonAnimation>();
   g.engine.step();
@@ -141,12 +142,12 @@ TEST_P(AdvertOverlayTimeScale, RewardedWatchedToTheEndPaysOnce) {
   g.engine.step();
   EXPECT_NEAR(hero->animator().trackTime() - before, ink::GameTime::kFixedStep, 1e-4f);
 
-  g.seconds(6.0f - 2 * ink::GameTime::kFixedStep);
-  EXPECT_EQ(seconds->text, "Reward in 9 s");
+  g.seconds(2.0f - 2 * ink::GameTime::kFixedStep);
+  EXPECT_EQ(seconds->text, "Reward in 3 s");
   EXPECT_NEAR(g.overlay().progress(), 0.4f, 0.01f);
   EXPECT_EQ(g.rewards, 0);
 
-  g.seconds(9.5f);
+  g.seconds(3.5f);
   EXPECT_FALSE(g.overlay().showing());
   g.seconds(2.0f);
   EXPECT_EQ(g.rewards, 1);
@@ -158,7 +159,7 @@ TEST(AdvertOverlay, ClosingAVideoEarlyAsksAndPaysNothing) {
   AdvertGame g;
   int completions = 0;
   g.controller().ShowRewardedVideo("unlock_weapon", [&](bool) { ++completions; });
-  g.seconds(5.0f);
+  g.seconds(2.0f);
 
   g.tap(AdvertOverlay::kCloseName);
   ASSERT_TRUE(g.overlay().confirmOpen());

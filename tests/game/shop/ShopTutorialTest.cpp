@@ -24,6 +24,11 @@ TEST(ShopTutorial, TheUpgradeLessonByTheRowButton) {
   EXPECT_FALSE(handShown(g, 0));
   EXPECT_TRUE(handShown(g, 3));
   ASSERT_TRUE(g.tap("btn-back"));
+  // The shop's interstitial holds the game; the map follows once it is closed.
+  ASSERT_TRUE(g.adverts().IsShowingFullScreen());
+  g.seconds(0.5f);
+  EXPECT_EQ(g.engine().world.activeScene(), "shop");
+  g.finishAdvert();
   g.seconds(0.5f);
   EXPECT_EQ(g.engine().world.activeScene(), "SelectMap");
 }

@@ -178,8 +178,9 @@ TEST(ShopWeapons, ARowTouchedDuringADemoMoveKeepsTheFigureAndTheSelection) {
 
 TEST(ShopWeapons, LeavingLoadsTheMapFourTenthsOfASecondAfterTheTouchWithNoInterstitialReady) {
   ShopGame g;
-  g.open();
   g.adverts().setInterstitialAvailable(false);
+  g.open();
+  ASSERT_FALSE(g.adverts().IsInterstitialReady());
   ASSERT_TRUE(g.tap("btn-back"));  // one step between finger down and up, the touch at the up
   g.seconds(0.3f);
   EXPECT_EQ(g.engine().world.activeScene(), "shop");
