@@ -82,11 +82,13 @@ TEST(TouchEdgeCases, ActionHeldByTwoInputsEndsWithTheLastOne) {
   EXPECT_TRUE(h.e.touch.isHeld(left.id()));
   devices.key("A", false);
   EXPECT_FALSE(h.e.touch.isHeld(left.id()));
+  h.e.step();  // the walk's up is told once a step has seen it held
   devices.padButton("dpleft", true);
   devices.stickX(-1.0f);
   devices.padButton("dpleft", false);
   EXPECT_TRUE(h.e.touch.isHeld(left.id()));
   devices.stickX(0.0f);
   EXPECT_FALSE(h.e.touch.isHeld(left.id()));
+  h.e.step();
   EXPECT_EQ(log, (std::vector<std::string>{"down", "up", "down", "up"}));
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/app/Engine.h"
 #include "engine/input/Button.h"
 #include "engine/input/DeviceMapping.h"
@@ -79,6 +81,7 @@ TEST(Touch, ClickHoldAndPressSemantics) {
   EXPECT_TRUE(e.touch.isHeld(w.find("hold")->id()));
   e.touch.fingerUp(2, px(1000, 360));
   e.touch.fingerUp(1, px(640, 360));
+  e.step();  // a hold let go before any step saw it reports its up after one
   EXPECT_EQ(log.back(), "hold.up");
   EXPECT_EQ(std::count(log.begin(), log.end(), "press.click"), 1);
 }
@@ -98,6 +101,7 @@ TEST(Touch, KeysPressTheBoundOnScreenButton) {
   EXPECT_TRUE(e.actions.press(Action::Attack));
   e.actions.release(Action::Attack);
   e.actions.release(Action::WalkLeft);
+  e.step();  // the walk's up waits for one step to have seen it held
   EXPECT_EQ(log, (std::vector<std::string>{"BtnLeft.down", "BtnAttack.down",
                                            "BtnAttack.click", "BtnAttack.up",
                                            "BtnLeft.up"}));
@@ -147,12 +151,14 @@ TEST(Touch, GamepadAndKeyNamesComeFromTheOneTable) {
   devices.stickX(-0.9f); // stick left walks
   devices.stickX(-0.7f); // still left: nothing new
   devices.stickX(0.1f);  // back to the middle: stops
+  e.step();              // (after one step has seen the walk)
   devices.padButton("x", true);
   devices.padButton("x", false);
   devices.key("K", true);
   devices.key("K", false);
   devices.key("Left", true);
   devices.key("Left", false);
+  e.step();
   EXPECT_EQ(log, (std::vector<std::string>{"BtnLeft.down", "BtnLeft.up",
                                            "BtnSkill1.down", "BtnSkill1.up",
                                            "BtnSkill1.click", "BtnSkill1.down",
@@ -199,4 +205,42 @@ TEST(Touch, APanelDrawnOnTopTakesTheFingerEvenIfMadeFirst) {
   EXPECT_EQ(e.touch.pick(px)->name(), "panel");
   ps.orderInLayer = 0;
   EXPECT_EQ(e.touch.pick(px)->name(), "under");
+}
+
+// A hold pressed and let go between two steps is seen held by one step: its up comes after
+// that step, or at once when the button goes away first; a new press ends the quick tap first.
+TEST(Touch, AHoldQuickerThanAStepIsSeenByOneStep) {
+  Engine e;
+  std::vector<std::string> log;
+  World &w = e.world;
+  GameObject &ui = w.create("ui");
+  ui.AddComponent<ScreenSpace>();
+  GameObject &hold = button(w, &ui, "hold", {640, 360}, {100, 100}, Button::Mode::Hold, &log);
+  e.step();
+  Vec2 px = e.camera.screenToPixel({640, 360});
+  int seenHeld = 0;
+  struct Watch : Component {
+    std::function<void()> each;
+    void Update() override { each(); }
+  };
+  w.create("watch").AddComponent<Watch>().each = [&] { seenHeld += log.size() == 1 && log[0] == "hold.down"; };
+
+  e.touch.fingerDown(1, px);
+  e.touch.fingerUp(1, px);
+  EXPECT_EQ(log, (std::vector<std::string>{"hold.down"}));
+  e.step();
+  EXPECT_EQ(seenHeld, 1);
+  EXPECT_EQ(log, (std::vector<std::string>{"hold.down", "hold.up"}));
+  e.step();
+  EXPECT_EQ(log.size(), 2u);
+
+  log.clear();
+  e.touch.fingerDown(1, px);
+  e.touch.fingerUp(1, px);
+  e.touch.fingerDown(2, px);
+  EXPECT_EQ(log, (std::vector<std::string>{"hold.down", "hold.up", "hold.down"}));
+  e.touch.fingerUp(2, px);
+  hold.SetActive(false);
+  EXPECT_EQ(log.back(), "hold.up") << "a button put away tells its up at once";
+  EXPECT_EQ(log.size(), 4u);
 }
