@@ -1,5 +1,6 @@
 #include "game/frontend/MapController.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/Templates.h"
@@ -70,6 +71,12 @@ void MapController::Update() {
   if (ink::TextMesh* t = texhMeshTotalCoin.get()) t->text = std::to_string(GameManager::TotalCoin);
   if (ink::TextMesh* t = texhMeshHealth.get()) t->text = std::to_string(GameManager::numberHealth);
   if (ink::TextMesh* t = texhMeshHealthMax.get()) t->text = std::to_string(GameManager::numberBigHealth);
+  // The lesson's hand would point through the gift panel's dimming at a button it covers:
+  // it waits out of sight, still bobbing, until the panel closes.
+  if (ink::GameObject* hand = abc.get()) {
+    const ink::GameObject* gift = systemGift.get();
+    hand->setOpacity(kGiftHides, gift && gift->activeInHierarchy() ? 0.0f : 1.0f);
+  }
 }
 
 void MapController::lock(const std::string& name, bool locked) {
@@ -108,9 +115,9 @@ void MapController::setUpTutorial() {
   }
 }
 
-void MapController::placeHand(ink::Vec3 position, float bobToY) {
+void MapController::placeHand(ink::Vec3 position, float bobToY, float angle) {
   auto* templates = world().service<ink::Templates>();
-  ink::GameObject* hand = templates ? templates->instantiate(HandTutorial, position, kHandAngle) : nullptr;
+  ink::GameObject* hand = templates ? templates->instantiate(HandTutorial, position, angle) : nullptr;
   if (!hand) return;
   if (auto* h = hand->GetComponent<HandController>()) h->Move(bobToY);
   abc = hand;
@@ -138,9 +145,26 @@ void MapController::onClickMapHard(const SelectItem& item) {
   GameManager::map = item.index;
 }
 
-void MapController::HandHand() { placeHand({-2.65f, 2.05f, 0}, 1.7f); }
+void MapController::HandHand() { pointUpAt("btn-stage-1", {-2.65f, 2.05f, 0}, 1.7f); }
 
-void MapController::HandHand1() { placeHand({-1.26f, 2.05f, 0}, 1.7f); }
+void MapController::HandHand1() { pointUpAt("btn-stage-2", {-1.26f, 2.05f, 0}, 1.7f); }
+
+void MapController::pointUpAt(const std::string& name, ink::Vec3 fallback, float fallbackBobToY) {
+  constexpr float kTipAbove = 0.47f;   // units from the hand's centre up to its fingertip
+  constexpr float kTipAside = -0.03f;  // units from the hand's centre across to its fingertip
+  constexpr float kReach = 0.1f;       // units the fingertip reaches over the rim at the top
+  constexpr float kBob = 0.3f;         // units the hand bobs down
+  const ink::GameObject* button = world().find(name, true);
+  const auto* tc = button ? button->GetComponent<ink::TouchCollider>() : nullptr;
+  if (!tc) {
+    placeHand(fallback, fallbackBobToY);
+    return;
+  }
+  const ink::Vec2 at = button->transformPoint(tc->offset);
+  const float rim = at.y - tc->size.y * std::abs(button->lossyScale().y) * 0.5f;
+  const float top = rim + kReach - kTipAbove;
+  placeHand({at.x - kTipAside, top, 0}, top - kBob, 0.0f);
+}
 
 void MapController::onClickInGame(const SelectItem& item) {
   buttonSound();

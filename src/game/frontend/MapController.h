@@ -21,6 +21,7 @@ class MapController : public ink::Behaviour, public GiftVideoReceiver {
   static constexpr float kHandDelay = 1.3f;    // seconds from a region touch to the hand in the window
   static constexpr float kLeaveDelay = 0.2f;   // seconds from the shop or menu touch to the scene change
   static constexpr float kHandAngle = 130.0f;  // degrees a placed hand is turned
+  static constexpr const char* kGiftHides = "gift";  // the hand's opacity factor while the gift panel is up
   static constexpr int kAutoGiftPlays = 3;     // stages played before the gift offers itself
   static constexpr int kAutoGiftStage = 4;     // ... and the stage it needs to have reached
 
@@ -65,7 +66,10 @@ class MapController : public ink::Behaviour, public GiftVideoReceiver {
   void setUpTutorial();
   // Unlocks the first region (or the shop), locks the other and the menu button, and points there.
   void leadTo(bool shop);
-  void placeHand(ink::Vec3 position, float bobToY);
+  void placeHand(ink::Vec3 position, float bobToY, float angle = kHandAngle);
+  // An upright hand under a stage button, its fingertip on the button's lower rim: the
+  // number stays readable and the hand covers only a locked stage of the row below.
+  void pointUpAt(const std::string& button, ink::Vec3 fallback, float fallbackBobToY);
   void destroyHand();
   void lock(const std::string& name, bool locked);
   static void buttonSound();

@@ -7,6 +7,7 @@
 #include "game/audio/AudioController.h"
 #include "game/frontend/FrontendUi.h"
 #include "game/state/GameManager.h"
+#include "game/ui/LockedLook.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ void StageWindow::buttonSound() const {
   if (AudioController::Instance) AudioController::Instance->SoundButtonAllGame();
 }
 
-void StageWindow::lock(const std::string& name) const { ui::SetTouchable(world().find(name, true), false); }
+void StageWindow::lock(const std::string& name) const { ui::SetLocked(world().find(name, true), true); }
 
 void StageWindow::Start() {
   int unlocked = std::clamp(unlockedStage(), 1, kStages);

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "game/frontend/FrontendUi.h"
 #include "game/state/GameManager.h"
+#include "game/ui/LockedLook.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ int WindowsStage::unlockedStage() const { return GameManager::key_stage; }
 
 void WindowsStage::setUpExtra() {
   // While the tutorial leads to a stage, the map's gift offer stays out of reach.
-  if (GameManager::Tutorial == 0 || GameManager::Tutorial == 2) ui::SetTouchable(world().find("Gift", true), false);
+  if (GameManager::Tutorial == 0 || GameManager::Tutorial == 2) ui::SetLocked(world().find("Gift", true), true);
 }
 
 }  // namespace game

@@ -107,6 +107,7 @@ void PlayerController::Start() {
 void PlayerController::Update() {
   FindBoom();
   if (PlayerisDeath) return;
+  tutorialTurnHint();
   const float x = gameObject().position().x;
   const bool busy = skill1 || skill2 || isSlide || isBanra;
   if (go == 1) {

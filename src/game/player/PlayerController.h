@@ -199,6 +199,7 @@ class PlayerController : public ink::Behaviour {
   void walkCommand(int direction);
   void tutorialLock(const char* objectName, bool enabled);
   void showHand(int i, bool shown);
+  void tutorialTurnHint();
 
   ink::Rigidbody2D* body() const;
 

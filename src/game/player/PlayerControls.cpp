@@ -1,4 +1,6 @@
 // The fighter's buttons and the in-stage tutorial steps they advance.
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/TouchCollider.h"
@@ -137,6 +139,22 @@ void PlayerController::tutorialSkill2Landed() {
   showHand(5, true);
   tutorialLock("Skill2", false);
   tutorialLock("Slide", true);
+}
+
+// After the slide lesson the fighter may stand with his back to the enemies: the walk hand
+// of the side to turn to shows until he faces the nearest one.
+void PlayerController::tutorialTurnHint() {
+  if (GameManager::Tutorial != 0 || GameManager::number_tutorial != 6) return;
+  const float x = gameObject().position().x;
+  const ink::GameObject* nearest = nullptr;
+  for (const ink::ObjectRef& e : GameManager::AllEnemy) {
+    const ink::GameObject* o = e.get();
+    if (!o || !o->activeInHierarchy()) continue;
+    if (!nearest || std::abs(o->position().x - x) < std::abs(nearest->position().x - x)) nearest = o;
+  }
+  const bool enemyLeft = nearest && nearest->position().x < x;
+  showHand(0, nearest && enemyLeft && isright);
+  showHand(1, nearest && !enemyLeft && !isright);
 }
 
 }  // namespace game

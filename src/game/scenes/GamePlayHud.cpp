@@ -3,6 +3,8 @@
 // under the thumbs.
 #include <string>
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
@@ -55,6 +57,17 @@ GameObject& hand(GameObject& parent, const std::string& name, Vec2 at, float ang
   obj.AddComponent<HandController>().type = 1;
   obj.SetActive(false);
   return obj;
+}
+
+// A hand whose fingertip touches the rim of a round button (centre and radius in design
+// pixels), pointing in the direction the angle turns the upright hand (degrees, counter-clockwise).
+GameObject& pointingHand(GameObject& parent, const std::string& name, Vec2 button, float radius, float angle) {
+  constexpr float kHalf = 48;     // px: half the hand's 96-pixel art; the fingertip is its top centre
+  constexpr float kOverlap = 6;   // px the fingertip reaches over the rim
+  const float a = angle * kDegToRad;
+  const Vec2 pointing{-std::sin(a), std::cos(a)};  // the upright hand's up, turned
+  const Vec2 tip = button - pointing * (radius - kOverlap);
+  return hand(parent, name, tip - pointing * kHalf, angle);
 }
 
 TextMesh& countdown(GameObject& button) {
@@ -176,10 +189,16 @@ GamePlayHud BuildGamePlayHud(GameObject& canvas, const CompRef<GamePlayControlle
   for (const ObjectRef& b : fade.buttons)
     if (GameObject* obj = b.get()) obj->setOpacity(Preferences::kHudOpacityFactor, Preferences::hudOpacityFactor());
 
-  // Tutorial hands over the buttons they teach, hidden until their step.
-  hud.hands = {hand(walk, "HandLeft", {104, 224}, 0),     hand(walk, "HandRight", {278, 224}, 0),
-               hand(fight, "HandAttack", {-136, 276}, 0), hand(fight, "HandSkill1", {-336, 200}, 0),
-               hand(fight, "HandSkill2", {-300, 364}, 0), hand(fight, "HandSlide", {-140, 432}, 0)};
+  // Tutorial hands beside the buttons they teach, hidden until their step. Each fingertip
+  // rests on its own button's rim from the side where no other button is (the skills from
+  // the left, the attack from the upper right, clear of the slide), so it points at one
+  // button and hides none.
+  hud.hands = {pointingHand(walk, "HandLeft", {104, 104}, 75, 180),
+               pointingHand(walk, "HandRight", {278, 104}, 75, 180),
+               pointingHand(fight, "HandAttack", {-136, 132}, 98, 150),
+               pointingHand(fight, "HandSkill1", {-336, 92}, 62, -90),
+               pointingHand(fight, "HandSkill2", {-300, 256}, 62, -90),
+               pointingHand(fight, "HandSlide", {-140, 330}, 56, 180)};
 
   // Centre: the lose panel's parent, the in-stage advert bonus and the
   // stage-start banner.

@@ -9,6 +9,7 @@
 #include "game/services/AdsVideoController.h"
 #include "game/shop/DialogGoToShop.h"
 #include "game/shop/ShopRefs.h"
+#include "game/shop/ShopUiKit.h"
 #include "game/state/GameManager.h"
 #include "game/state/SaveGameController.h"
 #include "game/ui/LockedLook.h"
@@ -137,7 +138,7 @@ void ShopController::ApplyTutorialLock() {
     if (ink::GameObject* hand = HandTutorial[1].get())
       if (ink::GameObject* b = btnUpgrades[1].get()) {
         hand->setParent(b, false);
-        hand->setLocalPosition({0.2f, -0.45f, 0});
+        hand->setLocalPosition(shopui::handSpot(b));
       }
     ShowHand(1, true);
   }

@@ -72,10 +72,27 @@ GameObject& button(World& w, const std::string& name, GameObject* parent, Vec3 l
   return o;
 }
 
+namespace {
+constexpr float kHandBob = 0.22f;  // units the hand rises and falls
+}
+
+Vec3 handSpot(const GameObject* target) {
+  constexpr float kTipAbove = 0.47f;    // units from the hand's centre up to its fingertip
+  constexpr float kTipAside = -0.03f;   // units from the hand's centre across to its fingertip
+  constexpr float kReach = 0.14f;       // units the fingertip reaches over the rim at the top
+  Vec2 size{1, 1}, offset{0, 0};
+  if (const auto* tc = target ? target->GetComponent<TouchCollider>() : nullptr) {
+    size = tc->size;
+    offset = tc->offset;
+  }
+  const float rim = offset.y - size.y * 0.5f;
+  return {offset.x - kTipAside, rim + kReach - kHandBob - kTipAbove, 0};
+}
+
 GameObject& hand(World& w, const std::string& name, GameObject* target) {
-  GameObject& h = node(w, name, target, {0.3f, -0.6f, 0});
+  GameObject& h = node(w, name, target, handSpot(target));
   GameObject& art = spriteNode(w, "art", &h, {0, 0, 0}, "ui/hand", {1.0f, 1.0f}, 600, "Overlay");
-  Tweens::localMoveY(art, 0.22f, 0.45f).relative().loops(-1, LoopType::Yoyo);
+  Tweens::localMoveY(art, kHandBob, 0.45f).relative().loops(-1, LoopType::Yoyo);
   h.SetActive(false);
   return h;
 }

@@ -51,5 +51,9 @@ ink::GameObject& button(ink::World& w, const std::string& name, ink::GameObject*
                         int priority = kRowPriority, const char* layer = "UI");
 // A pointing hand below a target, bobbing; hidden until the tutorial shows it.
 ink::GameObject& hand(ink::World& w, const std::string& name, ink::GameObject* target);
+// Where a hand sits under a target (its local position there): the fingertip under the
+// middle of the target's touch area, reaching just over its lower rim at the top of the bob,
+// so the label in the middle stays readable.
+ink::Vec3 handSpot(const ink::GameObject* target);
 
 }  // namespace game::shopui

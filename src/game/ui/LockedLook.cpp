@@ -1,6 +1,7 @@
 #include "game/ui/LockedLook.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -16,12 +17,24 @@ constexpr float kTwoPi = 6.2831853f;
 
 void LockedLook::setLocked(bool locked) {
   locked_ = locked;
-  ink::GameObject &obj = gameObject();
-  if (auto *tc = obj.GetComponent<ink::TouchCollider>()) {
+  if (auto *tc = gameObject().GetComponent<ink::TouchCollider>()) {
     tc->setEnabled(!locked);
     tc->refusing = locked;
   }
-  obj.setOpacity(kFactor, locked ? dimmed : 1.0f);
+  updateDimming();
+}
+
+// A locked row that holds a live button (the one price the lesson points at) stays bright,
+// or the button would look locked with it.
+void LockedLook::updateDimming() {
+  bool holdsLive = false;
+  if (locked_) {
+    std::vector<ink::TouchCollider *> inside;
+    gameObject().GetComponentsInChildren(inside);
+    for (const ink::TouchCollider *tc : inside)
+      holdsLive = holdsLive || (tc->enabled() && &tc->gameObject() != &gameObject());
+  }
+  gameObject().setOpacity(kFactor, locked_ && !holdsLive ? dimmed : 1.0f);
 }
 
 void LockedLook::OnEnable() {
@@ -47,6 +60,7 @@ void LockedLook::refuse() {
 
 // Real time, so the cue plays in a paused or slowed stage too.
 void LockedLook::Update() {
+  if (locked_) updateDimming();
   if (shakeLeft_ <= 0) return;
   shakeLeft_ -= world().time().unscaledDeltaTime;
   if (shakeLeft_ <= 0 || shakeSeconds <= 0) {

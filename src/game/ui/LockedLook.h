@@ -2,7 +2,7 @@
 // `LockedLook`: how a locked button shows it. The lessons and the shop lock a button by
 // switching off its touch collider; a locked button is dimmed through its "locked" opacity
 // factor (the colours the fight sets on it stay as they are) and a press on it gets a short
-// head-shake instead of an action.
+// head-shake instead of an action. A locked row holding a live button is not dimmed.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 
@@ -32,6 +32,7 @@ class LockedLook : public ink::Behaviour {
 
  private:
   void refuse();
+  void updateDimming();
 
   bool locked_ = false;
   int refusals_ = 0;

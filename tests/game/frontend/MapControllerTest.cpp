@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/TouchCollider.h"
 #include "engine/tween/Tweens.h"
 #include "game/frontend/FrontendGame.h"
 #include "game/frontend/FrontendUi.h"
 #include "game/frontend/GiftRules.h"
+#include "game/frontend/MapController.h"
 
 namespace game {
 namespace {
@@ -174,7 +176,14 @@ TEST(MapControllerTest, TutorialWindowKeepsTheBackButtonAndAtStepTwoStageOneLock
   EXPECT_FALSE(ui::Touchable(g.find("btn-stage-1")));
   EXPECT_TRUE(ui::Touchable(g.find("btn-stage-2")));
   EXPECT_FALSE(ui::Touchable(g.find("Gift")));
-  EXPECT_FLOAT_EQ(g.find("HandTutorial")->position().x, -1.26f);
+  // The hand stands upright under stage 2, its fingertip at the button's lower rim.
+  const ink::GameObject* hand = g.find("HandTutorial");
+  const ink::GameObject* two = g.find("btn-stage-2");
+  EXPECT_NEAR(hand->position().x, two->position().x, 0.05f);
+  EXPECT_FLOAT_EQ(hand->rotation(), 0.0f);
+  const float half = two->GetComponent<ink::TouchCollider>()->size.y * 0.5f;
+  EXPECT_LT(hand->position().y, two->position().y - half);
+  EXPECT_GT(hand->position().y + 0.47f, two->position().y - half - 0.35f) << "the fingertip reaches the rim";
   g.run("tap btn-stage-2\nframes 1");
   EXPECT_EQ(GameManager::Tutorial, 3);
 }
@@ -194,6 +203,35 @@ TEST(MapControllerTest, TheWindowFoldsAwayAndComesBackWithItsPage) {
   g.run("tap btn-select-map-1\nwait 1.4");
   EXPECT_EQ(g.get("WindowsStage.stage[0]"), "active");
   EXPECT_TRUE(ui::Touchable(g.find("btn-stage-15")));
+}
+
+// A lesson's hand and the gift offer at one visit (the shop lesson after three stages): the
+// panel opens as it always does, the hand waits unseen under it and comes back when it closes.
+TEST(MapControllerTest, TheLessonsHandHidesWhileTheGiftPanelIsUp) {
+  FrontendGame g;
+  GameManager::Tutorial = 3;
+  GameManager::TotalCoin = 9500;
+  GameManager::key_stage = 5;
+  GameManager::stage = 4;
+  GamePlayController::countPlayLevel = 3;
+  OpenMap(g);
+  ASSERT_EQ(g.get("MapController.systemGift"), "active");
+  ink::GameObject* hand = g.engine.world.findObjectOfType<MapController>()->abc.get();
+  ASSERT_NE(hand, nullptr);
+  auto drawn = [&] {
+    for (const auto& item : g.engine.renderSystem.collect())
+      for (const ink::GameObject* o = &item.renderer->gameObject(); o; o = o->parent())
+        if (o == hand) return true;
+    return false;
+  };
+  EXPECT_FALSE(drawn());
+  EXPECT_FLOAT_EQ(hand->drawnOpacity(), 0.0f);
+  g.run("wait 2.1\ntap btn-gift-nothanks\nframes 2");
+  EXPECT_EQ(g.get("MapController.systemGift"), "inactive");
+  EXPECT_TRUE(drawn());
+  EXPECT_FLOAT_EQ(hand->drawnOpacity(), 1.0f);
+  g.run("tap btn-go-shop\nwait 1");
+  EXPECT_EQ(g.scene(), "shop") << "the hand's lesson goes on";
 }
 
 }  // namespace

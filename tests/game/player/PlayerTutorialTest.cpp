@@ -62,5 +62,36 @@ TEST_F(FighterTest, TutorialStepsMoveHandsAndLocks) {
   for (const char* n : {"Attack", "Skill1", "Skill2"}) EXPECT_TRUE(collider(n)) << n;
 }
 
+// After the slide lesson the walk hand of the side to turn to shows while the fighter has his
+// back to the nearest enemy, and goes once he faces it.
+TEST_F(FighterTest, AfterTheSlideLessonAHandShowsWhichWayToTurn) {
+  GameManager::Tutorial = 0;
+  GameManager::number_tutorial = 6;
+  build(4, 2.0f);
+  auto hand = [this](int i) { return pc->HandTutorial[i]->activeSelf(); };
+  ink::GameObject& enemy = e.world.create("Enemy");
+  GameManager::AllEnemy.push_back(enemy);
+  struct Case {
+    float enemyX;
+    const char* walk;  // pressed first to face a way
+    bool left, right;  // hands shown after
+  };
+  const Case cases[] = {{-3.0f, "Right", true, false}, {-3.0f, "Left", false, false},
+                        {7.0f, "Left", false, true}, {7.0f, "Right", false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.enemyX << " " << c.walk);
+    enemy.setPosition({c.enemyX, 0, 0});
+    hold(c.walk);
+    steps(2);
+    release();
+    steps(2);
+    EXPECT_EQ(hand(0), c.left);
+    EXPECT_EQ(hand(1), c.right);
+  }
+  GameManager::AllEnemy.clear();
+  steps(2);
+  EXPECT_FALSE(hand(0) || hand(1)) << "no enemy, no hint";
+}
+
 }  // namespace
 }  // namespace game::testing
