@@ -30,6 +30,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# xz packs the SVG and JSON assets about a third smaller than gzip; dpkg reads it everywhere.
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # Library dependencies from the binary itself (dpkg-shlibdeps), so they match the system built on.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 include(CPack)
