@@ -99,6 +99,52 @@ inline uint32_t tintTexel(uint32_t t, uint32_t r, uint32_t g, uint32_t b, uint32
 }
 
 
+// Four texels to one, as sampleBilinear mixes them; a flat patch (all four alike, common in
+// flat-coloured art) is itself, which the lerps would give too.
+inline uint32_t mix4(const uint32_t* r0, const uint32_t* r1, int x0, int x1, uint32_t wx, uint32_t wy) {
+  const uint32_t a = r0[x0], b = r0[x1], c = r1[x0], d = r1[x1];
+  if (a == b && c == d && a == c) return a;
+  return lerpTexel(lerpTexel(a, b, wx), lerpTexel(c, d, wx), wy);
+}
+
+// One row of an unrotated textured span (v the same all along it): the two texel rows and
+// their weight are found once, and the columns whose neighbours are both inside the image
+// skip the clamps. The same texels and weights as sampleBilinear, so the same pixels.
+template <class Tint>
+void spanAxisAligned(uint32_t* out, int a, int b, const PixelImage& img, int32_t u, int32_t du, int32_t v, Tint tint) {
+  const int32_t fv = v - 32768;
+  const int y0 = fv >> 16;
+  const uint32_t wy = (static_cast<uint32_t>(fv) >> 8) & 255u;
+  const uint32_t* r0 = img.pixels + static_cast<size_t>(std::clamp(y0, 0, img.height - 1)) * img.pitch;
+  const uint32_t* r1 = img.pixels + static_cast<size_t>(std::clamp(y0 + 1, 0, img.height - 1)) * img.pitch;
+  // Interior: 0 <= x0 and x0 + 1 <= width - 1, where x0 = (u + k du - 0.5) >> 16 at column a + k.
+  int inA = b + 1, inB = b;
+  const int64_t f0 = static_cast<int64_t>(u) - 32768, last = (static_cast<int64_t>(img.width) - 1) << 16;
+  if (du > 0) {
+    const int64_t kLo = f0 >= 0 ? 0 : (-f0 + du - 1) / du;
+    const int64_t kHi = last - 1 - f0 < 0 ? -1 : (last - 1 - f0) / du;  // x0 + 1 < width: f < last
+    inA = static_cast<int>(std::min<int64_t>(a + kLo, b + 1));
+    inB = static_cast<int>(std::min<int64_t>(a + kHi, b));
+  }
+  int32_t uu = u;
+  auto clamped = [&](int col) {
+    const int32_t fu = uu - 32768;
+    const int x0 = fu >> 16;
+    const uint32_t wx = (static_cast<uint32_t>(fu) >> 8) & 255u;
+    blendPremultiplied(out[col], tint(mix4(r0, r1, std::clamp(x0, 0, img.width - 1),
+                                           std::clamp(x0 + 1, 0, img.width - 1), wx, wy)));
+  };
+  int col = a;
+  for (; col < inA && col <= b; ++col, uu += du) clamped(col);
+  for (; col <= inB; ++col, uu += du) {
+    const int32_t fu = uu - 32768;
+    const int x0 = fu >> 16;
+    const uint32_t texel = mix4(r0, r1, x0, x0 + 1, (static_cast<uint32_t>(fu) >> 8) & 255u, wy);
+    if (texel != 0) blendPremultiplied(out[col], tint(texel));
+  }
+  for (; col <= b; ++col, uu += du) clamped(col);
+}
+
 }  // namespace
 
 void premultiply(uint32_t* px, size_t n) {
@@ -263,6 +309,15 @@ void SoftwareRasterizer::triangle(const RenderVertex& v0, const RenderVertex& v1
       bool white = flat && c0.r == 255 && c0.g == 255 && c0.b == 255 && c0.a == 255;
       if (nearest && white) {
         for (int col = a; col <= b; ++col, u += du, v += dv) blendPremultiplied(out[col], sampleNearest(tex, u, v));
+        continue;
+      }
+      if (!nearest && flat && dv == 0 && du > 0) {  // unrotated, unflipped: sprites, backgrounds
+        if (white) {
+          spanAxisAligned(out, a, b, tex, u, du, v, [](uint32_t t) { return t; });
+        } else {
+          const uint32_t r = c0.r, g = c0.g, bl = c0.b, al = c0.a;
+          spanAxisAligned(out, a, b, tex, u, du, v, [=](uint32_t t) { return tintTexel(t, r, g, bl, al); });
+        }
         continue;
       }
       float cr = ch0[0] + gx[0] * px + gy[0] * py, cg = ch0[1] + gx[1] * px + gy[1] * py;
