@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "FullWave.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -115,8 +116,11 @@ struct Sweep {
   }
 };
 
+// On a shared machine one tick now and then waits for the core: each tick's figure is the
+// least of the runs (ticks and bare steps alike), and the worst tick is taken over those.
 void BM_WinSweepWorstTick(benchmark::State& state) {
-  double worstRatio = 0, bodies = 0, killed = 0;
+  double bodies = 0, killed = 0;
+  std::vector<double> tickLeast(kTicksAfter, 1e9), bareLeast(kTicksAfter, 1e9);
   for (auto _ : state) {
     state.PauseTiming();
     Sweep sweep;
@@ -125,7 +129,7 @@ void BM_WinSweepWorstTick(benchmark::State& state) {
       return;
     }
     Engine& e = *sweep.wave.engine;
-    double worst = 0, worstBare = 1;
+    double worst = 0;
     for (int t = 0; t < kTicksAfter; ++t) {
       double strikeSeconds = 0;
       if (t == 0) {
@@ -141,20 +145,25 @@ void BM_WinSweepWorstTick(benchmark::State& state) {
       sweep.wave.step();
       const double tick = strikeSeconds + secondsOf(a, Clock::now());
       if (std::getenv("INKBLADE_SWEEP_TRACE")) std::fprintf(stderr, "tick %d %.3f ms bare %.3f ms bodies %d objects %zu\n", t, tick * 1e3, bare * 1e3, e.physics.box2d().GetBodyCount(), static_cast<size_t>(e.world.objectCount()));
+      tickLeast[static_cast<size_t>(t)] = std::min(tickLeast[static_cast<size_t>(t)], tick);
+      if (bare > 0) bareLeast[static_cast<size_t>(t)] = std::min(bareLeast[static_cast<size_t>(t)], bare);
       if (tick > worst) {
         worst = tick;
-        worstBare = bare;
         bodies = e.physics.box2d().GetBodyCount();
       }
     }
-    worstRatio = worst / worstBare;
     state.SetIterationTime(worst);
     state.ResumeTiming();
   }
-  state.counters["ratio"] = worstRatio;
+  size_t worstTick = 0;
+  for (size_t t = 0; t < tickLeast.size(); ++t)
+    if (tickLeast[t] > tickLeast[worstTick]) worstTick = t;
+  state.counters["worst_ms"] = 1e3 * tickLeast[worstTick];
+  state.counters["bare_ms"] = 1e3 * bareLeast[worstTick];
+  state.counters["ratio"] = tickLeast[worstTick] / bareLeast[worstTick];
   state.counters["bodies"] = bodies;
   state.counters["killed"] = killed;
 }
-BENCHMARK(BM_WinSweepWorstTick)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_WinSweepWorstTick)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 }  // namespace

@@ -24,9 +24,12 @@ void ScreenShake::LateUpdate() {
   cam->shakeOffset = {amp * std::sin(t * 71.0f), amp * std::cos(t * 53.0f)};
 }
 
+void ScreenShake::OnEnable() { world().setService<ScreenShake>(this); }
+
 void ScreenShake::OnDisable() {
   if (Camera* cam = world().service<Camera>()) cam->shakeOffset = {};
   strength_ = 0.0f;
+  if (world().service<ScreenShake>() == this) world().setService<ScreenShake>(nullptr);
 }
 
 }  // namespace ink

@@ -4,6 +4,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsBody.h"
@@ -39,10 +40,26 @@ bool overlaps(const b2Fixture* a, const b2Fixture* b) {
   return false;
 }
 
+// A pair's two fixtures as one key, for the sets below.
+struct PairKey {
+  const b2Fixture* a;
+  const b2Fixture* b;
+  bool operator==(const PairKey&) const = default;
+};
+struct PairKeyHash {
+  size_t operator()(const PairKey& k) const {
+    return std::hash<const void*>{}(k.a) * 31u ^ std::hash<const void*>{}(k.b);
+  }
+};
+using PairSet = std::unordered_set<PairKey, PairKeyHash>;
+
 }  // namespace
 
+// Pairs are looked up in hash sets (coins converging on the counter meet each other by the
+// hundred, and a list search per pair went quadratic); events keep the discovery order.
 void PhysicsWorld::updateKinematicPairs() {
   std::vector<KinematicPair> now;
+  PairSet seen;
   for (auto& up : bodies_) {
     PhysicsBody& b = *up;
     if (!b.body || !b.body->IsEnabled() || b.body->GetType() != b2_kinematicBody) continue;
@@ -63,18 +80,17 @@ void PhysicsWorld::updateKinematicPairs() {
         ContactEvent& e = pair.event;
         if (!identify(pair.a, e.a, e.colliderA) || !identify(pair.b, e.b, e.colliderB) || e.a == e.b) continue;
         e.trigger = true;
-        auto same = [&](const KinematicPair& p) { return p.a == pair.a && p.b == pair.b; };
-        if (std::find_if(now.begin(), now.end(), same) == now.end()) now.push_back(pair);
+        if (seen.insert({pair.a, pair.b}).second) now.push_back(pair);
       }
     }
   }
-  auto contains = [](const std::vector<KinematicPair>& list, const KinematicPair& p) {
-    return std::any_of(list.begin(), list.end(), [&](const KinematicPair& q) { return q.a == p.a && q.b == p.b; });
-  };
+  PairSet before;
+  before.reserve(kinematicPairs_.size());
+  for (const KinematicPair& p : kinematicPairs_) before.insert({p.a, p.b});
   for (const KinematicPair& p : now)
-    if (!contains(kinematicPairs_, p)) report(p, true);
+    if (!before.count({p.a, p.b})) report(p, true);
   for (const KinematicPair& p : kinematicPairs_)
-    if (!contains(now, p)) report(p, false);
+    if (!seen.count({p.a, p.b})) report(p, false);
   kinematicPairs_ = std::move(now);
 }
 

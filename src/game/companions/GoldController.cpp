@@ -69,7 +69,9 @@ void GoldController::CoinFly() {
       rb->setVelocity({0, 0});
     }
   }
-  TotalGold = world().findWithTag("TotalGold");
+  // The counter found once and kept while it lives and shows (a scene has one).
+  if (ink::GameObject* counter = TotalGold.get(); !counter || !counter->activeInHierarchy())
+    TotalGold = world().findWithTag("TotalGold");
   if (!TotalGold) return;
   if (!overHud_) showOverHud();
   // A new move every frame toward the counter's position of this frame: the coin homes in

@@ -9,7 +9,7 @@ namespace game {
 
 inline void shakeView(ink::World& world, float strength) {
   if (Preferences::screenShake != 1) return;
-  if (auto* s = world.findObjectOfType<ink::ScreenShake>()) s->shake(strength);
+  if (auto* s = world.service<ink::ScreenShake>()) s->shake(strength);
 }
 
 }  // namespace game
