@@ -11,10 +11,8 @@
 #include "game/audio/AudioBindings.h"
 #include "game/player/Autoplay.h"
 #include "game/prefs/PreferencesStore.h"
-#include "game/scenes/ArtTemplates.h"
+#include "game/art/ArtTemplates.h"
 #include "game/scenes/EffectTemplates.h"
-#include "game/scenes/SplashScene.h"
-#include "game/scenes/TestScene.h"
 #include "game/services/GameServices.h"
 #include "game/stage/StageLaunch.h"
 #include "game/tools/Tools.h"
@@ -38,8 +36,7 @@ ink::GameHooks hooks() {
     installCompanions(engine);
     installFrontend(engine);
     installShop(engine);
-    engine.world.registerScene("LoadingSpash", buildSplashScene);
-    engine.world.registerScene("TestScene", buildTestScene);
+    installScenes(engine);
   };
   h.firstScene = "LoadingSpash";
   h.scriptCommands = [](ink::Engine& engine, ink::ScriptRunner& runner) {

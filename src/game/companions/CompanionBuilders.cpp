@@ -15,7 +15,7 @@
 #include "game/companions/RandomBoneMovement.h"
 #include "game/companions/ShardLanding.h"
 #include "game/companions/TinkerController.h"
-#include "game/scenes/ArtTemplates.h"
+#include "game/art/ArtTemplates.h"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "game/scenes/ArtTemplates.h"
+#include "game/art/ArtTemplates.h"
 
 namespace game {
 

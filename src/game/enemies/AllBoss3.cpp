@@ -9,7 +9,7 @@
 #include "engine/scene/LineRenderer.h"
 #include "game/audio/AudioController.h"
 #include "game/enemies/EnemyController.h"
-#include "game/player/PlayerController.h"
+#include "game/enemies/FighterTarget.h"
 #include "game/state/GameManager.h"
 
 namespace game {
@@ -97,7 +97,7 @@ void EnemyController::beamTest() {
     impact->setPosition(at);
     world().destroy(impact, kImpactLife);  // the earliest schedule wins
   }
-  if (auto* pc = hit.object->GetComponent<PlayerController>()) pc->Hit_Enemy(kBeamDamage);
+  if (auto* pc = hit.object->GetComponent<FighterTarget>()) pc->Hit_Enemy(kBeamDamage);
   if (lazeBoss3) {
     setLineEnd(lazeBoss3.get(), hit.point);
     setLineEnd(childLazeBoss3.get(), hit.point);

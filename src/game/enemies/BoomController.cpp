@@ -8,7 +8,7 @@
 #include "game/audio/AudioController.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/ViewShake.h"
-#include "game/player/PlayerController.h"
+#include "game/enemies/FighterTarget.h"
 #include "game/state/GameManager.h"
 
 namespace game {
@@ -43,7 +43,7 @@ void BoomController::BoomExploder() {
     if (!p) continue;
     distance = std::fabs(p->position().x - x);
     if (distance < kBlastReach && !GameManager::isWin)
-      if (auto* pc = p->GetComponent<PlayerController>()) pc->Hit_Enemy(damageboomInPlayer);
+      if (auto* pc = p->GetComponent<FighterTarget>()) pc->Hit_Enemy(damageboomInPlayer);
   }
   for (const ink::ObjectRef& e : enemy) {
     if (!e) continue;

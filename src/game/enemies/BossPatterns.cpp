@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/enemies/EnemyController.h"
-#include "game/player/PlayerController.h"
+#include "game/enemies/FighterTarget.h"
 
 namespace game {
 
@@ -89,22 +89,22 @@ void EnemyController::AllBoss56() {
 
 void EnemyController::bossStrike(bool rangeTest, float range) {
   if (rangeTest && !(distance < range)) return;
-  if (PlayerController* pc = targetController()) pc->Hit_Enemy(damageEnemy);
+  if (FighterTarget* pc = targetController()) pc->Hit_Enemy(damageEnemy);
 }
 
 void EnemyController::fling(ink::Vec2 velocity) {
   ink::GameObject* t = _target.get();
-  PlayerController* pc = targetController();
+  FighterTarget* pc = targetController();
   if (!t || !pc) return;
   if (auto* rb = t->GetComponent<ink::Rigidbody2D>()) rb->setVelocity(velocity);
-  pc->isBanra = true;
+  pc->setFlung(true);
   pc->StartCoroutine(isBanraFalse(ink::ObjectRef(t)));
 }
 
 ink::Routine EnemyController::isBanraFalse(ink::ObjectRef fighter) {
   co_await ink::WaitForSeconds(kFlingTime);
   if (ink::GameObject* f = fighter.get())
-    if (auto* pc = f->GetComponent<PlayerController>()) pc->isBanra = false;
+    if (auto* pc = f->GetComponent<FighterTarget>()) pc->setFlung(false);
 }
 
 ink::GameObject* EnemyController::spawn(const std::string& name, ink::Vec3 at) {

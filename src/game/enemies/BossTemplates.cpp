@@ -15,7 +15,7 @@
 #include "game/enemies/EnemyTemplates.h"
 #include "game/enemies/FireballFlight.h"
 #include "game/enemies/Projectile.h"
-#include "game/scenes/ArtTemplates.h"
+#include "game/art/ArtTemplates.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,6 @@
 #include "engine/script/ScriptValues.h"
 #include "game/Modules.h"
 #include "game/enemies/BoomController.h"
-#include "game/enemies/EnemyArenaScene.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyTemplates.h"
 #include "game/enemies/FireballFlight.h"
@@ -78,7 +77,6 @@ void bindEnemy(ink::ScriptRegistry& reg) {
 void installEnemies(ink::Engine& engine) {
   registerEnemyTemplates(engine.templates, engine.physics);
   bindEnemy(engine.registry);
-  registerEnemyArena(engine);
 }
 
 }  // namespace game

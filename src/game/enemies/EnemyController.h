@@ -29,8 +29,8 @@ struct EventKey;
 
 namespace game {
 
-class PlayerController;
 class BossPattern;
+class FighterTarget;
 
 class EnemyController : public ink::Behaviour {
  public:
@@ -175,7 +175,7 @@ class EnemyController : public ink::Behaviour {
   void comboGroup();
   void singleGroup();
   void releaseArrow();
-  PlayerController* targetController() const;
+  FighterTarget* targetController() const;
   bool leftOfTarget() const;
 
   void die(int wayDeath);

@@ -10,7 +10,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/enemies/BossPattern.h"
 #include "game/enemies/EnemyController.h"
-#include "game/player/PlayerController.h"
+#include "game/enemies/FighterTarget.h"
 #include "game/state/GameManager.h"
 
 namespace game {
@@ -116,9 +116,9 @@ void EnemyController::singleGroup() {
   }
 }
 
-PlayerController* EnemyController::targetController() const {
+FighterTarget* EnemyController::targetController() const {
   ink::GameObject* t = _target.get();
-  return t ? t->GetComponent<PlayerController>() : nullptr;
+  return t ? t->GetComponent<FighterTarget>() : nullptr;
 }
 
 void EnemyController::ActiveSkill(const ink::anim::Animation& a, const ink::anim::EventKey& e) {
@@ -134,7 +134,7 @@ void EnemyController::ActiveSkill(const ink::anim::Animation& a, const ink::anim
     return;
   }
   if (distance < distanceAttack)
-    if (PlayerController* pc = targetController()) pc->Hit_Enemy(damageEnemy);
+    if (FighterTarget* pc = targetController()) pc->Hit_Enemy(damageEnemy);
 }
 
 void EnemyController::releaseArrow() {

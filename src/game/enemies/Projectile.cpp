@@ -11,7 +11,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "game/enemies/EnemyController.h"
-#include "game/player/PlayerController.h"
+#include "game/enemies/FighterTarget.h"
 #include "game/state/GameManager.h"
 
 namespace game {
@@ -152,7 +152,7 @@ void Projectile::hitGround() {
 }
 
 void Projectile::hitPlayer(ink::GameObject& other) {
-  auto* pc = other.GetComponent<PlayerController>();
+  auto* pc = other.GetComponent<FighterTarget>();
   if (!pc) return;
   if (TypeOfBullet == 9) {
     pc->Hit_Enemy(dameBullet2Boss);

@@ -3,8 +3,6 @@
 #include "game/Modules.h"
 #include "game/frontend/FrontendBindings.h"
 #include "game/frontend/HandController.h"
-#include "game/scenes/MenuScene.h"
-#include "game/scenes/SelectMapScene.h"
 
 namespace game {
 
@@ -20,8 +18,6 @@ void BuildHandTutorial(ink::GameObject& root) {
 }  // namespace
 
 void installFrontend(ink::Engine& engine) {
-  engine.world.registerScene("Menu", buildMenuScene);
-  engine.world.registerScene("SelectMap", buildSelectMapScene);
   engine.templates.add("HandTutorial", BuildHandTutorial);
   RegisterFrontendBindings(engine.registry);
 }

@@ -5,7 +5,7 @@
 #include "engine/input/TouchCollider.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TextMesh.h"
-#include "game/frontend/FrontendUi.h"
+#include "game/ui/FrontendUi.h"
 #include "game/frontend/GiftOffer.h"
 #include "game/text/TextBuilders.h"
 

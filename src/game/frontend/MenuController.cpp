@@ -7,7 +7,7 @@
 #include "engine/services/Settings.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioController.h"
-#include "game/frontend/FrontendUi.h"
+#include "game/ui/FrontendUi.h"
 #include "game/state/GameManager.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/frontend/WindowsStage.h"
 
 #include "engine/core/World.h"
-#include "game/frontend/FrontendUi.h"
+#include "game/ui/FrontendUi.h"
 #include "game/state/GameManager.h"
 #include "game/ui/LockedLook.h"
 

@@ -12,7 +12,7 @@
 #include "game/player/ComboChain.h"
 #include "game/player/Special.h"
 #include "game/player/WeaponSpawns.h"
-#include "game/stage/GamePlayController.h"
+#include "game/player/FighterStage.h"
 #include "game/state/GameManager.h"
 
 namespace game {
@@ -101,7 +101,7 @@ void PlayerController::Start() {
   if (GameManager::Tutorial == 0 && GameManager::number_tutorial == 2) showHand(2, true);
   const int stage = GameManager::stage;
   increaseCoin = stage <= 20 ? 20 : stage <= 30 ? 30 : stage <= 40 ? 50 : stage <= 50 ? 60 : 70;
-  if (auto* stageController = target.get()) stageController->_player = this;
+  if (auto* stageController = target.get()) stageController->fighterReady(*this);
 }
 
 void PlayerController::Update() {

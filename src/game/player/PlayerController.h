@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "game/enemies/FighterTarget.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vec2.h"
@@ -31,16 +32,16 @@ struct EventKey;
 
 namespace game {
 
-class GamePlayController;
+class FighterStage;
 struct SweepMove;
 
-class PlayerController : public ink::Behaviour {
+class PlayerController : public FighterTarget {
  public:
   // ---- Scene wiring (contract), set by the gameplay scene builder before the
   // first frame.
   std::array<ink::CompRef<ink::TextMesh>, 3> texhMeshNumberCountdown;  // skill 1, skill 2, slide
   ink::CompRef<ClipBar> bloodPlayer;                                   // health bar (clip x)
-  ink::CompRef<GamePlayController> target;                             // the stage controller
+  ink::CompRef<FighterStage> target;                                   // the stage controller
   ink::ObjectRef Boxskill1, Boxskill2, BoxSlide, BoxBigHealth,
       BoxHealth;                                 // HUD buttons
   std::array<ink::ObjectRef, 6> HandTutorial;    // walk left, walk right, attack, skill 1, skill 2, slide
@@ -120,7 +121,8 @@ class PlayerController : public ink::Behaviour {
   static constexpr const std::array<int, 90>& damageNormal = kLevelDamage;  // by fighter level 1..90
 
   // ---- Operations called by other folders (contract).
-  void Hit_Enemy(int damage);  // an enemy blow, arrow, bullet, beam or bomb
+  void Hit_Enemy(int damage) override;  // an enemy blow, arrow, bullet, beam or bomb
+  void setFlung(bool flung) override { isBanra = flung; }
   void Reborn();               // revive after the video paid out
   void countDownBlood();       // level-up: recompute and refill health
 

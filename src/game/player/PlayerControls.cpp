@@ -6,7 +6,7 @@
 #include "engine/input/TouchCollider.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerZedController.h"
-#include "game/stage/GamePlayController.h"
+#include "game/player/FighterStage.h"
 #include "game/state/GameManager.h"
 #include "game/ui/LockedLook.h"
 

@@ -9,7 +9,7 @@
 #include "game/audio/AudioController.h"
 #include "game/player/PlayerController.h"
 #include "game/prefs/Preferences.h"
-#include "game/stage/GamePlayController.h"
+#include "game/player/FighterStage.h"
 #include "game/state/GameManager.h"
 
 namespace game {

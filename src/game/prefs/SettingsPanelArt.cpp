@@ -7,7 +7,7 @@
 #include "engine/input/TouchCollider.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TextMesh.h"
-#include "game/frontend/FrontendUi.h"
+#include "game/ui/FrontendUi.h"
 #include "game/prefs/SettingsPanel.h"
 #include "game/text/TextBuilders.h"
 

@@ -14,7 +14,7 @@
 #include "game/player/FighterFactory.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerZedController.h"
-#include "game/scenes/ArtTemplates.h"
+#include "game/art/ArtTemplates.h"
 #include "game/scenes/GamePlayParts.h"
 #include "game/services/GameServices.h"
 #include "engine/fx/ScreenShake.h"

@@ -7,7 +7,7 @@
 #include "engine/scene/TextMesh.h"
 #include "game/frontend/CoverScreen.h"
 #include "game/frontend/EdgePin.h"
-#include "game/frontend/FrontendUi.h"
+#include "game/ui/FrontendUi.h"
 #include "game/frontend/MenuController.h"
 #include "game/prefs/SettingsPanel.h"
 #include "game/prefs/SettingsPanelArt.h"

@@ -10,7 +10,7 @@
 #include "engine/scene/TextMesh.h"
 #include "game/frontend/CoverScreen.h"
 #include "game/frontend/EdgePin.h"
-#include "game/frontend/FrontendUi.h"
+#include "game/ui/FrontendUi.h"
 #include "game/frontend/GiftController.h"
 #include "game/frontend/GiftPanelArt.h"
 #include "game/frontend/MapController.h"

@@ -6,7 +6,7 @@
 #include "engine/input/Button.h"
 #include "engine/input/TouchCollider.h"
 #include "engine/scene/SpriteRenderer.h"
-#include "game/frontend/FrontendUi.h"
+#include "game/ui/FrontendUi.h"
 #include "game/frontend/GiftController.h"
 #include "game/frontend/GiftPanelArt.h"
 #include "game/frontend/MapController.h"

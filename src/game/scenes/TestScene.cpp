@@ -1,6 +1,6 @@
 #include "game/scenes/TestScene.h"
 
-#include "game/scenes/ArtTemplates.h"
+#include "game/art/ArtTemplates.h"
 
 #include <cmath>
 #include <string>

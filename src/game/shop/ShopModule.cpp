@@ -2,7 +2,6 @@
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/Modules.h"
-#include "game/scenes/ShopScene.h"
 #include "game/shop/ShopBindings.h"
 #include "game/shop/ShopController.h"
 
@@ -28,7 +27,6 @@ void registerDemoSticks(ink::Engine& engine) {
 
 void installShop(ink::Engine& engine) {
   registerDemoSticks(engine);
-  engine.world.registerScene("shop", buildShopScene);
   RegisterShopBindings(engine.registry);
 }
 

@@ -93,6 +93,8 @@ void GamePlayController::cancelAdsNoti() {
   if (inStageAdvertSetting() > 0) CancelInvoke("ShowAdsNoti");
 }
 
+void GamePlayController::fighterReady(PlayerController& fighter) { _player = &fighter; }
+
 void GamePlayController::Start() {
   countPlayLevel += 1;
   GameManager::numberRate += 1;

@@ -12,6 +12,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ObjectRef.h"
+#include "game/player/FighterStage.h"
 #include "game/services/AdRewardReceivers.h"
 
 namespace ink {
@@ -24,7 +25,7 @@ namespace game {
 class PlayerController;
 class SpawnEnemy;
 
-class GamePlayController : public ink::Behaviour, public X2RewardReceiver {
+class GamePlayController : public FighterStage, public X2RewardReceiver {
  public:
   GamePlayController();
 
@@ -78,10 +79,11 @@ class GamePlayController : public ink::Behaviour, public X2RewardReceiver {
   void Update() override;     // HUD refresh
 
   void Win();               // by the spawner once the stage is won
-  void Lose();              // by the fighter when its health runs out
-  void Reborn();            // by the lose panel after the revive video paid out
-  void DestroyLose();       // by PlayerController::Reborn
-  void SinhStage1();        // by the attack button at the tutorial's attack step
+  void Lose() override;     // by the fighter when its health runs out
+  void Reborn() override;   // by the lose panel after the revive video paid out
+  void DestroyLose() override;  // by PlayerController::Reborn
+  void SinhStage1() override;   // by the attack button at the tutorial's attack step
+  void fighterReady(PlayerController& fighter) override;
   void CheckAdsFullshow();  // end-of-stage interstitial, paced by numberRate
   void X2RewardSuccessful() override;
   void OnUserAttemptToRate();

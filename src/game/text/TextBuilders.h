@@ -6,7 +6,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
-#include "game/frontend/FrontendUi.h"
+#include "game/ui/FrontendUi.h"
 
 namespace ink {
 class GameObject;

@@ -14,7 +14,7 @@
 #include "engine/audio/AudioReview.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/scene/Camera.h"
-#include "game/scenes/ArtTemplates.h"
+#include "game/art/ArtTemplates.h"
 #include "game/scenes/EffectTemplates.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TextMesh.h"

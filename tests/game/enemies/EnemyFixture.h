@@ -16,6 +16,7 @@
 #include "game/player/FighterFactory.h"
 #include "game/player/PlayerController.h"
 #include "game/scenes/EffectTemplates.h"
+#include "game/scenes/EnemyArenaScene.h"
 #include "game/state/GameManager.h"
 
 namespace game::testing {
@@ -30,6 +31,7 @@ class Arena : public ::testing::Test {
     installFighter(engine);
     installEnemies(engine);
     installCompanions(engine);
+    registerEnemyArena(engine);
     ink::GameObject& ground = engine.world.create("Ground");
     ground.setTag("Platform");
     ground.setPosition({0, kFloor - 0.5f, 0});

@@ -3,7 +3,7 @@
 #include "engine/input/TouchCollider.h"
 #include "engine/tween/Tweens.h"
 #include "game/frontend/FrontendGame.h"
-#include "game/frontend/FrontendUi.h"
+#include "game/ui/FrontendUi.h"
 #include "game/frontend/GiftRules.h"
 #include "game/frontend/MapController.h"
 

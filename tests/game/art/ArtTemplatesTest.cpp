@@ -6,7 +6,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/scene/SpriteRenderer.h"
-#include "game/scenes/ArtTemplates.h"
+#include "game/art/ArtTemplates.h"
 
 using namespace ink;
 

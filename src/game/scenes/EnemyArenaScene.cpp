@@ -1,4 +1,4 @@
-#include "game/enemies/EnemyArenaScene.h"
+#include "game/scenes/EnemyArenaScene.h"
 
 #include <string>
 

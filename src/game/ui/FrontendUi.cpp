@@ -1,4 +1,4 @@
-#include "game/frontend/FrontendUi.h"
+#include "game/ui/FrontendUi.h"
 
 #include "engine/core/World.h"
 #include "engine/input/Button.h"

@@ -1,4 +1,4 @@
-#include "game/scenes/ArtTemplates.h"
+#include "game/art/ArtTemplates.h"
 
 #include <string>
 
