@@ -80,6 +80,7 @@ void BM_FullWaveDrawCalls(benchmark::State& state) {
   state.counters["vertices"] = vertices / frames;
   state.counters["uploads"] = static_cast<double>(canvas.textureUploads() - uploadsBefore) / frames;
   state.counters["enemies"] = wave.enemiesAlive();
+  if (const char* out = std::getenv("INKBLADE_BENCH_PNG")) target.savePng(out);
 }
 BENCHMARK(BM_FullWaveDrawCalls)->Unit(benchmark::kMillisecond)->Iterations(1);
 

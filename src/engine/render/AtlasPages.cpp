@@ -12,6 +12,7 @@ struct AtlasPages::Page {
   std::vector<uint32_t> pixels;
   int width, height;
   bool own = false;  // holds one image only
+  WhiteTexel white;  // shared pages: where the white block is (the texture's user data)
   Page(SDL_Texture* t, int w, int h, bool keep)
       : texture(t),
         packer(w, h, kPadding),
@@ -106,7 +107,7 @@ size_t AtlasPages::ownBytes() const {
   return total;
 }
 
-AtlasPages::Page* AtlasPages::newPage(int width, int height, int& index) {
+AtlasPages::Page* AtlasPages::newPage(int width, int height, bool own, int& index) {
   SDL_Texture* t = nullptr;
   if (textures_) {
     t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width,
@@ -119,8 +120,23 @@ AtlasPages::Page* AtlasPages::newPage(int width, int height, int& index) {
   if (free == pages_.end()) free = pages_.insert(pages_.end(), nullptr);
   *free = std::make_unique<Page>(t, width, height, keepPixels_);
   clearPage(**free);
+  (*free)->own = own;
+  if (!own) addWhiteTexels(**free);
   index = static_cast<int>(free - pages_.begin());
   return free->get();
+}
+
+void AtlasPages::addWhiteTexels(Page& p) {
+  // 2x2 white inside a padded 4x4 cell: sampled at its centre, any filter gives pure white.
+  int x = 0, y = 0;
+  if (!p.texture || !p.packer.insert(4, 4, x, y)) return;
+  const uint32_t white[4] = {0xffffffffu, 0xffffffffu, 0xffffffffu, 0xffffffffu};
+  for (int row = 0; row < 2 && !p.pixels.empty(); ++row)
+    std::copy(white, white + 2, p.pixels.begin() + static_cast<long>(y + 1 + row) * p.width + x + 1);
+  const SDL_Rect area{x + 1, y + 1, 2, 2};
+  if (!updateTexture(p.texture.get(), &area, 2, 2, white, 8)) return;
+  p.white = {static_cast<float>(x + 2) / static_cast<float>(p.width), static_cast<float>(y + 2) / static_cast<float>(p.height)};
+  SDL_SetTextureUserData(p.texture.get(), &p.white);
 }
 
 bool AtlasPages::add(SDL_Surface* image, Placement& out, bool newPageAllowed) {
@@ -149,9 +165,8 @@ bool AtlasPages::add(SDL_Surface* image, Placement& out, bool newPageAllowed) {
     // its size (rounded up to whole 4-pixel steps).
     const bool own = needsOwnPage(iw, ih);
     auto fit = [](int side) { return (side + kPadding + 3) / 4 * 4; };
-    page = own ? newPage(fit(w), fit(h), index) : newPage(sharedSize_, sharedSize_, index);
+    page = own ? newPage(fit(w), fit(h), true, index) : newPage(sharedSize_, sharedSize_, false, index);
     if (!page || !page->packer.insert(w, h, x, y)) return false;
-    page->own = own;
   }
   x += kPadding / 2;
   y += kPadding / 2;
@@ -215,6 +230,7 @@ void AtlasPages::resetPage(int index) {
   }
   p.packer.reset();
   clearPage(p);
+  if (!p.own) addWhiteTexels(p);
 }
 
 }  // namespace ink

@@ -16,6 +16,13 @@ struct SDL_Rect;
 
 namespace ink {
 
+// Where a shared page's block of white texels is; kept as the page texture's user data, so a
+// canvas can draw shapes from any page's texture (white times the vertex colour) in the same
+// batch as the images on it.
+struct WhiteTexel {
+  float u = 0, v = 0;
+};
+
 class AtlasPages {
  public:
   struct Placement {
@@ -80,7 +87,8 @@ class AtlasPages {
   bool updateTexture(SDL_Texture* texture, const SDL_Rect* area, int width, int height, const void* pixels,
                      int pitch);
   SDL_Renderer* renderer_;
-  Page* newPage(int width, int height, int& index);
+  Page* newPage(int width, int height, bool own, int& index);
+  void addWhiteTexels(Page& page);
   int pageSize_;
   int sharedSize_;
   int maxPages_;

@@ -80,12 +80,40 @@ void SdlCanvas::setClip(const std::optional<Rect>& pixels) {
   SDL_RenderSetClipRect(renderer_, &r);
 }
 
+namespace {
+const WhiteTexel* whiteTexelOf(SDL_Texture* texture) {
+  return texture ? static_cast<const WhiteTexel*>(SDL_GetTextureUserData(texture)) : nullptr;
+}
+}  // namespace
+
 void SdlCanvas::useTexture(SDL_Texture* texture, const PixelImage& pixels) {
+  // Shapes waiting untextured join an atlas page's batch by its white texels (a renderer of
+  // our own rasteriser fills shapes apart: it has no textures).
+  if (!direct_ && !batchTexture_ && !batch_.empty() && whiteTexelOf(texture)) {
+    batchTexture_ = texture;
+    batchPixels_ = pixels;
+    whiten(0);
+    return;
+  }
   // Pages drawn only by our rasteriser have no texture: their pixels tell them apart.
   if (texture != batchTexture_ || pixels.pixels != batchPixels_.pixels) {
     flush();
     batchTexture_ = texture;
     batchPixels_ = pixels;
+  }
+}
+
+void SdlCanvas::useShapeTexture() {
+  if (!direct_ && whiteTexelOf(batchTexture_)) return;
+  useTexture(nullptr);
+}
+
+void SdlCanvas::whiten(size_t first) {
+  const WhiteTexel* white = whiteTexelOf(batchTexture_);
+  if (!white) return;
+  for (size_t i = first; i < batch_.vertices.size(); ++i) {
+    batch_.vertices[i].u = white->u;
+    batch_.vertices[i].v = white->v;
   }
 }
 
@@ -153,8 +181,10 @@ const std::vector<Vec2>& SdlCanvas::toPixels(std::span<const Vec2> points) {
 }
 
 void SdlCanvas::polyline(std::span<const Vec2> points, float width, Color color, bool closed) {
-  useTexture(nullptr);
+  useShapeTexture();
+  const size_t first = batch_.vertices.size();
   tessellator_.stroke(batch_, toPixels(points), pixelWidth(width), toRgba8(color), closed);
+  whiten(first);
 }
 
 void SdlCanvas::line(Vec2 a, Vec2 b, float width, Color color) {
@@ -165,39 +195,49 @@ void SdlCanvas::line(Vec2 a, Vec2 b, float width, Color color) {
 void SdlCanvas::polylineVarying(std::span<const Vec2> points, std::span<const float> widths,
                                 std::span<const Color> colors) {
   if (points.empty() || widths.empty() || colors.empty()) return;
-  useTexture(nullptr);
+  useShapeTexture();
+  const size_t first = batch_.vertices.size();
   widths_.resize(widths.size());
   for (size_t i = 0; i < widths.size(); ++i) widths_[i] = pixelWidth(widths[i]);
   colors_.resize(colors.size());
   for (size_t i = 0; i < colors.size(); ++i) colors_[i] = toRgba8(colors[i]);
   tessellator_.stroke(batch_, toPixels(points), widths_, colors_, false);
+  whiten(first);
 }
 
 void SdlCanvas::circle(Vec2 center, float radius, Color color) {
-  useTexture(nullptr);
+  useShapeTexture();
+  const size_t first = batch_.vertices.size();
   tessellator_.circle(batch_, view_.apply(center), pixelWidth(radius), toRgba8(color));
+  whiten(first);
 }
 
 void SdlCanvas::ring(Vec2 center, float radius, float width, Color color) {
-  useTexture(nullptr);
+  useShapeTexture();
+  const size_t first = batch_.vertices.size();
   tessellator_.ring(batch_, view_.apply(center), pixelWidth(radius), pixelWidth(width),
                     toRgba8(color));
+  whiten(first);
 }
 
 void SdlCanvas::polygon(std::span<const Vec2> points, Color color) {
-  useTexture(nullptr);
+  useShapeTexture();
+  const size_t first = batch_.vertices.size();
   const Rgba8 c[1] = {toRgba8(color)};
   tessellator_.polygon(batch_, toPixels(points), c);
+  whiten(first);
 }
 
 void SdlCanvas::polygonGradient(std::span<const Vec2> points, std::span<const Color> colors) {
   if (colors.empty()) return;
-  useTexture(nullptr);
+  useShapeTexture();
+  const size_t first = batch_.vertices.size();
   colors_.resize(points.size());
   for (size_t i = 0; i < points.size(); ++i) {
     colors_[i] = toRgba8(colors[i < colors.size() ? i : colors.size() - 1]);
   }
   tessellator_.polygon(batch_, toPixels(points), colors_);
+  whiten(first);
 }
 
 namespace {

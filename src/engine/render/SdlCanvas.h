@@ -115,6 +115,10 @@ class SdlCanvas final : public Canvas {
 
  private:
   void useTexture(SDL_Texture* texture, const PixelImage& pixels = {});
+  // Before a shape: keeps the batch when its texture has white texels to draw shapes from.
+  void useShapeTexture();
+  // Points the vertices from `first` on at the batch texture's white texels (if it has one).
+  void whiten(size_t first);
   const std::vector<Vec2>& toPixels(std::span<const Vec2> points);
   float pixelWidth(float width) const { return width * view_.uniformScale(); }
 

@@ -153,9 +153,13 @@ TEST_P(SdlCanvasShapes, ShapesShareOneDrawCallUntilTheTextureChanges) {
   canvas.circle({10, 10}, 3, kRed);
   canvas.sprite(sq, Affine::translate({50, 50}));
   canvas.sprite(sq, Affine::translate({80, 50}));  // same atlas page: same batch
-  canvas.circle({10, 10}, 3, kRed);
+  canvas.circle({150, 150}, 10, kRed);
   canvas.endFrame();
-  EXPECT_EQ(canvas.drawCalls(), 3);
+  // Through a renderer's textures, shapes draw from the page's white texels: one batch. Our
+  // rasteriser fills shapes and images apart.
+  EXPECT_EQ(canvas.drawCalls(), GetParam() ? 3 : 1);
+  EXPECT_TRUE(near(150, 150, kRed)) << "a shape drawn from the white texels keeps its colour";
+  EXPECT_TRUE(near(10, 10, kRed));
 }
 
 TEST_P(SdlCanvasShapes, VaryingPolylineNarrowsAndFadesWithoutBeadsAtJoints) {
