@@ -6,6 +6,9 @@
 
 namespace game {
 
+// The saved per-weapon lists are as long as the rows.
+static_assert(kWeaponIdCount == GameManager::kWeaponCount);
+
 namespace {
 // An upgrade level read from the save can be -1 (not owned) for a weapon
 // equipped by hand.
