@@ -14,14 +14,24 @@ void FloatingText::Start() {
   if (text_) baseAlpha_ = text_->style.color.a;
 }
 
+void FloatingText::lift(float dy) {
+  startY_ += dy;
+  Vec3 p = gameObject().localPosition();
+  gameObject().setLocalPosition({p.x, p.y + dy, p.z});
+}
+
 void FloatingText::Update() {
-  age_ += world().time().deltaTime;
-  float t = std::min(1.0f, age_ / lifetime);
-  float ease = 1.0f - (1.0f - t) * (1.0f - t);
+  const float dt = world().time().deltaTime;
+  age_ += dt;
+  shown_ += dt;
+  const float risen = std::min(1.0f, age_ / lifetime);
+  const float ease = 1.0f - (1.0f - risen) * (1.0f - risen);
   Vec3 p = gameObject().localPosition();
   gameObject().setLocalPosition({p.x, startY_ + rise * ease, p.z});
   // A quick pop at the start, then settle.
-  float pop = t < 0.15f ? 1.0f + (t / 0.15f) * 0.35f : 1.35f - std::min(0.35f, (t - 0.15f) * 1.2f);
+  const float t = std::min(1.0f, shown_ / lifetime);
+  constexpr float kSwell = kPeakScale - 1.0f;
+  float pop = t < 0.15f ? 1.0f + (t / 0.15f) * kSwell : kPeakScale - std::min(kSwell, (t - 0.15f) * 1.2f);
   gameObject().setLocalScale({pop, pop});
   if (text_) text_->style.color.a = baseAlpha_ * (t < 0.6f ? 1.0f : std::max(0.0f, 1.0f - (t - 0.6f) / 0.4f));
   if (t >= 1.0f) world().destroy(&gameObject());

@@ -17,6 +17,7 @@
 #include "game/enemies/ViewShake.h"
 #include "game/prefs/Preferences.h"
 #include "game/state/GameManager.h"
+#include "game/ui/DamageNumbers.h"
 
 namespace game {
 
@@ -178,8 +179,7 @@ void EnemyController::showHitFeedback(int damage, bool killing) {
   make(world(), "fx/HitSpark", seen(gameObject(), at + ink::Vec3{0, 1.0f, 0}));
   const ink::Vec3 number = at + ink::Vec3{world().random().range(-0.3f, 0.3f), 2.6f, 0};
   if (Preferences::damageNumbers != 1) return;  // after the draw, so turning numbers off leaves the game's dice alone
-  if (ink::GameObject* num = make(world(), "fx/DamageNumber", seen(gameObject(), number)))
-    if (auto* text = num->GetComponent<ink::TextMesh>()) text->text = std::to_string(damage);
+  ui::ShowDamageNumber(world(), gameObject(), seen(gameObject(), number), damage);
 }
 
 void EnemyController::changeColor() {

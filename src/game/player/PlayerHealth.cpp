@@ -11,6 +11,7 @@
 #include "game/prefs/Preferences.h"
 #include "game/player/FighterStage.h"
 #include "game/state/GameManager.h"
+#include "game/ui/DamageNumbers.h"
 
 namespace game {
 
@@ -41,11 +42,7 @@ void PlayerController::hitFeedback(int lost) {
   const ink::Vec3 at = gameObject().position();
   templates->instantiate(isright ? "fx/BloodRight" : "fx/BloodLeft", at + ink::Vec3{0, 1.2f, 0});
   if (Preferences::damageNumbers != 1) return;
-  if (ink::GameObject* num = templates->instantiate("fx/DamageNumber", at + ink::Vec3{0, 2.1f, 0}))
-    if (auto* text = num->GetComponent<ink::TextMesh>()) {
-      text->text = "-" + std::to_string(lost);
-      text->style.color = kHurtNumber;
-    }
+  ui::ShowDamageNumber(world(), gameObject(), at + ink::Vec3{0, 2.1f, 0}, lost, {"-", kHurtNumber, true});
 }
 
 void PlayerController::die() {
