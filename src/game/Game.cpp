@@ -15,6 +15,7 @@
 #include "game/scenes/EffectTemplates.h"
 #include "game/services/GameServices.h"
 #include "game/stage/StageLaunch.h"
+#include "game/training/TrainingScene.h"
 #include "game/tools/Tools.h"
 
 namespace game {
@@ -37,6 +38,7 @@ ink::GameHooks hooks() {
     installFrontend(engine);
     installShop(engine);
     installScenes(engine);
+    installTraining(engine);
   };
   h.firstScene = "LoadingSpash";
   h.scriptCommands = [](ink::Engine& engine, ink::ScriptRunner& runner) {

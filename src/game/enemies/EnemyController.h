@@ -85,6 +85,8 @@ class EnemyController : public ink::Behaviour {
   int attackofBoss3 = 0;  // completed non-walk animations (every enemy counts)
   int typeOfEnemy = 0;    // 0..24 regular, 25..30 bosses; set on the template
   int dropcoin = 30;      // coin-drop threshold of the roll 0..99: 30, or 50 with the dog
+  bool dropsCoins = true;  // false in the training room, where nothing is earned
+  bool passive = false;    // never looks for the fighter: stands where it is (a training dummy)
   int hesoHard = 1;       // damage factor, always 1
   int damageEnemy = 0;    // damage of one blow to the fighter
 

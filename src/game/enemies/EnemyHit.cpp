@@ -96,7 +96,7 @@ void EnemyController::die(int wayDeath) {
     sound(&AudioController::SoundEnemyDeath);
   } else {
     pattern()->onDeath(*this);
-    StartCoroutine(InstanceGoldBoss());
+    if (dropsCoins) StartCoroutine(InstanceGoldBoss());
     GameManager::isBossDeath = true;
   }
   shakeView(world(), isBoss() ? 0.8f : 0.25f);
@@ -136,8 +136,9 @@ void EnemyController::dropRoll() { applyDropRoll(world().random().range(0, 99));
 
 void EnemyController::applyDropRoll(int r) {
   const ink::Vec3 at = gameObject().position();
-  if (r <= dropcoin)
-    StartCoroutine(InstanceGold());
+  if (r <= dropcoin) {
+    if (dropsCoins) StartCoroutine(InstanceGold());
+  }
   else if (r >= 91 && r <= 93)
     make(world(), Item[1], at);
   else if (r >= 94 && r <= 96)

@@ -28,7 +28,7 @@ void EnemyController::Update() {
     return;
   }
   if (!_target) {
-    FindPlayer();
+    if (!passive) FindPlayer();
   } else {
     distance = std::fabs(gameObject().position().x - _target->position().x);
   }

@@ -8,7 +8,7 @@ const char* nextComboStep(int a, bool chuyen, bool& isComplete) {
     isComplete = true;
     return "attack1";
   }
-  if (a >= 1 && a <= 4 && chuyen && !isComplete) {
+  if (comboChainOpen(a, chuyen) && !isComplete) {
     isComplete = true;
     return kChained[a - 1];
   }

@@ -11,6 +11,10 @@ namespace game {
 // the press starts a step.
 const char* nextComboStep(int a, bool chuyen, bool& isComplete);
 
+// Whether a press now chains the next step (the same rule as nextComboStep): the
+// chaining window the training room shows under the fighter.
+inline bool comboChainOpen(int a, bool chuyen) { return chuyen && a >= 1 && a <= 4; }
+
 // The combo's last step ("attack5").
 inline constexpr const char* kLastComboStep = "attack5";
 

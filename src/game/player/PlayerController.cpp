@@ -88,7 +88,7 @@ void PlayerController::computeHealth() {
 }
 
 void PlayerController::Start() {
-  idWp = GameManager::indexVukhi;
+  idWp = weaponOverride >= 0 ? weaponOverride : GameManager::indexVukhi;
   if (EffStart) world().destroy(EffStart.get(), 2.0f);
   if (Tinker) Tinker->SetActive(true);
   TinkerBuff();

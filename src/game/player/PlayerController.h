@@ -91,6 +91,8 @@ class PlayerController : public FighterTarget {
   bool isAtk4 = false;         // the axe's fifth step runs: attack presses are ignored
 
   int idWp = 0;          // equipped weapon, from GameManager::indexVukhi on the first frame
+  int weaponOverride = -1;  // a weapon to fight with instead of the equipped one (the training room); -1 none
+  bool immune = false;      // takes no damage at all (the training room's switch)
   int go = -1;           // walking command: 1 right, 0 left, -1 stand
   int a = 0;             // "chuyen" events seen in this combo: the index of the next step
   int increaseCoin = 0;  // value given to each coin the fighter touches (contract)

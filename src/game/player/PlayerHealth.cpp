@@ -21,6 +21,7 @@ const ink::Color kHurtNumber = ink::Color::hex(0xFF5A4E);
 }  // namespace
 
 void PlayerController::Hit_Enemy(int damage) {
+  if (immune) return;
   if (!skill1 && !skill2 && !isSlide && !PlayerisDeath) {
     if (AudioController::Instance) AudioController::Instance->SoundPlayerGetHit();
     const int lost = (damage * hesotangthu) / 10;

@@ -83,7 +83,7 @@ void PlayerController::computeDamage() {
 void PlayerController::ChangeSoundVuKhi() {
   AudioController* au = audio();
   if (!au) return;
-  if (AudioCue swing = weaponDef(GameManager::indexVukhi).swing) (au->*swing)();
+  if (AudioCue swing = weaponDef(idWp).swing) (au->*swing)();
 }
 
 void PlayerController::runAttackEvent(const std::string& animation) {

@@ -8,6 +8,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TextMesh.h"
+#include "game/audio/AudioController.h"
 #include "game/frontend/CoverScreen.h"
 #include "game/frontend/EdgePin.h"
 #include "game/ui/FrontendUi.h"
@@ -19,6 +20,7 @@
 #include "game/scenes/MapRegions.h"
 #include "game/scenes/StageWindowArt.h"
 #include "game/shop/SelectItem.h"
+#include "game/state/GameManager.h"
 #include "game/text/TextBuilders.h"
 
 namespace game {
@@ -135,9 +137,20 @@ void BuildBar(World& w, MapController& map) {
   sw.AddComponent<EdgePin>(-1.0f, 1.3f);
   map.switchMap = sw;
   map.Hardtext =
-      KeyedLabel(w, "Hardtext", &sw, "map.hard", {0, 0.05f, 0}, 0.4f, ui::kCream, {"UI", 3}, {1.75f, 0.6f}).gameObject();
+      KeyedLabel(w, "Hardtext", &sw, "map.hard", {0, 0.05f, 0}, 0.4f, ui::kCream, {"UI", 3}, {1.75f, 0}).gameObject();
   map.Easytext =
-      KeyedLabel(w, "Easytext", &sw, "map.easy", {0, 0.05f, 0}, 0.4f, ui::kCream, {"UI", 3}, {1.75f, 0.6f}).gameObject();
+      KeyedLabel(w, "Easytext", &sw, "map.easy", {0, 0.05f, 0}, 0.4f, ui::kCream, {"UI", 3}, {1.75f, 0}).gameObject();
+
+  // The training room, beside the switch, once the first stage's lessons are behind the player.
+  World* world = &w;
+  GameObject& training = ui::Button(w, "btn-training", nullptr, "ui/button_small_blue", {0, -3.95f, 0}, {2.2f, 0.93f},
+                                    {"UI", 2}, [world] {
+                                      if (AudioController::Instance) AudioController::Instance->SoundButtonAllGame();
+                                      world->loadScene("Training");
+                                    });
+  training.AddComponent<EdgePin>(-1.0f, 3.55f);
+  KeyedLabel(w, "TrainingText", &training, "map.training", {0, 0.05f, 0}, 0.34f, ui::kCream, {"UI", 3}, {1.95f, 0});
+  training.SetActive(GameManager::Tutorial >= 2);
 
   GameObject& endless =
       ui::Button(w, "btn-stage-61", nullptr, "ui/endless_base", {0.2f, -3.75f, 0}, {2.4f, 1.2f}, {"UI", 2}, {});

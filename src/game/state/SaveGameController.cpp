@@ -136,6 +136,26 @@ void SaveGameController::LoadAll(ink::SaveStore& store) {
   if (seeded) store.Save();
 }
 
+SaveGameController::Snapshot SaveGameController::TakeSnapshot() {
+  Snapshot s;
+  for (const Entry& e : SaveOrder()) {
+    if (const IntKey* k = std::get_if<IntKey>(&e)) s.ints.push_back(*k->field);
+    else s.arrays.push_back(*std::get<ArrayKey>(e).field);
+  }
+  return s;
+}
+
+void SaveGameController::Restore(const Snapshot& s) {
+  size_t i = 0, a = 0;
+  for (const Entry& e : SaveOrder()) {
+    if (const IntKey* k = std::get_if<IntKey>(&e)) {
+      if (i < s.ints.size()) *k->field = s.ints[i++];
+    } else if (a < s.arrays.size()) {
+      *std::get<ArrayKey>(e).field = s.arrays[a++];
+    }
+  }
+}
+
 SaveGameController::~SaveGameController() {
   if (instance == this) instance = nullptr;
 }

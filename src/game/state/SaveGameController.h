@@ -28,6 +28,16 @@ class SaveGameController : public ink::Behaviour {
   // Writes every saved field; does nothing without a live instance and a store.
   static void SaveGame();
 
+  // Every saved field of the record, as it is now; Restore puts them back (the training room
+  // keeps the progress as it found it).
+  struct Snapshot {
+    std::vector<int> ints;
+    std::vector<std::vector<int>> arrays;
+    bool operator==(const Snapshot&) const = default;
+  };
+  static Snapshot TakeSnapshot();
+  static void Restore(const Snapshot& snapshot);
+
  private:
   void LoadAll(ink::SaveStore& store);
 };
