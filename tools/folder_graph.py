@@ -21,11 +21,11 @@ GAME = os.path.join(ROOT, "src", "game")
 # then the services, the fight
 # (the fighter stands on the enemies, which see it only through enemies/FighterTarget.h, and
 # on the stage only through player/FighterStage.h), the screens, and the scenes on top, which
-# build and register every scene by name. Left running up: the settings panel in prefs/ uses
-# the texts of text/, which read the language from prefs/; and the fighter's shots are
-# projectiles of enemies/ whose damage is their weapon's row (player/WeaponDef.h).
+# build and register every scene by name, the training room among them. Left running up:
+# the fighter's shots are projectiles of enemies/ whose damage is their weapon's row
+# (player/WeaponDef.h).
 LAYERS = ["state", "art", "ui", "audio", "prefs", "text", "services", "companions", "enemies", "player",
-          "stage", "shop", "frontend", "scenes", "tools", "(top)"]
+          "stage", "shop", "frontend", "training", "scenes", "tools", "(top)"]
 
 INCLUDE = re.compile(r'#include "game/([^/"]+)/([^"]+)"')
 

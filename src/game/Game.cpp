@@ -15,7 +15,6 @@
 #include "game/scenes/EffectTemplates.h"
 #include "game/services/GameServices.h"
 #include "game/stage/StageLaunch.h"
-#include "game/training/TrainingScene.h"
 #include "game/tools/Tools.h"
 
 namespace game {

@@ -13,6 +13,7 @@ void installEnemies(ink::Engine& engine);     // enemies/: "Enemy/n", projectile
 void installCompanions(ink::Engine& engine);  // companions/: coins, pickups, dog, fairy, critters
 void installFrontend(ink::Engine& engine);    // frontend/: menu, map, gifts, hands
 void installShop(ink::Engine& engine);        // shop/: the demo figures, bindings
+void installTraining(ink::Engine& engine);    // training/: the training room's bindings
 void installScenes(ink::Engine& engine);      // scenes/: every scene by name, on top of the other folders
 
 }  // namespace game

@@ -7,7 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ObjectRef.h"
-#include "game/prefs/SettingsPanel.h"
+#include "game/frontend/SettingsPanel.h"
 
 namespace game {
 

@@ -9,8 +9,8 @@
 #include "game/frontend/EdgePin.h"
 #include "game/ui/FrontendUi.h"
 #include "game/frontend/MenuController.h"
-#include "game/prefs/SettingsPanel.h"
-#include "game/prefs/SettingsPanelArt.h"
+#include "game/frontend/SettingsPanel.h"
+#include "game/frontend/SettingsPanelArt.h"
 #include "game/text/TextBuilders.h"
 
 namespace game {

@@ -10,6 +10,7 @@
 #include "game/scenes/ShopScene.h"
 #include "game/scenes/SplashScene.h"
 #include "game/scenes/TestScene.h"
+#include "game/scenes/TrainingScene.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ void installScenes(ink::Engine& engine) {
   engine.world.registerScene("Loading", buildLoadingScene);
   engine.world.registerScene("GamePlay", buildGamePlayScene);
   engine.world.registerScene("shop", buildShopScene);
+  engine.world.registerScene("Training", buildTrainingScene);
   engine.world.registerScene("TestScene", buildTestScene);
   registerEnemyArena(engine);
 }

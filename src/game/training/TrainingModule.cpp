@@ -1,14 +1,13 @@
-// The training room's scene and its script bindings.
+// The training room's script bindings (its scene is registered with the others).
 #include "engine/app/Engine.h"
 #include "engine/script/ScriptRegistry.h"
+#include "game/Modules.h"
 #include "game/training/TrainingController.h"
 #include "game/training/TrainingReadouts.h"
-#include "game/training/TrainingScene.h"
 
 namespace game {
 
 void installTraining(ink::Engine& engine) {
-  engine.world.registerScene("Training", buildTrainingScene);
   using T = TrainingController;
   engine.registry.cls<T>("TrainingController")
       .field("weapon", &T::weapon)

@@ -1,4 +1,4 @@
-#include "game/prefs/SettingsPanelArt.h"
+#include "game/frontend/SettingsPanelArt.h"
 
 #include <functional>
 #include <string>
@@ -8,7 +8,7 @@
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TextMesh.h"
 #include "game/ui/FrontendUi.h"
-#include "game/prefs/SettingsPanel.h"
+#include "game/frontend/SettingsPanel.h"
 #include "game/text/TextBuilders.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/training/TrainingScene.h"
+#include "game/scenes/TrainingScene.h"
 
 #include <memory>
 #include <string>
@@ -19,7 +19,7 @@
 #include "game/player/PlayerZedController.h"
 #include "game/player/WeaponDef.h"
 #include "game/prefs/Preferences.h"
-#include "game/scenes/ArtTemplates.h"
+#include "game/art/ArtTemplates.h"
 #include "game/scenes/GamePlayParts.h"
 #include "game/services/GameServices.h"
 #include "game/stage/CameraFollow.h"

@@ -1,4 +1,4 @@
-#include "game/prefs/SettingsPanel.h"
+#include "game/frontend/SettingsPanel.h"
 
 #include <algorithm>
 #include <string>
