@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -60,8 +61,10 @@ std::string tinySong(const std::string& notes = "A2 - . . C3 - . . E3 - . . A3 -
 class MusicCacheTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The process id too: every checkout on the machine runs these tests at once.
     root_ = fs::temp_directory_path() /
-            ("inkblade_music_cache_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("inkblade_music_cache_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "_" + std::to_string(::getpid()));
     fs::remove_all(root_);
     fs::create_directories(root_ / "assets" / "sounds");
     fs::create_directories(root_ / "assets" / "music");
