@@ -46,6 +46,22 @@ ClassBinder<T>& ClassBinder<T>::field(const std::string& fieldName, std::functio
 }
 
 template <class T>
+template <class L, class C, class V, class R>
+ClassBinder<T>& ClassBinder<T>::recordField(const std::string& listName, L C::*list, const std::string& member,
+                                            V R::*recordMember) {
+  static_assert(std::is_base_of_v<C, T>, "a field of the bound class or one of its bases");
+  return field(listName + "." + member, std::function<std::string(T&)>([list, recordMember](T& self) {
+                 std::string out;
+                 bool first = true;
+                 for (const R& record : self.*list) {
+                   out += (first ? "" : ",") + formatValue(record.*recordMember);
+                   first = false;
+                 }
+                 return out;
+               }));
+}
+
+template <class T>
 template <class C, class R, class... A>
 ClassBinder<T>& ClassBinder<T>::op(const std::string& opName, R (C::*fn)(A...)) {
   static_assert(std::is_base_of_v<C, T>, "an operation of the bound class or one of its bases");

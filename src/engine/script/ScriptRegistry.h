@@ -49,6 +49,9 @@ class ClassBinder {
   ClassBinder& field(const std::string& fieldName, V* staticMember);
   ClassBinder& field(const std::string& fieldName, std::function<std::string(T&)> get,
                      std::function<bool(T&, const std::string&)> set = {});
+  // One field of every record of a list field: "list.member" reads them joined by commas.
+  template <class L, class C, class V, class R>
+  ClassBinder& recordField(const std::string& listName, L C::*list, const std::string& member, V R::*recordMember);
   // A member function: the script's words become its arguments by parameter type (int, float,
   // bool, string); a routine it returns runs on the object; any other result is dropped.
   template <class C, class R, class... A>

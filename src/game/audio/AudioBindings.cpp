@@ -35,6 +35,37 @@ void RegisterAudioBindings(ink::ScriptRegistry& registry) {
       .op("SoundBoomBoss3", &A::SoundBoomBoss3)
       .op("SoundPlayerAxe", &A::SoundPlayerAxe)
       .op("SoundPlayerKich", &A::SoundPlayerKich);
+  binder.field("Instance", &A::Instance)
+      .field("fxSound", &A::fxSound)
+      .field("MusicBackground", &A::MusicBackground)
+      .op("PlaySound", &A::PlaySound);
+  // The clip each sound operation plays.
+  binder
+      .field("ButtonUpgradeShop", &A::ButtonUpgradeShop)
+      .field("ButtonAllGame", &A::ButtonAllGame)
+      .field("KatanaStartGame", &A::KatanaStartGame)
+      .field("PlayerDam", &A::PlayerDam)
+      .field("Win", &A::Win)
+      .field("PlayerKatana", &A::PlayerKatana)
+      .field("PlayerGay", &A::PlayerGay)
+      .field("PlayerSkillGay2", &A::PlayerSkillGay2)
+      .field("PlayerSkillDao1", &A::PlayerSkillDao1)
+      .field("PlayerSkillDao2", &A::PlayerSkillDao2)
+      .field("PlayerSkillCloud2", &A::PlayerSkillCloud2)
+      .field("PlayerClaw", &A::PlayerClaw)
+      .field("PlayerEatItem", &A::PlayerEatItem)
+      .field("PlayerDeath", &A::PlayerDeath)
+      .field("EnemyDeath", &A::EnemyDeath)
+      .field("PlayerGetHit", &A::PlayerGetHit)
+      .field("Blood", &A::Blood)
+      .field("Boss123Die", &A::Boss123Die)
+      .field("Boss4Die", &A::Boss4Die)
+      .field("lazeBoss3", &A::lazeBoss3)
+      .field("PlayLazeBoss3", &A::PlayLazeBoss3)
+      .field("BoomBoss3", &A::BoomBoss3)
+      .field("PlayerCross", &A::PlayerCross)
+      .field("PlayerAxe", &A::PlayerAxe)
+      .field("PlayerKich", &A::PlayerKich);
   binder.field(
       "musicMuted",
       [](AudioController& a) { return ink::formatValue(a.MusicBackground && a.MusicBackground->mute()); });

@@ -1,6 +1,8 @@
 #pragma once
 // `BoneMovementData`: one bone's drift for RandomBoneMovement, a throw at a random angle and speed
 // under gravity 7.
+#include <string>
+
 #include "engine/core/Random.h"
 
 namespace game {
@@ -18,5 +20,9 @@ struct BoneMovementData {
 
   BoneMovementData(int boneId, float boneStartPointX, float boneStartPointY, ink::Random& random);
 };
+// In scripts a record reads as its bone index.
+inline std::string formatValue(const BoneMovementData& data) { return std::to_string(data.id); }
+inline bool parseValue(const std::string&, BoneMovementData&) { return false; }
+
 
 }  // namespace game

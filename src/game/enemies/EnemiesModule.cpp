@@ -1,8 +1,11 @@
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/app/Engine.h"
 #include "engine/script/ScriptValues.h"
 #include "game/Modules.h"
 #include "game/enemies/BoomController.h"
 #include "game/enemies/EnemyController.h"
+#include "game/enemies/EquipmentController.h"
+#include "game/enemies/EquipmentEnemyController.h"
 #include "game/enemies/EnemyTemplates.h"
 #include "game/enemies/FireballFlight.h"
 #include "game/enemies/Projectile.h"
@@ -43,6 +46,28 @@ void bindEnemy(ink::ScriptRegistry& reg) {
       .field("hesoHard", &EnemyController::hesoHard)
       .field("_target", &EnemyController::_target)
       .field("ClipHealthEnemy", &EnemyController::ClipHealthEnemy)
+      .field("Item", &EnemyController::Item)
+      .field("Bow", &EnemyController::Bow)
+      .field("Bom", &EnemyController::Bom)
+      .field("Laze", &EnemyController::Laze)
+      .field("childLaze", &EnemyController::childLaze)
+      .field("EffHitOfBoss4", &EnemyController::EffHitOfBoss4)
+      .field("EffSkillUltoBoss4", &EnemyController::EffSkillUltoBoss4)
+      .field("effHitlaze", &EnemyController::effHitlaze)
+      .field("blood", &EnemyController::blood)
+      .field("blood1", &EnemyController::blood1)
+      .field("lazeBoss3", &EnemyController::lazeBoss3)
+      .field("childLazeBoss3", &EnemyController::childLazeBoss3)
+      .field("bcLaze", &EnemyController::bcLaze)
+      .field("player", &EnemyController::player)
+      .field("posPlayer", &EnemyController::posPlayer)
+      .field("skeletonAnimationHead", &EnemyController::skeletonAnimationHead)
+      .field("EnemyKilled", &EnemyController::EnemyKilled)
+      .field("isEff", &EnemyController::isEff)
+      .field("Heso", &EnemyController::Heso)
+      .field("healthMonster", &EnemyController::healthMonster)
+      .field("damageEnemyNormal", &EnemyController::damageEnemyNormal)
+      .field("AnimationName", &EnemyController::AnimationName)
       .field("x", [](EnemyController& e) { return ink::formatValue(e.gameObject().position().x); })
       .field("animation", [](EnemyController& e) { return e.currentAnimation(); })
       .op("Hit_Player",
@@ -52,7 +77,13 @@ void bindEnemy(ink::ScriptRegistry& reg) {
       .op("FindPlayer", &EnemyController::FindPlayer)
       .op("SetColor", &EnemyController::SetColor)
       .op("SetAnim", [](EnemyController& e, const ink::ScriptArgs& a) { e.SetAnim(a.s(0), a.b(1, true)); })
-      .op("changeColor", &EnemyController::changeColor);
+      .op("changeColor", &EnemyController::changeColor)
+      .op("FlipEnemy", &EnemyController::FlipEnemy)
+      .op("FlipBoss", &EnemyController::FlipBoss)
+      // Clears the fling mark of the fighter the enemy aims at, after the fling's time.
+      .op("isBanraFalse", [](EnemyController& e, const ink::ScriptArgs&) {
+        e.StartCoroutine(EnemyController::isBanraFalse(e._target));
+      });
   reg.cls<Projectile>("Projectile")
       .field("TypeOfBullet", &Projectile::TypeOfBullet)
       .field("damageBullet", &Projectile::damageBullet)
@@ -64,12 +95,45 @@ void bindEnemy(ink::ScriptRegistry& reg) {
       .field("dameMaxZed", &Projectile::dameMaxZed)
       .field("dameBullet1Boss", &Projectile::dameBullet1Boss)
       .field("dameBullet2Boss", &Projectile::dameBullet2Boss)
+      .field("distance", &Projectile::distance)
+      .field("damageNormal", &Projectile::damageNormal)
+      .field("tangdamePlayer", &Projectile::tangdamePlayer)
+      .field("dameCross", &Projectile::dameCross)
+      .field("dameBulletKatana", &Projectile::dameBulletKatana)
+      .field("dameBulletCloud", &Projectile::dameBulletCloud)
+      .field("dameBulletPike", &Projectile::dameBulletPike)
+      .field("dameBulletZed", &Projectile::dameBulletZed)
+      .field("dameCrossFire", &Projectile::dameCrossFire)
+      .field("dameKatana", &Projectile::dameKatana)
+      .field("dameCloud", &Projectile::dameCloud)
+      .field("damePike", &Projectile::damePike)
+      .field("dameZed", &Projectile::dameZed)
+      .field("EffButllet4Cross", &Projectile::EffButllet4Cross)
       .op("KillEnemy", &Projectile::KillEnemy);
   reg.cls<FireballFlight>("FireballFlight").field("landed", &FireballFlight::landed);
   reg.cls<BoomController>("BoomController")
       .field("damageboomInBoss", &BoomController::damageboomInBoss)
       .field("damageboomInPlayer", &BoomController::damageboomInPlayer)
+      .field("distance", &BoomController::distance)
+      .field("EffOfBoom", &BoomController::EffOfBoom)
       .op("BoomExploder", &BoomController::BoomExploder);
+}
+
+void bindWeaponLooks(ink::ScriptRegistry& reg) {
+  using E = EquipmentController;
+  reg.cls<E>("EquipmentController")
+      .field("typeOfWeapon", &E::typeOfWeapon)
+      .field("attachments", &E::attachments)
+      .recordField("attachments", &E::attachments, "slot1", &SlotRegionPair::slot1)
+      .recordField("attachments", &E::attachments, "region", &SlotRegionPair::region)
+      .field("id", &E::id)
+      .op("changeWeapon", &E::changeWeapon);
+  using N = EquipmentEnemyController;
+  reg.cls<N>("EquipmentEnemyController")
+      .field("attachments", &N::attachments)
+      .recordField("attachments", &N::attachments, "slot1", &SlotRegionPair::slot1)
+      .recordField("attachments", &N::attachments, "region", &SlotRegionPair::region)
+      .field("id", &N::id);
 }
 
 }  // namespace
@@ -77,6 +141,7 @@ void bindEnemy(ink::ScriptRegistry& reg) {
 void installEnemies(ink::Engine& engine) {
   registerEnemyTemplates(engine.templates, engine.physics);
   bindEnemy(engine.registry);
+  bindWeaponLooks(engine.registry);
 }
 
 }  // namespace game

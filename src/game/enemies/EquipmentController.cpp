@@ -9,6 +9,12 @@
 
 namespace game {
 
+std::string formatValue(const SlotRegionPair& pair) {
+  std::string out = pair.slot1 + ":";
+  for (size_t i = 0; i < pair.region.size(); ++i) out += (i ? "/" : "") + pair.region[i];
+  return out;
+}
+
 std::vector<SlotRegionPair> weaponSlots(const ink::anim::SkeletonData& data, const std::string& prefix, int first,
                                         int last) {
   std::vector<SlotRegionPair> out;

@@ -18,9 +18,12 @@ namespace game {
 
 // One slot of a skeleton and the picture it shows at each level.
 struct SlotRegionPair {
-  std::string slot1;
-  std::vector<std::string> region;
+  std::string slot1;                // the skeleton's slot
+  std::vector<std::string> region;  // its atlas region by level
 };
+// In scripts a pair reads as "slot1:region0/region1/...".
+std::string formatValue(const SlotRegionPair& pair);
+inline bool parseValue(const std::string&, SlotRegionPair&) { return false; }
 
 // The weapon slots of a skeleton's default skin whose pictures are named
 // `<prefix><weapon>_<look>`, with the names of looks first..last.

@@ -7,9 +7,11 @@
 #include "engine/script/ScriptValues.h"
 #include "game/Modules.h"
 #include "game/player/Autoplay.h"
+#include "game/player/BtnAttackController.h"
 #include "game/player/FighterFactory.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerZedController.h"
+#include "game/player/Special.h"
 #include "game/player/WeaponTemplates.h"
 
 namespace game {
@@ -70,7 +72,13 @@ void bindFighter(ink::ScriptRegistry& reg) {
       .field("EffOfLevelUp", &P::EffOfLevelUp)
       .field("EffOfBuffHealth", &P::EffOfBuffHealth)
       .field("tangAttack", &P::tangAttack)
-      .field("tangDefense", &P::tangDefense);
+      .field("tangDefense", &P::tangDefense)
+      .field("target", &P::target)
+      .field("PlayerPhanThan", &P::PlayerPhanThan)
+      .field("AttackZed", &P::AttackZed)
+      .field("attackOfCross", &P::attackOfCross);
+  reg.cls<Special>("Special").field("EffSpecial", &Special::EffSpecial).field("pointAtk", &Special::pointAtk);
+  reg.cls<BtnAttackController>("BtnAttackController").field("Player", &BtnAttackController::Player);
   c.field("texhMeshNumberCountdown", &P::texhMeshNumberCountdown).field("HandTutorial", &P::HandTutorial);
   // The animation the weapon art plays on track 0.
   c.field("skeletonAnimationHead", [](P& p) {

@@ -145,7 +145,10 @@ void BindShadowClone(ink::ScriptRegistry& reg) {
       .field("chuyen", &Z::chuyen)
       .field("damagePlayer", &Z::damagePlayer)
       .field("Effatk5Zed", &Z::Effatk5Zed)
-      .field("Effskill1Zed", &Z::Effskill1Zed);
+      .field("Effskill1Zed", &Z::Effskill1Zed)
+      .field("AnimationName", &Z::AnimationName)
+      .field("_target1", &Z::_target1)
+      .field("AttackZed", &Z::AttackZed);
   c.field("skeletonAnimationHead", [](Z& z) {
     auto* anim = z.skeletonAnimationHead.get();
     return anim ? anim->animationName() : std::string("none");

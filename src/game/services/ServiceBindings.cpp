@@ -1,6 +1,7 @@
 // Script access to the game-state record and the persistent service singletons.
 #include "engine/app/Engine.h"
 #include "engine/script/ScriptRegistry.h"
+#include "game/services/AdsController.h"
 #include "game/services/AdsVideoController.h"
 #include "game/services/GameServices.h"
 #include "game/services/RemoteSettingsManager.h"
@@ -43,6 +44,8 @@ void RegisterGameManager(ink::ScriptRegistry& reg) {
                                              return ink::formatValue(n);
                                            },
                                            {}});
+  reg.globalList("GameManager.AllEnemy", G::AllEnemy);
+  reg.globalList("GameManager.AllBoom", G::AllBoom);
   a("BonusStage", G::BonusStage);
   a("BonusStageHard", G::BonusStageHard);
   a("levelUpgrade", G::levelUpgrade);
@@ -68,9 +71,17 @@ void RegisterServiceBindings(ink::Engine& engine) {
   ink::ScriptRegistry& reg = engine.registry;
   RegisterGameManager(reg);
 
-  reg.cls<SaveGameController>("SaveGameController").op("SaveGame", &SaveGameController::SaveGame);
+  reg.cls<SaveGameController>("SaveGameController")
+      .field("instance", &SaveGameController::instance)
+      .field("listLevelUpgrade", &SaveGameController::listLevelUpgrade)
+      .op("SaveGame", &SaveGameController::SaveGame);
+  reg.cls<AdsController>("AdsController").op("ShowAds", &AdsController::ShowAds);
 
   reg.cls<RemoteSettingsManager>("RemoteSettingsManager")
+      .field("singleton", &RemoteSettingsManager::singleton)
+      .field("key_ab_interstitial_ad", &RemoteSettingsManager::key_ab_interstitial_ad)
+      .field("key_ab_interstitial_ad_19_01", &RemoteSettingsManager::key_ab_interstitial_ad_19_01)
+      .op("FetchDataAsync", &RemoteSettingsManager::FetchDataAsync)
       .field("ab_interstitial_ad",
              std::function<std::string(RemoteSettingsManager&)>(
                  [](RemoteSettingsManager& m) { return ink::formatValue(m.ab_interstitial_ad()); }))
@@ -79,7 +90,12 @@ void RegisterServiceBindings(ink::Engine& engine) {
                  [](RemoteSettingsManager& m) { return ink::formatValue(m.ab_interstitial_ad_19_01()); }));
 
   reg.cls<AdsVideoController>("AdsVideoController")
+      .field("singleton", &AdsVideoController::singleton)
       .field("m_LoadInterstitialCount", &AdsVideoController::m_LoadInterstitialCount)
+      // Whether a completion is pending (the callback itself has no text).
+      .field("m_OnCompleteShowAd",
+             std::function<std::string(AdsVideoController&)>(
+                 [](AdsVideoController& a) { return ink::formatValue(a.hasPendingCallback()); }))
       .field("hasPendingCallback",
              std::function<std::string(AdsVideoController&)>(
                  [](AdsVideoController& a) { return ink::formatValue(a.hasPendingCallback()); }))

@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/script/ScriptRegistry.h"
@@ -138,6 +139,8 @@ void bindOps(ink::ClassBinder<ShopController>& b) {
       .op("WatchAdsItem", &S::WatchAdsItem)
       .op("onClickGoldList", [](S& s, const ScriptArgs& a) { s.onClickGoldList(entryNamed(s, a)); })
       .op("WatchVideoGoldSuccess", &S::WatchVideoGoldSuccess)
+      // The demo move's animation reports its end (which animation does not matter).
+      .op("AnimationComplete", [](S& s, const ScriptArgs&) { s.AnimationComplete(ink::anim::Animation{}); })
       .op("OpenNotEnoughCoins", &S::OpenNotEnoughCoins);
 }
 

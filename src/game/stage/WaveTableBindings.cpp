@@ -19,6 +19,7 @@ void RegisterWaveTableBindings(ink::ScriptRegistry& reg) {
   // The table never changes after start-up, so every name reads a fixed text.
   const WaveTable& table = GameManager::Sinh;
   const std::string base = "GameManager.Sinh";
+  reg.globalList(base, table);
   reg.global(base + ".Count", Constant(Count(table.size())));
   for (size_t s = 0; s < table.size(); ++s) {
     const std::string stage = base + "[" + std::to_string(s) + "]";

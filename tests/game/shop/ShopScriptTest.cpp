@@ -45,5 +45,25 @@ TEST(ShopScript, AScriptBuysEquipsAndReadsTheRowsByName) {
   EXPECT_EQ(status, 0) << out.str();
 }
 
+// The shop's dialogs are shown by moving them into the view and parked above it, active all the
+// while: their switch always reads active, ".shown" whether the player sees them.
+TEST(ShopScript, DialogsShownByPositionReadShown) {
+  shoptest::ShopGame g;
+  ink::Engine& e = g.engine();
+  std::ostringstream out;
+  ink::ScriptRunner runner({e.world, e.registry, &e.touch, [&e] { e.step(); }, {}}, out);
+  int status = runner.runText(
+      "scene shop\n"
+      "frames 2\n"
+      "expect ShopController.dialogEnoughGold == active\n"
+      "expect ShopController.dialogEnoughGold.shown == false\n"
+      "call ShopController.OpenNotEnoughCoins gold_item\n"
+      "waituntil ShopController.dialogEnoughGold.shown == true 1\n"
+      "tap btnCloseAdsGold\n"
+      "expect ShopController.dialogEnoughGold == active\n"
+      "expect ShopController.dialogEnoughGold.shown == false\n");
+  EXPECT_EQ(status, 0) << out.str();
+}
+
 }  // namespace
 }  // namespace game
