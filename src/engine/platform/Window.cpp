@@ -2,9 +2,45 @@
 
 #include <SDL_image.h>
 
+#include <filesystem>
+#include <string>
+
 #include "engine/render/SdlHandles.h"
 
 namespace ink {
+
+namespace {
+
+// The GL driver behind an accelerated SDL renderer, when it rasterises on the CPU itself
+// (Mesa's llvmpipe, softpipe or swrast, SwiftShader): then our own rasteriser is faster and
+// leaves out the driver's compiler (tens of MB resident). Read through the current context.
+bool glRendersInSoftware() {
+  if (!SDL_GL_GetCurrentContext()) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;  // GL_RENDERER
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return false;
+  const std::string renderer(reinterpret_cast<const char*>(name));
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "SwiftShader"})
+    if (renderer.find(soft) != std::string::npos) return true;
+  return false;
+}
+
+// On a Linux desktop, GL without a GPU device node (no DRM render node, no NVIDIA device) can
+// only be a CPU rasteriser: known before any GL driver is loaded, which would then stay
+// resident for the rest of the run even after its renderer is gone.
+bool desktopWithoutGpu() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || (std::string(driver) != "x11" && std::string(driver) != "wayland")) return false;
+  std::error_code ec;
+  if (std::filesystem::exists("/dev/nvidia0", ec)) return false;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return false;
+  return true;
+}
+
+}  // namespace
 
 struct Window::Impl {
   bool video = false;  // this window started the video subsystem (reference counted by SDL)
@@ -37,16 +73,35 @@ Window::Window(const WindowConfig& config, const SdlCanvasConfig& canvasConfig)
   if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (config.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
   if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  m.window.reset(SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                  SDL_WINDOWPOS_CENTERED, config.width, config.height, flags));
+  // Without a GPU our rasteriser draws, into a window surface of plain memory (not a GL texture).
+  const bool noGpu = !config.software && desktopWithoutGpu();
+  if (noGpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  auto makeWindow = [&] {
+    m.window.reset(SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                    SDL_WINDOWPOS_CENTERED, config.width, config.height, flags));
+    if (m.window) SDL_SetWindowMinimumSize(m.window.get(), 480, 270);
+  };
+  makeWindow();
   if (!m.window) {
     m.error = std::string("window: ") + SDL_GetError();
     return;
   }
-  SDL_SetWindowMinimumSize(m.window.get(), 480, 270);
   Uint32 vsync = config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-  if (!config.software) {
+  if (!config.software && !noGpu) {
     m.renderer.reset(SDL_CreateRenderer(m.window.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
+  }
+  if (m.renderer && glRendersInSoftware()) {
+    // A new window without GL (its last GL window gone, SDL unloads the driver), whose surface
+    // is plain memory rather than a GL texture, for SDL's software renderer and ours.
+    SDL_Log("the GL driver renders on the CPU: drawing with our own rasteriser instead");
+    m.renderer.reset();
+    m.window.reset();
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    makeWindow();
+    if (!m.window) {
+      m.error = std::string("window: ") + SDL_GetError();
+      return;
+    }
   }
   if (!m.renderer) {
     m.renderer.reset(SDL_CreateRenderer(m.window.get(), -1, SDL_RENDERER_SOFTWARE));
