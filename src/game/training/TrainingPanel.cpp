@@ -121,7 +121,7 @@ void BuildTrainingReadouts(GameObject& canvas, TrainingReadouts& readouts) {
   for (int i = 0; i < 4; ++i) {
     TextMesh& t = UiText(top, names[i], "", {0, -34.0f * i}, 26, 6);
     t.style.font = "body";
-    t.box = {560, 0};
+    t.box = {820, 0};
     *fields[i] = &t;
   }
   // The chaining window, in the world under the fighter's feet.
