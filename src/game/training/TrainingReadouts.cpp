@@ -29,6 +29,11 @@ bool TrainingReadouts::chainBarOpen() const {
 void TrainingReadouts::LateUpdate() {
   now_ = static_cast<float>(world().time().time);
   readBlows(now_);
+  // The readouts belong to the fight: hidden behind nothing while the setup is open.
+  if (ink::GameObject* texts = Texts.get()) {
+    const TrainingController* r = room.get();
+    if (texts->activeSelf() != (r && r->fighting)) texts->SetActive(r && r->fighting);
+  }
   placeBar();
   showTexts();
 }

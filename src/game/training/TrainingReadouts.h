@@ -27,6 +27,7 @@ class TrainingReadouts : public ink::Behaviour {
   ink::CompRef<TrainingController> room;
   ink::CompRef<ink::TextMesh> texhMeshLastBlow, texhMeshDps, texhMeshCombo, texhMeshCooldowns;
   ink::ObjectRef ComboBar;  // the chaining window; shown while a press would chain
+  ink::ObjectRef Texts;     // the readouts' lines, shown while the enemies are out
 
   int lastBlow() const { return lastBlow_; }
   float damagePerSecond() const;
