@@ -13,6 +13,7 @@
 #include "game/stage/GamePlayController.h"
 #include "game/stage/StageWidgets.h"
 #include "game/text/TextBuilders.h"
+#include "game/ui/ButtonRow.h"
 
 namespace game {
 
@@ -82,25 +83,33 @@ void buildWin(GameObject& canvas, const CompRef<GamePlayController>& c, GamePlay
   GameObject& inside = UiResultBody(panel, -30, {700, 460}, 60);
   UiSprite(inside, "WinBanner", "ui/win_banner", {0, 250}, 62, {600, 183});
   Localize(UiText(inside, "WinTitle", "", {0, 256}, 56, 64), "panel.victory", {520, 0});
-  out.winTexts = {&UiResultLine(inside, "WinKills", "ui/icon_swords", 110, 63),
-                  &UiResultLine(inside, "WinCoins", "ui/coin_icon", 40, 63),
-                  &UiResultLine(inside, "WinReward", "ui/gold_chest", -30, 63)};
+  out.winTexts = {&UiResultLine(inside, "WinKills", "ui/icon_swords", "panel.kills", 110, 63),
+                  &UiResultLine(inside, "WinCoins", "ui/coin_icon", "panel.coins", 40, 63),
+                  &UiResultLine(inside, "WinReward", "ui/gold_chest", "panel.reward", -30, 63)};
   out.winTexts[2]->style.color = Color::hex(0xFFD166);
-  UiButton(inside, "Map", "ui/btn_map", {-240, -160}, {110, 110},
-           onController(c, [](GamePlayController& g) { g.OnclickMap(); }), Button::Mode::Click, 64);
-  UiButton(inside, "replay", "ui/btn_replay", {-80, -160}, {110, 110},
-           onController(c, [](GamePlayController& g) { g.OnclickRestart(); }), Button::Mode::Click, 64);
+  // The row of buttons stays centred whichever of them show.
+  GameObject& row = UiNode(inside, "WinButtons", {0, -160});
+  auto& centred = row.AddComponent<ui::ButtonRow>();
+  Button& map = UiButton(row, "Map", "ui/btn_map", {-240, 0}, {110, 110},
+                         onController(c, [](GamePlayController& g) { g.OnclickMap(); }), Button::Mode::Click, 64);
+  Button& replay = UiButton(row, "replay", "ui/btn_replay", {-80, 0}, {110, 110},
+                            onController(c, [](GamePlayController& g) { g.OnclickRestart(); }), Button::Mode::Click, 64);
+  // The film strip is the video mark; the badge says what the video does.
   Button& x2 =
-      UiButton(inside, "X2", "ui/btn_video", {80, -160}, {110, 110},
+      UiButton(row, "X2", "ui/btn_video", {80, 0}, {110, 110},
                onController(c, [](GamePlayController& g) { g.WatchVideoX2Reward(); }), Button::Mode::Click, 64);
-  UiSprite(x2.gameObject(), "X2Badge", "x2", {40, 40}, 65, {54, 54});
+  TextMesh& times = UiText(x2.gameObject(), "X2Text", "", {40, 34}, 40, 66);
+  times.style.color = Color::hex(0xFFD166);
+  Localize(times, "panel.double", {60, 0});
   out.x2 = x2.gameObject();
-  Button& next = UiButton(inside, "Next", "ui/btn_next", {240, -160}, {110, 110},
+  Button& next = UiButton(row, "Next", "ui/btn_next", {240, 0}, {110, 110},
                           onController(c, [](GamePlayController& g) { g.OnclickNext(); }), Button::Mode::Click, 64);
   out.next = next.gameObject();
-  // During onboarding the hand points at the map, the way on to the shop
-  // lesson.
-  GameObject& hand = UiSprite(inside, "WinHand", "ui/hand", {-240, -50}, 70, {96, 96}).gameObject();
+  centred.buttons = {map.gameObject(), replay.gameObject(), x2.gameObject(), next.gameObject()};
+  // During onboarding the hand points down at the map, the way on to the shop lesson; it
+  // moves with the button as the row re-centres.
+  GameObject& hand = UiSprite(map.gameObject(), "WinHand", "ui/hand", {0, 97}, 70, {96, 96}).gameObject();
+  hand.setLocalRotation(180);
   hand.AddComponent<HandController>().type = 1;
   hand.SetActive(false);
   out.winHand = hand;

@@ -21,6 +21,7 @@
 #include "game/stage/CameraFollow.h"
 #include "game/stage/GamePlayController.h"
 #include "game/stage/SpawnEnemy.h"
+#include "game/ui/CoveredBy.h"
 
 namespace game {
 
@@ -113,6 +114,9 @@ void buildGamePlayScene(World& w) {
   GamePlayHud hud = BuildGamePlayHud(canvas, c, p);
   GamePlayPanels panels = BuildGamePlayPanels(canvas, c);
   if (panels.gift) BuildGamePlayGiftPanel(*panels.gift.get());
+  // The stage caption sits just above where the pause panel's banner comes: it goes while
+  // the panel is up.
+  if (GameObject* caption = w.find("StageLabel", true)) caption->AddComponent<ui::CoveredBy>().panels = {panels.pause};
 
   controller.systemPause = panels.pause;
   controller.systemWin = panels.win;

@@ -64,13 +64,17 @@ void buildItemCard(World& w, ShopController& shop, CompRef<ShopController> ref, 
 
   GameObject& quick = buyButton(w, "btnBuyHealth" + std::to_string(i), &card, {0.95f, -2.05f, 0},
                                 "ui/button_small_orange", {1.7f, 0.8f}, 22, ref, i, &BtnBuyItem::ClickBuyHealth);
-  TextMesh& quickLabel = text(w, "label", &quick, {0, -0.08f, 0}, "+1", 0.34f, kCream, 23);
-  if (i >= 2) Localize(quickLabel, "shop.get", {1.5f, 0});
+  // Three ways to one item, each saying how it pays: BUY opens the item's dialog, the coin
+  // button buys one at once, the video button counts the videos toward a free one.
+  spriteNode(w, "coin", &quick, {-0.45f, 0.02f, 0}, "ui/coin_icon", {0.4f, 0.4f}, 23);
+  TextMesh& quickLabel = text(w, "label", &quick, {0.22f, -0.08f, 0}, "+1", 0.34f, kCream, 23);
+  if (i >= 2) Localize(quickLabel, "shop.get", {0.95f, 0});
 
   GameObject& ads = adsButton(w, "btnAdsItem" + std::to_string(i), &card, {0, -2.95f, 0}, "ui/button_small_blue",
                               {2.6f, 0.8f}, 22, ref, i, &BtnAdsShop::ShowAdsItem);
-  spriteNode(w, "video", &ads, {-0.75f, 0.02f, 0}, "ui/icon_video", {0.5f, 0.5f}, 23);
-  shop.txtAdsItem[i] = &text(w, "txtAdsItem", &ads, {0.3f, -0.1f, 0}, "", 0.3f, kCream, 23);
+  spriteNode(w, "video", &ads, {-0.85f, 0.02f, 0}, "ui/icon_video", {0.5f, 0.5f}, 23);
+  Localize(text(w, "free", &ads, {-0.1f, -0.09f, 0}, "", 0.26f, kCream, 23), "shop.free", {0.9f, 0});
+  shop.txtAdsItem[i] = &text(w, "txtAdsItem", &ads, {0.72f, -0.1f, 0}, "", 0.28f, kCream, 23);
   shop.btnAdsItem[i] = &ads;
 }
 

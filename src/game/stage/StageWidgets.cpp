@@ -7,6 +7,7 @@
 #include "engine/scene/TextMesh.h"
 #include "game/audio/AudioController.h"
 #include "game/stage/EffectOfsystemWinLose.h"
+#include "game/text/TextBuilders.h"
 
 namespace game {
 
@@ -79,10 +80,15 @@ GameObject& UiResultBody(GameObject& panel, float y, Vec2 size, int order) {
   return inside;
 }
 
-TextMesh& UiResultLine(GameObject& parent, const std::string& name, const std::string& icon, float y, int order) {
-  UiSprite(parent, name + "Icon", icon, {-150, y + 12}, order, {54, 54});
-  TextMesh& t = UiText(parent, name, "0", {-90, y}, 42, order + 1);
-  t.style.align = TextAlign::Left;
+TextMesh& UiResultLine(GameObject& parent, const std::string& name, const std::string& icon,
+                       const std::string& labelKey, float y, int order) {
+  constexpr float kLeft = -210, kRight = 210;  // design pixels: the row's ends inside the panel
+  UiSprite(parent, name + "Icon", icon, {kLeft, y + 12}, order, {54, 54});
+  TextMesh& label = UiText(parent, name + "Label", "", {kLeft + 44, y + 2}, 34, order + 1);
+  label.style.align = TextAlign::Left;
+  Localize(label, labelKey, {220, 0});
+  TextMesh& t = UiText(parent, name, "0", {kRight, y}, 42, order + 1);
+  t.style.align = TextAlign::Right;
   return t;
 }
 

@@ -34,8 +34,9 @@ void UiDim(ink::GameObject& panel, int order);
 // what sits in it, both starting flat for the panel's EffectOfsystemWinLose to open. Returns
 // the inside, where the panel's contents go.
 ink::GameObject& UiResultBody(ink::GameObject& panel, float y, ink::Vec2 size, int order);
-// One line of a result: an icon and a number to its right.
-ink::TextMesh& UiResultLine(ink::GameObject& parent, const std::string& name, const std::string& icon, float y,
-                            int order);
+// One line of a result: an icon, its short label (a string key) and the number at the row's
+// right end. Returns the number.
+ink::TextMesh& UiResultLine(ink::GameObject& parent, const std::string& name, const std::string& icon,
+                            const std::string& labelKey, float y, int order);
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/state/GameManager.h"
 #include "game/state/SaveGameController.h"
 #include "game/text/TextBuilders.h"
+#include "game/ui/ButtonRow.h"
 
 namespace game {
 
@@ -54,8 +55,8 @@ void buildLosePanel(GameObject& root) {
   GameObject& inside = UiResultBody(root, -20, {700, 460}, kOrder);
   UiSprite(inside, "LoseBanner", "ui/lose_banner", {0, 230}, kOrder + 3, {560, 171});
   Localize(UiText(inside, "LoseTitle", "", {0, 236}, 54, kOrder + 4), "panel.defeated", {520, 0});
-  lose.textMeshKill = &UiResultLine(inside, "LoseKills", "ui/icon_swords", 80, kOrder + 3);
-  lose.texhMeshCoin = &UiResultLine(inside, "LoseCoins", "ui/coin_icon", 0, kOrder + 3);
+  lose.textMeshKill = &UiResultLine(inside, "LoseKills", "ui/icon_swords", "panel.kills", 80, kOrder + 3);
+  lose.texhMeshCoin = &UiResultLine(inside, "LoseCoins", "ui/coin_icon", "panel.coins", 0, kOrder + 3);
   // Plain functions rather than member pointers (GCC's sanitizer build
   // miscompiles those).
   auto call = [ref](void (*op)(SystemLose&)) {
@@ -63,12 +64,17 @@ void buildLosePanel(GameObject& root) {
       if (ref) op(*ref.get());
     };
   };
-  UiButton(inside, "LoseMap", "ui/btn_map", {-190, -130}, {110, 110}, call([](SystemLose& l) { l.OnclickMap(); }),
-           Button::Mode::Click, kOrder + 4);
-  UiButton(inside, "LoseReplay", "ui/btn_replay", {190, -130}, {110, 110},
-           call([](SystemLose& l) { l.OnclickReplay(); }), Button::Mode::Click, kOrder + 4);
-  Button& reborn = UiButton(inside, "Reborn", "ui/btn_revive", {0, -130}, {130, 130},
+  // Centred whichever show: the revive goes once it is spent.
+  GameObject& row = UiNode(inside, "LoseButtons", {0, -130});
+  auto& centred = row.AddComponent<ui::ButtonRow>();
+  centred.spacing = 190;
+  Button& map = UiButton(row, "LoseMap", "ui/btn_map", {-190, 0}, {110, 110}, call([](SystemLose& l) { l.OnclickMap(); }),
+                         Button::Mode::Click, kOrder + 4);
+  Button& reborn = UiButton(row, "Reborn", "ui/btn_revive", {0, 0}, {130, 130},
                             call([](SystemLose& l) { l.OnClickReborn(); }), Button::Mode::Click, kOrder + 4);
+  Button& replay = UiButton(row, "LoseReplay", "ui/btn_replay", {190, 0}, {110, 110},
+                            call([](SystemLose& l) { l.OnclickReplay(); }), Button::Mode::Click, kOrder + 4);
+  centred.buttons = {map.gameObject(), reborn.gameObject(), replay.gameObject()};
   UiSprite(reborn.gameObject(), "VideoBadge", "ui/badge_video", {46, 46}, kOrder + 6, {54, 54});
   lose.btnReborn = reborn.gameObject();
 }

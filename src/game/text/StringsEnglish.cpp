@@ -55,6 +55,10 @@ constexpr TextEntry kEnglish[] = {
     {"panel.paused", "PAUSED"},
     {"panel.victory", "VICTORY"},
     {"panel.defeated", "DEFEATED"},
+    {"panel.kills", "Kills"},
+    {"panel.coins", "Coins"},
+    {"panel.reward", "Reward"},
+    {"panel.double", "×2"},
     // Shop
     {"shop.tab.weapons", "WEAPONS"},
     {"shop.tab.items", "ITEMS"},
@@ -77,6 +81,7 @@ constexpr TextEntry kEnglish[] = {
     {"shop.buy", "BUY"},
     {"shop.owned", "OWNED"},
     {"shop.get", "GET"},
+    {"shop.free", "FREE"},
     {"shop.watch", "WATCH"},
     {"shop.freeCoins", "FREE COINS"},
     {"shop.getCoins", "GET COINS"},

@@ -55,6 +55,10 @@ constexpr TextEntry kVietnamese[] = {
     {"panel.paused", "TẠM DỪNG"},
     {"panel.victory", "CHIẾN THẮNG"},
     {"panel.defeated", "THẤT BẠI"},
+    {"panel.kills", "Hạ gục"},
+    {"panel.coins", "Xu"},
+    {"panel.reward", "Thưởng"},
+    {"panel.double", "×2"},
     // Shop
     {"shop.tab.weapons", "VŨ KHÍ"},
     {"shop.tab.items", "VẬT PHẨM"},
@@ -77,6 +81,7 @@ constexpr TextEntry kVietnamese[] = {
     {"shop.buy", "MUA"},
     {"shop.owned", "ĐANG CÓ"},
     {"shop.get", "NHẬN"},
+    {"shop.free", "MIỄN PHÍ"},
     {"shop.watch", "XEM"},
     {"shop.freeCoins", "VÀNG MIỄN PHÍ"},
     {"shop.getCoins", "NHẬN VÀNG"},
