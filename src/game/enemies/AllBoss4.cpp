@@ -5,8 +5,10 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/Tweens.h"
+#include "game/enemies/BossTemplates.h"
 #include "game/enemies/EnemyController.h"
 
 namespace game {
@@ -14,10 +16,10 @@ namespace game {
 namespace {
 constexpr float kReach = 0.3f;             // units: boss 4 walks right up to the fighter
 constexpr float kWalk = 1.5f;              // units / s, its own pace
-constexpr float kSink = 2.5f;              // units it sinks and rises
+constexpr float kSink = kBoss4SinkDepth;   // units it sinks and rises
 constexpr float kSinkTime = 1.0f;          // s of each of the two moves
 constexpr float kBackToFirst = 3.0f;       // s after `len` until `normal`
-constexpr ink::Vec3 kHand{1.6f, 2.5f, 0};  // units: where the fireballs appear
+constexpr ink::Vec3 kHand{1.6f, 2.5f, 0};  // units from its feet: where the fireballs appear
 // Pushes of the three fireballs of one attack: lower left, straight down, lower right.
 constexpr ink::Vec2 kFireballPush[] = {{-200, -200}, {0, -200}, {200, -200}};
 }  // namespace
@@ -70,6 +72,9 @@ void EnemyController::boss4Event(const std::string& animation, const std::string
       rb->setVelocity({0, 0});
       rb->setKinematic(true);
     }
+    // Its hit box stays on the ground where it lies, so shots flying at a fighter's height
+    // (bolts, thrown blades) reach it as blows do.
+    shiftHitBox(kSink);
     ink::Tweens::moveY(gameObject(), -kSink, kSinkTime).relative();
     ++AttackOfBoss4;
     return;
@@ -77,6 +82,7 @@ void EnemyController::boss4Event(const std::string& animation, const std::string
   if (name == "up") {
     if (isdeath) return;
     AttackOfBoss4 = -1;
+    shiftHitBox(-kSink);
     ink::Tweens::moveY(gameObject(), kSink, kSinkTime).relative().onComplete([this] {
       if (auto* rb = gameObject().GetComponent<ink::Rigidbody2D>()) rb->setKinematic(false);
     });
@@ -84,7 +90,7 @@ void EnemyController::boss4Event(const std::string& animation, const std::string
   }
   if (name != "attack") return;
   if (animation == "ulti") {
-    spawn(EffSkillUltoBoss4, gameObject().position());
+    spawn(EffSkillUltoBoss4, feet());
     return;
   }
   if (animation == "attack1") {
@@ -100,8 +106,13 @@ void EnemyController::boss4Event(const std::string& animation, const std::string
   isComplete = false;
 }
 
+void EnemyController::shiftHitBox(float up) {
+  hitBoxShift += up;
+  if (auto* col = gameObject().GetComponent<ink::BoxCollider2D>()) col->setOffset(col->offset() + ink::Vec2{0, up});
+}
+
 void EnemyController::fireball() {
-  ink::GameObject* ball = spawn(EffHitOfBoss4, gameObject().position() + kHand);
+  ink::GameObject* ball = spawn(EffHitOfBoss4, feet() + kHand);
   const int i = HitOfBoss4++;
   if (!ball || i < 0 || i >= static_cast<int>(std::size(kFireballPush))) return;
   if (auto* rb = ball->GetComponent<ink::Rigidbody2D>()) rb->AddForce(kFireballPush[i]);

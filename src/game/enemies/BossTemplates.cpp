@@ -5,6 +5,8 @@
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/SpriteEffect.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/LineRenderer.h"
@@ -193,9 +195,21 @@ void configureBossTemplate(EnemyController& boss, int type) {
   } else if (type == kBoss4) {
     boss.EffHitOfBoss4 = kFireballTemplate;
     boss.EffSkillUltoBoss4 = kUltiRingTemplate;
-    // Its ultimate sinks it 2.5 units: what goes below the floor line is under the ground.
+    // Its ultimate sinks it 2.5 units: what goes below the floor line is under the ground. It
+    // fights that much above its feet, so that the sinking leaves it lying on the ground line
+    // beside the fighter, where every weapon's blow reaches it while it is tired.
     boss.gameObject().AddComponent<RenderClip>(RenderClip::above(kFloorY));
+    boss.raisedBy = kBoss4SinkDepth;
   }
+}
+
+void lowerRaisedFigure(EnemyController& boss) {
+  const float drop = boss.raisedBy;
+  if (drop == 0.0f) return;
+  GameObject& root = boss.gameObject();
+  if (auto* sk = root.GetComponent<anim::SkeletonAnimation>()) sk->skeleton().position.y -= drop;
+  if (auto* col = root.GetComponent<BoxCollider2D>()) col->setOffset(col->offset() - Vec2{0, drop});
+  if (GameObject* bar = root.findChild("HealthBar")) bar->setLocalPosition(bar->localPosition() - Vec3{0, drop, 0});
 }
 
 }  // namespace game

@@ -75,6 +75,11 @@ class EnemyController : public ink::Behaviour {
   float distance = 0;           // units, horizontal distance to _target
   float speed = 1.5f;           // units / s; set on the template
   float distanceAttack = 1.0f;  // units; attack range, jittered at each enable
+  // Units the object's origin sits above the figure's feet; default 0. Boss 4 fights raised by
+  // its sinking depth, so that sunk and tired it lies on the ground line, in reach of every
+  // blow; its figure, collider and bar are drawn that much lower to match.
+  float raisedBy = 0.0f;
+  float hitBoxShift = 0.0f;  // units boss 4's collider is moved up while it lies sunk; default 0
   float HealthMaxEnemy = 0;     // CURRENT health (despite the name)
   float localHealthEnemy = 0;   // full health, the bar's scale
   float currentTime = 0;        // s since enabling (bosses 5 and 6: since their last attack)
@@ -117,6 +122,8 @@ class EnemyController : public ink::Behaviour {
   static int stageDivisor(int stage);
   // This type's row (ids outside 0..30 read the nearest).
   const EnemyTypeDef& typeDef() const { return enemyTypeDef(typeOfEnemy); }
+  // Where the figure's feet are (the origin unless it is raised).
+  ink::Vec3 feet() const;
   bool isBoss() const { return typeDef().boss != BossFamily::None; }
   bool isComboGroup() const;
   bool isArcher() const;
@@ -169,6 +176,7 @@ class EnemyController : public ink::Behaviour {
   void fireBeam();
   void beamTest();
   void throwBomb();
+  void shiftHitBox(float up);  // boss 4: moves its collider up (units) against a sink
   void fireball();
   void boss4Event(const std::string& animation, const std::string& name);
   ink::GameObject* spawn(const std::string& name, ink::Vec3 at);

@@ -135,7 +135,7 @@ void EnemyController::ragdollDeath(int wayDeath) {
 void EnemyController::dropRoll() { applyDropRoll(world().random().range(0, 99)); }
 
 void EnemyController::applyDropRoll(int r) {
-  const ink::Vec3 at = gameObject().position();
+  const ink::Vec3 at = feet();
   if (r <= dropcoin) {
     if (dropsCoins) StartCoroutine(InstanceGold());
   }
@@ -154,7 +154,7 @@ ink::Routine EnemyController::InstanceGoldBoss() { co_await spawnCoins(typeDef()
 
 ink::Routine EnemyController::spawnCoins(int count, float gap) {
   for (int i = 0; i < count; ++i) {
-    make(world(), Item[0], seen(gameObject(), gameObject().position() + ink::Vec3{0, 0.5f, 0}));
+    make(world(), Item[0], seen(gameObject(), feet() + ink::Vec3{0, 0.5f, 0}));
     co_await ink::WaitForSeconds(gap);
   }
 }
@@ -166,7 +166,7 @@ ink::Routine EnemyController::changeAnimation() {
 
 void EnemyController::showBlood() {
   const std::string& name = leftOfTarget() ? blood1 : blood;
-  if (ink::GameObject* b = make(world(), name, seen(gameObject(), gameObject().position() + ink::Vec3{0, 0.7f, 0})))
+  if (ink::GameObject* b = make(world(), name, seen(gameObject(), feet() + ink::Vec3{0, 0.7f, 0})))
     world().destroy(b, kBloodLife);
 }
 
@@ -174,7 +174,7 @@ void EnemyController::showHitFeedback(int damage, bool killing) {
   // Weight of a blow: a white flash on the figure, a spark and the damage number.
   if (skeletonAnimationHead && Preferences::hitFlash == 1)
     skeletonAnimationHead->flash(ink::Color::white(), killing ? 0.2f : 0.12f);
-  const ink::Vec3 at = gameObject().position();
+  const ink::Vec3 at = feet();
   // The win sweep's blast speaks for itself: no numbers over the falling bodies.
   if (damage <= 0 || GameManager::isWin) return;
   make(world(), "fx/HitSpark", seen(gameObject(), at + ink::Vec3{0, 1.0f, 0}));

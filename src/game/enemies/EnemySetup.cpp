@@ -21,6 +21,9 @@ void EnemyController::Init() {
 
 void EnemyController::OnEnable() {
   // Runs at every enabling: a pooled enemy is enabled by the pre-load and again at its spawn.
+  // A raised figure comes in with its feet where it is placed.
+  if (raisedBy != 0.0f) gameObject().setPosition(gameObject().position() + ink::Vec3{0, raisedBy, 0});
+  if (hitBoxShift != 0.0f) shiftHitBox(-hitBoxShift);  // a life that ended sunk
   hesoHard = 1;
   Init();
   isdeath = false;
@@ -33,6 +36,8 @@ void EnemyController::OnEnable() {
     completeListener_ = skeletonAnimationHead->animator().addCompleteListener(
         [this](const ink::anim::Animation& a) { AnimationComplete(a); });
 }
+
+ink::Vec3 EnemyController::feet() const { return gameObject().position() - ink::Vec3{0, raisedBy, 0}; }
 
 void EnemyController::OnDisable() {
   if (skeletonAnimationHead && completeListener_) skeletonAnimationHead->animator().removeListener(completeListener_);

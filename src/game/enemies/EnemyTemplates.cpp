@@ -93,6 +93,7 @@ void buildEnemy(GameObject& root, int type) {
   if (ec.isArcher()) ec.Bow = kArrowTemplate;
   if (boss) configureBossTemplate(ec, type);
   healthBar(root, ec, boss ? kBossBarHeight[type - EnemyController::kLastRegular - 1] : look.height);
+  if (boss) lowerRaisedFigure(ec);
 }
 
 void buildArrow(GameObject& root) {

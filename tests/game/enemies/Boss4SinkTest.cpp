@@ -36,7 +36,7 @@ TEST_F(Boss4Sink, HalfSunkItShowsAboveTheFloorLineAndNothingUnderIt) {
   boss.AttackOfBoss4 = 5;  // its next move is the ultimate, which sinks it
   ASSERT_TRUE(runUntil([&] { return boss.AttackOfBoss4 == 6; }, 3.0f));
   run(0.5f);  // halfway down
-  ASSERT_LT(boss.gameObject().position().y, kFloor - 0.8f);
+  ASSERT_LT(boss.feet().y, kFloor - 0.8f);
   // Only the boss is drawn.
   for (ink::GameObject* o : engine.world.allObjects(false))
     if (o != &boss.gameObject() && o->parent() != &boss.gameObject())
@@ -63,7 +63,7 @@ TEST_F(Boss4Sink, KilledSunkItsCoinsComeOutAboveTheFloor) {
   EnemyController& boss = enemy(28, 0.1f);
   boss.AttackOfBoss4 = 5;
   ASSERT_TRUE(runUntil([&] { return boss.isMet; }, 4.0f));
-  ASSERT_LT(boss.gameObject().position().y, kFloor - 2.0f);
+  ASSERT_LT(boss.feet().y, kFloor - 2.0f);
   boss.Hit_Player(1000000, false, 0);
   ASSERT_TRUE(boss.isdeath);
   float lowest = 1e9f;

@@ -67,7 +67,7 @@ TEST_F(BossPattern, Boss4RunsItsCounterCycle) {
     if (steps.empty() || steps.back() != boss.AttackOfBoss4) steps.push_back(boss.AttackOfBoss4);
     fireballs = std::max(fireballs, countNamed("Boss/Fireball") > 0 ? boss.HitOfBoss4 : fireballs);
     if (boss.isMet && boss.AttackOfBoss4 != 7) tiredOnlyAt7 = false;
-    lowest = std::min(lowest, boss.gameObject().position().y);
+    lowest = std::min(lowest, boss.feet().y);
     if (steps.size() > 2 && steps.back() == 0 && steps[steps.size() - 2] == -1) break;
   }
   const std::vector<int> cycle = {0, 1, 2, 3, 4, 5, 6, 7, 8, -1, 0};
@@ -75,7 +75,9 @@ TEST_F(BossPattern, Boss4RunsItsCounterCycle) {
   EXPECT_EQ(fireballs, 3);
   EXPECT_TRUE(tiredOnlyAt7);
   EXPECT_NEAR(lowest, floorY - 2.5f, 0.1f);
-  EXPECT_NEAR(boss.gameObject().position().y, floorY, 0.1f);  // risen again
+  EXPECT_NEAR(boss.feet().y, floorY, 0.1f);  // risen again
+  // It fights raised by the depth it sinks: sunk, its origin is on the ground line.
+  EXPECT_NEAR(boss.gameObject().position().y - boss.feet().y, 2.5f, 1e-4f);
 }
 
 TEST_F(BossPattern, Boss4Attack3HitsOutOfRangeAttack1DoesNot) {
