@@ -24,7 +24,6 @@ namespace {
 
 using namespace ink;
 
-constexpr int kBossBullet = 8;  // Projectile kind: hurts the fighter and vanishes
 
 void line(GameObject& root, float width, Color color, Color end, int order) {
   auto& lr = root.AddComponent<LineRenderer>();

@@ -103,7 +103,7 @@ void buildArrow(GameObject& root) {
   rb.setGravityScale(0.08f);  // a flat flight that dips a little over its 1.5 s
   rb.setFreezeRotation(true);
   root.AddComponent<BoxCollider2D>(Vec2{0.7f, 0.14f}, Vec2{}, true);
-  root.AddComponent<Projectile>().TypeOfBullet = 7;
+  root.AddComponent<Projectile>().TypeOfBullet = kEnemyArrow;
 }
 
 void buildBomb(GameObject& root) {

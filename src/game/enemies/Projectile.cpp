@@ -20,7 +20,7 @@ const std::array<int, 6> Projectile::arrowNormal = {100, 200, 400, 800, 1000, 20
 const std::array<int, 6> Projectile::arrowHard = {800, 1200, 1600, 2500, 3500, 5000};
 
 namespace {
-constexpr float kBlastRadius = 2.0f;  // units, kinds 10 and 11
+constexpr float kBlastRadius = 2.0f;  // units, the crossbow's rain bursts
 constexpr float kEffectLife = 0.8f;   // s
 
 // Where a weapon's shot keeps its damage before and after the upgrade bonus.
@@ -96,25 +96,25 @@ struct Contact {
   bool vanishes;
 };
 constexpr Contact kRegularContacts[] = {
-    {0, [](const Projectile& p) { return Projectile::withBonus(p.damageBullet); }, true, 2, false},
-    {1, [](const Projectile& p) { return 2 * p.dameMaxKatana; }, true, 2, false},
-    {2, [](const Projectile& p) { return p.dameMaxCloud; }, true, 2, false},
-    {3, [](const Projectile& p) { return p.dameMaxCloud * 3 / 2; }, true, 2, false},
-    {4, [](const Projectile& p) { return p.dameMaxCross; }, false, 1, true},
-    {5, [](const Projectile& p) { return 2 * p.dameMaxCross; }, true, 2, false},
-    {6, [](const Projectile& p) { return p.dameMaxCross; }, true, 0, false},
-    {15, [](const Projectile& p) { return p.dameMaxPike; }, true, 2, false},
-    {16, [](const Projectile& p) { return p.dameMaxZed; }, true, 0, false},
-    {17, [](const Projectile& p) { return 2 * p.dameMaxZed; }, true, 2, false},
+    {kClawWave, [](const Projectile& p) { return Projectile::withBonus(p.damageBullet); }, true, 2, false},
+    {kFallingSword, [](const Projectile& p) { return 2 * p.dameMaxKatana; }, true, 2, false},
+    {kCloudBurst, [](const Projectile& p) { return p.dameMaxCloud; }, true, 2, false},
+    {kCloudBlade, [](const Projectile& p) { return p.dameMaxCloud * 3 / 2; }, true, 2, false},
+    {kCrossBolt, [](const Projectile& p) { return p.dameMaxCross; }, false, 1, true},
+    {kCrossPowerBolt, [](const Projectile& p) { return 2 * p.dameMaxCross; }, true, 2, false},
+    {kCrossSlash, [](const Projectile& p) { return p.dameMaxCross; }, true, 0, false},
+    {kPikeSpike, [](const Projectile& p) { return p.dameMaxPike; }, true, 2, false},
+    {kZedBlade, [](const Projectile& p) { return p.dameMaxZed; }, true, 0, false},
+    {kZedStar, [](const Projectile& p) { return 2 * p.dameMaxZed; }, true, 2, false},
 };
 // Bosses: kinds 0..3 and the enemy side spare them; they never fall, whatever the flag says.
 constexpr Contact kBossContacts[] = {
-    {4, [](const Projectile& p) { return p.dameMaxCross; }, false, 0, true},
-    {5, [](const Projectile& p) { return 2 * p.dameMaxCross; }, true, 0, false},
-    {6, [](const Projectile& p) { return p.dameMaxCross; }, true, 0, false},
-    {15, [](const Projectile& p) { return p.dameMaxPike; }, true, 0, false},
-    {16, [](const Projectile& p) { return p.dameMaxZed; }, true, 0, false},
-    {17, [](const Projectile& p) { return 2 * p.dameMaxZed; }, true, 0, false},
+    {kCrossBolt, [](const Projectile& p) { return p.dameMaxCross; }, false, 0, true},
+    {kCrossPowerBolt, [](const Projectile& p) { return 2 * p.dameMaxCross; }, true, 0, false},
+    {kCrossSlash, [](const Projectile& p) { return p.dameMaxCross; }, true, 0, false},
+    {kPikeSpike, [](const Projectile& p) { return p.dameMaxPike; }, true, 0, false},
+    {kZedBlade, [](const Projectile& p) { return p.dameMaxZed; }, true, 0, false},
+    {kZedStar, [](const Projectile& p) { return 2 * p.dameMaxZed; }, true, 0, false},
 };
 
 const Contact* contactFor(std::span<const Contact> table, int kind) {
@@ -133,7 +133,7 @@ void Projectile::strike(ink::GameObject& other, bool boss) {
 }
 
 void Projectile::hitGround() {
-  if (TypeOfBullet == 1) {
+  if (TypeOfBullet == kFallingSword) {
     // A thrown blade sticks where it lands.
     if (auto* rb = gameObject().GetComponent<ink::Rigidbody2D>()) {
       rb->setGravityScale(0);
@@ -141,7 +141,7 @@ void Projectile::hitGround() {
     }
     if (auto* col = gameObject().GetComponent<ink::Collider2D>()) col->setEnabled(false);
     if (auto* sr = gameObject().GetComponent<ink::SpriteRenderer>()) sr->setSprite("muyeshengfeng01");
-  } else if (TypeOfBullet == 10 || TypeOfBullet == 11) {
+  } else if (TypeOfBullet == kCrossRainRight || TypeOfBullet == kCrossRainLeft) {
     auto* templates = world().service<ink::Templates>();
     if (templates && templates->has(EffButllet4Cross))
       if (ink::GameObject* fx = templates->instantiate(EffButllet4Cross, gameObject().position()))
@@ -154,10 +154,10 @@ void Projectile::hitGround() {
 void Projectile::hitPlayer(ink::GameObject& other) {
   auto* pc = other.GetComponent<FighterTarget>();
   if (!pc) return;
-  if (TypeOfBullet == 9) {
+  if (TypeOfBullet == kBossHeavyShot) {
     pc->Hit_Enemy(dameBullet2Boss);
-  } else if (TypeOfBullet == 8 || TypeOfBullet == 7) {
-    pc->Hit_Enemy(TypeOfBullet == 8 ? dameBullet1Boss : dameArrow);
+  } else if (TypeOfBullet == kBossBullet || TypeOfBullet == kEnemyArrow) {
+    pc->Hit_Enemy(TypeOfBullet == kBossBullet ? dameBullet1Boss : dameArrow);
     vanish();
   }
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ObjectId.h"
+#include "game/enemies/ShotKind.h"
 #include "game/player/WeaponDef.h"
 
 namespace game {
@@ -19,7 +20,7 @@ class Projectile : public ink::Behaviour {
 
   int damageBullet = 0;  // damage of kind 0; set on the template
   int dameArrow = 0;     // damage of kind 7, from the map region (0 outside 1..6)
-  int TypeOfBullet = 0;  // kind 0..17; set on the template
+  int TypeOfBullet = 0;  // kind 0..17 (ShotKind.h); set on the template
   float distance = 0;    // scratch: distance to the enemy tested in KillEnemy
 
   // Views of the weapon rows (WeaponDef.h): the share added per fighter level 1..90, the bonus

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "game/audio/AudioController.h"
+#include "game/enemies/ShotKind.h"
 
 namespace game {
 
@@ -72,7 +73,7 @@ inline constexpr std::array<WeaponDef, kWeaponIdCount> kWeaponDefs = {{
      {"attack123none", "attack123none", "attack123none", "attack4gay", "attack4none", "skill2gay", "skill1gay"},
      &AudioController::SoundPlayerPlayerGay, nullptr, "BT_skill1_gay", "BT_skill2_gay",
      WeaponMuzzle::None, false, false, false, nullptr},
-    {kClaw, "claw", {650, 800, 1000, 1400, 1700, 2100}, {}, {0, -1, -1, -1, -1, -1, -1, -1}, 8000, 2.0f,
+    {kClaw, "claw", {650, 800, 1000, 1400, 1700, 2100}, {}, {kClawWave, -1, -1, -1, -1, -1, -1, -1}, 8000, 2.0f,
      {"attack123none", "attack123none", "attack123none", "attack123none", "attack4none", "skill2Claw", "skill1Claw"},
      &AudioController::SoundPlayerPlayerClaw, nullptr, "BT_skill1_vuot", "BT_skill2_vuot",
      WeaponMuzzle::None, false, false, false, nullptr},
@@ -80,20 +81,20 @@ inline constexpr std::array<WeaponDef, kWeaponIdCount> kWeaponDefs = {{
      {"attack123none", "attack123none", "attack34Dao", "attack34Dao", "attack5Dao", "skill1Dao", "skill2Dao"},
      &AudioController::SoundPlayerPlayerKatana, nullptr, "BT_skill1_daoto", "BT_skill2_daoto",
      WeaponMuzzle::None, false, false, false, nullptr},
-    {kSword, "sword", {4000, 5000, 6500, 8000, 9500, 11500}, {4000, 5000, 6500, 8000, 10000, 12000}, {1, -1, -1, -1, -1, -1, -1, -1}, 25000, 2.2f,
+    {kSword, "sword", {4000, 5000, 6500, 8000, 9500, 11500}, {4000, 5000, 6500, 8000, 10000, 12000}, {kFallingSword, -1, -1, -1, -1, -1, -1, -1}, 25000, 2.2f,
      {"attack123none", "attack123none", "attack123none", "attack3katana", "attack4none", "skill1katana", "skill2katana"},
      &AudioController::SoundPlayerPlayerKatana, nullptr, "BT_skill1_kiem", "BT_skill2_kiem",
      WeaponMuzzle::None, false, false, false, nullptr},
-    {kCloudSword, "cloud sword", {7500, 9000, 12500, 14000, 17000, 20000}, {}, {2, 3, -1, -1, -1, -1, -1, -1}, 40000, 2.5f,
+    {kCloudSword, "cloud sword", {7500, 9000, 12500, 14000, 17000, 20000}, {}, {kCloudBurst, kCloudBlade, -1, -1, -1, -1, -1, -1}, 40000, 2.5f,
      {"attack123none", "attack4none", "attack123none", "attack123none", "attack5Cloud", "skill1Cloud", "aaCloud"},
      &AudioController::SoundPlayerPlayerKatana, nullptr, "BT_skill1_daonho", "BT_skill2_daonho",
      WeaponMuzzle::None, true, false, false, "attack 1"},
     {kCrossbow, "crossbow", {5000, 6000, 7000, 8000, 9000, 10000}, {16000, 20000, 25000, 32000, 40000, 50000},
-     {4, 5, 6, 10, 11, 12, 13, 14}, 60000, 5.0f,
+     {kCrossBolt, kCrossPowerBolt, kCrossSlash, kCrossRainRight, kCrossRainLeft, kCrossSpare1, kCrossSpare2, kCrossSpare3}, 60000, 5.0f,
      {"attack1234Cross", "attack1234Cross", "attack1234Cross", "attack1234Cross", "attack5Cross", "skill1Cross", "skill2Cross"},
      nullptr, &AudioController::SoundPlayerPlayerCross, "BT_skill1_cung", "BT_skill2_cung",
      WeaponMuzzle::Cross, false, false, false, nullptr},
-    {kPike, "pike", {24000, 32000, 42000, 52000, 62000, 75000}, {}, {15, -1, -1, -1, -1, -1, -1, -1}, 90000, 2.7f,
+    {kPike, "pike", {24000, 32000, 42000, 52000, 62000, 75000}, {}, {kPikeSpike, -1, -1, -1, -1, -1, -1, -1}, 90000, 2.7f,
      {"attack123none", "attack123none", "attack123none", "attack123none", "attack4none", "skill1Pike", "aaPike"},
      &AudioController::SoundPlayerPlayerKatana, nullptr, "BT_skill1_kich", "BT_skill2_kich",
      WeaponMuzzle::None, false, false, false, nullptr},
@@ -101,7 +102,7 @@ inline constexpr std::array<WeaponDef, kWeaponIdCount> kWeaponDefs = {{
      {"attack123none", "attack123none", "attack123none", "attack123none", "lungeAttack4none", "skill1Axe", "skill2Axe"},
      &AudioController::SoundPlayerAxe, nullptr, "BT_skill1_axe", "BT_skill2_axe",
      WeaponMuzzle::None, false, false, true, nullptr},
-    {kZed, "zed", {45000, 60000, 75000, 95000, 115000, 140000}, {}, {16, 17, -1, -1, -1, -1, -1, -1}, 200000, 2.0f,
+    {kZed, "zed", {45000, 60000, 75000, 95000, 115000, 140000}, {}, {kZedBlade, kZedStar, -1, -1, -1, -1, -1, -1}, 200000, 2.0f,
      {"attack123none", "attack123none", "attack3Zed", "attack123none", "attack5Zed", "skill1Zed", "skill2Zed"},
      &AudioController::SoundPlayerPlayerClaw, nullptr, "BT_skill1_zed", "BT_skill2_zed",
      WeaponMuzzle::Zed, false, true, false, nullptr},

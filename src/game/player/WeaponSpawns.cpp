@@ -126,7 +126,7 @@ ink::GameObject* spawnShot(PlayerController& p, const SpawnMove& m) {
   if (!o) return nullptr;
   o->setRotation(p.isright ? m.rotationR : -m.rotationR);
   o->setLocalScale(p.isright ? m.scaleR : m.scaleL);
-  if (auto* shot = o->GetComponent<Projectile>(); shot && shot->TypeOfBullet == 0)
+  if (auto* shot = o->GetComponent<Projectile>(); shot && shot->TypeOfBullet == kClawWave)
     shot->damageBullet = p.totaldamageWeapon * kClawWaveFactor;
   push(*o, {p.isright ? m.force.x : -m.force.x, m.force.y});
   return o;

@@ -36,18 +36,18 @@ struct ShotLook {
 // except where a move gives scale x -1 facing right: those drawings point left.
 constexpr ShotLook kShots[] = {
     // name, sprite, skeleton, loop, art scale, art offset, box, box offset, gravity, kind
-    {"Effskill1Cloud", "fx/cloud_blade", nullptr, false, {-0.8f, 0.8f}, {}, {1.4f, 0.7f}, {}, 0, 3},
-    {"Effskill2Cloud", "fx/cloud_burst", nullptr, false, {0.8f, 0.8f}, {}, {1.1f, 1.2f}, {}, 0, 2},
-    {"Effskill2Claw", "fx/claw_wave", nullptr, false, {0.8f, 0.8f}, {}, {1.0f, 1.3f}, {}, 0, 0},
-    {"Bullet1Cross", "fx/bolt", nullptr, false, {1, 1}, {}, {0.8f, 0.2f}, {}, 0, 4},
-    {"Bullet2Cross", "fx/bolt_power", nullptr, false, {-1, 1}, {}, {1.2f, 0.4f}, {}, 0, 5},
-    {"Effskill1Cross", "fx/slash_cross", nullptr, false, {0.7f, 0.7f}, {}, {1.0f, 1.2f}, {}, 0, 6},
-    {"Effskill2Cross", "fx/bolt_power", nullptr, false, {0.7f, 0.7f}, {}, {0.5f, 0.5f}, {}, 0, 10},
-    {"Effskill22Cross", "fx/bolt_power", nullptr, false, {-0.7f, 0.7f}, {}, {0.5f, 0.5f}, {}, 0, 11},
-    {"Effskill2Katana", "fx/katana_rain", nullptr, false, {0.8f, 0.8f}, {}, {0.3f, 1.4f}, {}, 1, 1},
-    {"Effskill2Pike", nullptr, "effect/pike_spike", false, {1, 1}, {}, {0.7f, 1.6f}, {0, 0.8f}, 0, 15},
-    {"Effatk5Zed", nullptr, "effect/zed_blade", true, {1, 1}, {}, {1.0f, 0.8f}, {}, 0, 16},
-    {"Effskill1Zed", nullptr, "effect/zed_star", true, {1, 1}, {}, {0.9f, 0.9f}, {}, 0, 17},
+    {"Effskill1Cloud", "fx/cloud_blade", nullptr, false, {-0.8f, 0.8f}, {}, {1.4f, 0.7f}, {}, 0, kCloudBlade},
+    {"Effskill2Cloud", "fx/cloud_burst", nullptr, false, {0.8f, 0.8f}, {}, {1.1f, 1.2f}, {}, 0, kCloudBurst},
+    {"Effskill2Claw", "fx/claw_wave", nullptr, false, {0.8f, 0.8f}, {}, {1.0f, 1.3f}, {}, 0, kClawWave},
+    {"Bullet1Cross", "fx/bolt", nullptr, false, {1, 1}, {}, {0.8f, 0.2f}, {}, 0, kCrossBolt},
+    {"Bullet2Cross", "fx/bolt_power", nullptr, false, {-1, 1}, {}, {1.2f, 0.4f}, {}, 0, kCrossPowerBolt},
+    {"Effskill1Cross", "fx/slash_cross", nullptr, false, {0.7f, 0.7f}, {}, {1.0f, 1.2f}, {}, 0, kCrossSlash},
+    {"Effskill2Cross", "fx/bolt_power", nullptr, false, {0.7f, 0.7f}, {}, {0.5f, 0.5f}, {}, 0, kCrossRainRight},
+    {"Effskill22Cross", "fx/bolt_power", nullptr, false, {-0.7f, 0.7f}, {}, {0.5f, 0.5f}, {}, 0, kCrossRainLeft},
+    {"Effskill2Katana", "fx/katana_rain", nullptr, false, {0.8f, 0.8f}, {}, {0.3f, 1.4f}, {}, 1, kFallingSword},
+    {"Effskill2Pike", nullptr, "effect/pike_spike", false, {1, 1}, {}, {0.7f, 1.6f}, {0, 0.8f}, 0, kPikeSpike},
+    {"Effatk5Zed", nullptr, "effect/zed_blade", true, {1, 1}, {}, {1.0f, 0.8f}, {}, 0, kZedBlade},
+    {"Effskill1Zed", nullptr, "effect/zed_star", true, {1, 1}, {}, {0.9f, 0.9f}, {}, 0, kZedStar},
 };
 
 void buildShot(ink::GameObject& root, const ShotLook& look) {
@@ -71,7 +71,7 @@ void buildShot(ink::GameObject& root, const ShotLook& look) {
   root.AddComponent<ink::BoxCollider2D>(look.box, look.boxOffset, true);
   auto& shot = root.AddComponent<Projectile>();
   shot.TypeOfBullet = look.kind;
-  if (look.kind == 10 || look.kind == 11) shot.EffButllet4Cross = "fx/Explosion";
+  if (look.kind == kCrossRainRight || look.kind == kCrossRainLeft) shot.EffButllet4Cross = "fx/Explosion";
 }
 
 }  // namespace
