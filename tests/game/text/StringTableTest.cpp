@@ -50,6 +50,19 @@ TEST(StringTableTest, AMissingKeyShowsEnglishAndIsLoggedOnce) {
   EXPECT_NE(log[1].find("no en text"), std::string::npos) << log[1];
 }
 
+TEST(StringTableTest, TheToastsThatFollowTheDevicesLanguageKeepTheirWording) {
+  struct Case {
+    const char* key;
+    const char* english;
+    const char* vietnamese;
+  };
+  for (Case c : {Case{"toast.gift", "The Gift has been received successfully!", "Chúc mừng bạn đã nhận quà thành công!"},
+                 Case{"toast.maxLevel", "Max Level!", "Cấp độ đạt giới hạn tối đa!"}}) {
+    EXPECT_EQ(StringTable::text(c.key, Language::English), c.english);
+    EXPECT_EQ(StringTable::text(c.key, Language::Vietnamese), c.vietnamese);
+  }
+}
+
 TEST(StringTableTest, ValuesFillTheirPlacesAndNumbersKeepTheirForm) {
   EXPECT_EQ(StringTable::format("map.stageRange", Language::English, {"11", "20"}), "Stages 11-20");
   EXPECT_EQ(StringTable::format("map.stageRange", Language::Vietnamese, {"11", "20"}), "Màn 11-20");
