@@ -16,7 +16,10 @@ bool StandstillGuard::advancing() {
 std::string StandstillGuard::message() const {
   char scale[32];
   std::snprintf(scale, sizeof scale, "%g", static_cast<double>(time_.timeScale));
-  return std::string("game time does not advance (time scale ") + scale + ")";
+  std::string why = std::string("game time does not advance (time scale ") + scale;
+  // A full-screen advert holds game time whatever the scale: only closing it (or real time) helps.
+  if (time_.held) why += ", held under a full-screen advert";
+  return why + ")";
 }
 
 bool stepForGameTime(const GameTime& time, double gameSeconds, const std::function<void()>& step,

@@ -15,7 +15,8 @@ class StandstillGuard {
   explicit StandstillGuard(const GameTime& time) : time_(time), last_(time.time) {}
   // Call after each step: false once game time has stood still for kMaxStillSteps steps.
   bool advancing();
-  // "game time does not advance (time scale X)"
+  // "game time does not advance (time scale X)", with ", held under a full-screen advert"
+  // before the bracket closes while one holds it.
   std::string message() const;
 
  private:

@@ -36,6 +36,12 @@ TEST(GameClock, PausesAreWaitedThroughStandstillIsNot) {
   EXPECT_FALSE(stepForGameTime(stopped.time, 1.0, [&] { stopped.step(); }, {}, error));
   EXPECT_EQ(error, "game time does not advance (time scale 0)");
   EXPECT_EQ(stopped.steps, StandstillGuard::kMaxStillSteps);
+
+  Clock held;
+  held.scale = 0;  // what a held clock adds, whatever its scale
+  held.time.held = true;
+  EXPECT_FALSE(stepForGameTime(held.time, 1.0, [&] { held.step(); }, {}, error));
+  EXPECT_EQ(error, "game time does not advance (time scale 0, held under a full-screen advert)");
 }
 
 TEST(GameClock, StopEndsTheWaitEarly) {
