@@ -8,6 +8,7 @@
 #include "engine/script/ScriptRunner.h"
 #include "game/GameOptions.h"
 #include "game/Modules.h"
+#include "game/StateHashParts.h"
 #include "game/audio/AudioBindings.h"
 #include "game/player/Autoplay.h"
 #include "game/prefs/PreferencesStore.h"
@@ -27,6 +28,7 @@ ink::GameHooks hooks() {
     engine.world.setService<GameServices>(&services);
     installPreferences(engine);
     RegisterServiceBindings(engine);
+    RegisterStateHashParts(engine.stateHash);
     RegisterAudioBindings(engine.registry);
     registerArtTemplates(engine.templates);
     registerEffectTemplates(engine.templates);

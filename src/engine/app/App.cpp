@@ -4,7 +4,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <stdlib.h>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
@@ -13,12 +15,55 @@
 #include "engine/core/AssetFolder.h"
 #include "engine/core/Log.h"
 #include "engine/render/OffscreenTarget.h"
+#include "engine/replay/ReplaySession.h"
 #include "engine/script/ScriptRunner.h"
 
 namespace ink {
 namespace {
 std::atomic<bool> gQuit{false};
 void onSignal(int) { gQuit = true; }
+
+// A fresh folder under the temporary directory, removed with the object.
+struct TemporaryFolder {
+  std::string path;
+  std::string make() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "inkblade-replay-XXXXXX").string();
+    if (::mkdtemp(pattern.data())) path = pattern;
+    return path;
+  }
+  ~TemporaryFolder() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+};
+
+// Reads --replay's file and applies its seed and recorded game options over `options`.
+bool readReplayOptions(const OptionTable& table, AppOptions& options, ReplayRecord& replay, std::string& error) {
+  if (!options.record.empty() || !options.script.empty()) {
+    error = "--replay plays a recording on its own: not with --record or --script";
+    return false;
+  }
+  std::ifstream in(options.replay, std::ios::binary);
+  if (!in) {
+    error = "cannot read the replay " + options.replay;
+    return false;
+  }
+  if (!ReadReplay(in, INKBLADE_VERSION, replay, error)) {
+    error = "replay " + options.replay + ": " + error;
+    return false;
+  }
+  std::vector<std::string> words = {"inkblade"};
+  words.insert(words.end(), replay.args.begin(), replay.args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  if (!table.parse(static_cast<int>(argv.size()), argv.data(), error)) {
+    error = "replay " + options.replay + ": line 1: the recorded options: " + error;
+    return false;
+  }
+  options.seed = replay.seed;
+  options.seedGiven = true;
+  return true;
+}
 }  // namespace
 
 bool quitSignalled() { return gQuit.load(); }
@@ -53,6 +98,15 @@ int runApp(int argc, char** argv, const GameHooks& hooks) {
     }
     return 0;
   }
+  // A replay takes the recorded seed and game options, and a data folder of its own.
+  ReplayRecord replay;
+  if (!options.replay.empty()) {
+    std::string error;
+    if (!readReplayOptions(table, options, replay, error)) {
+      std::fprintf(stderr, "inkblade: %s\n", error.c_str());
+      return 2;
+    }
+  }
   // The window runs in real time on the player's input; these need the fixed-step run.
   if (!options.headless && (!options.script.empty() || options.frames >= 0 || !options.screenshot.empty())) {
     std::fputs("inkblade: --script, --frames and --screenshot run only with --headless\n", stderr);
@@ -64,6 +118,8 @@ int runApp(int argc, char** argv, const GameHooks& hooks) {
                  ? options.seed
                  : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   cfg.dataDir = options.dataDir;
+  TemporaryFolder replayFolder;
+  if (!options.replay.empty() && cfg.dataDir.empty()) cfg.dataDir = replayFolder.make();
   cfg.assetDir = options.assetDir;
   cfg.language = options.language;
   cfg.settingsPath = options.settings;
@@ -82,6 +138,17 @@ int runApp(int argc, char** argv, const GameHooks& hooks) {
   if (hooks.runTool) {
     int status = hooks.runTool(engine, options);
     if (status >= 0) return status;
+  }
+  if (!options.replay.empty()) {
+    engine.own(ReplaySession::play(engine, std::move(replay)));
+  } else if (!options.record.empty()) {
+    std::string error;
+    auto session = ReplaySession::record(engine, options.record, INKBLADE_VERSION, gameShapingWords(table, argc, argv), error);
+    if (!session) {
+      std::fprintf(stderr, "inkblade: %s\n", error.c_str());
+      return 2;
+    }
+    engine.own(std::move(session));
   }
   if (cfg.headless) return runHeadless(engine, options, hooks);
   return runWindowed(engine, options, hooks);
@@ -144,13 +211,26 @@ int runHeadless(Engine& engine, const AppOptions& options, const GameHooks& hook
     }
   }
   if (!fatal().empty()) return endFatally();
-  long frames = options.frames >= 0 ? options.frames : (options.script.empty() ? 1 : 0);
+  ReplaySession* session = engine.world.service<ReplaySession>();
+  const bool replaying = session && session->mode() == ReplaySession::Mode::Playing;
+  long frames = options.frames >= 0 ? options.frames : (options.script.empty() && !replaying ? 1 : 0);
   try {
+    if (replaying) {
+      while (!session->done() && !quit) step();
+      if (session->status() != 0) {
+        std::fprintf(stderr, "inkblade: %s\n", session->message().c_str());
+        status = 1;
+      } else {
+        std::printf("replay: %llu steps, %zu state checks equal\n",
+                    static_cast<unsigned long long>(engine.world.time().frameCount), session->checked());
+      }
+    }
     for (long i = 0; i < frames && !quit; ++i) step();
   } catch (const std::runtime_error&) {
     if (fatal().empty()) throw;
   }
   if (!fatal().empty()) return endFatally();
+  if (session) session->finish();
   if (!options.screenshot.empty() && !screenshot(options.screenshot)) {
     std::fprintf(stderr, "inkblade: could not write %s\n", options.screenshot.c_str());
     if (status == 0) status = 2;

@@ -149,7 +149,30 @@ void addEngineOptions(OptionTable& t, AppOptions& o) {
          });
   t.add("--fullscreen", "", "start in full screen", OptionTable::flag(o.fullscreen));
   t.add("--gallery", "DIR", "write every sprite, background, effect and a sound table", OptionTable::text(o.gallery));
+  t.add("--record", "FILE", "write this session's input, what it depends on and a state check\nevery game second to FILE",
+        OptionTable::text(o.record));
+  t.add("--replay", "FILE", "play a recording back instead of the player (exit 1 when it drifts,\n2 for a damaged file)",
+        OptionTable::text(o.replay));
   t.add("--anim-sheet", "NAME ANIMATION OUT.png", "contact sheet of an animation", OptionTable::words(o.animSheet));
+}
+
+std::vector<std::string> gameShapingWords(const OptionTable& table, int argc, char** argv) {
+  static const char* const kRunOnly[] = {"--help",     "--version", "--headless", "--data-dir",   "--assets",
+                                         "--seed",     "--script",  "--frames",   "--screenshot", "--settings",
+                                         "--size",     "--fullscreen", "--gallery", "--anim-sheet", "--record",
+                                         "--replay"};
+  std::vector<std::string> out;
+  for (int i = 1; i < argc; ++i) {
+    const OptionRow* row = table.find(argv[i]);
+    if (!row) continue;
+    const int n = row->arity();
+    bool keep = true;
+    for (const char* f : kRunOnly) keep = keep && row->flag != f;
+    for (int k = 0; k <= n && i + k < argc; ++k)
+      if (keep) out.push_back(argv[i + k]);
+    i += n;
+  }
+  return out;
 }
 
 bool parseAppOptions(int argc, char** argv, AppOptions& out, std::string& error) {

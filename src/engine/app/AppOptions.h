@@ -68,12 +68,19 @@ struct AppOptions {
   std::vector<std::string> animSheet;  // --anim-sheet NAME ANIMATION OUT
   int width = 1280, height = 720;      // --size WxH (window or offscreen frame)
   bool fullscreen = false;  // --fullscreen
+  std::string record;        // --record FILE: write the session's input and checks
+  std::string replay;        // --replay FILE: play a recording back instead of the player
   bool help = false;
   bool version = false;      // --version: version and asset folder, then quit
 };
 
 // The engine's rows, storing into `out`.
 void addEngineOptions(OptionTable& table, AppOptions& out);
+
+// The words of argv a recording keeps to start the same game again: every option but those
+// about where and how this run happens (window, folders, files, scripts, the seed, which is
+// kept on its own).
+std::vector<std::string> gameShapingWords(const OptionTable& table, int argc, char** argv);
 
 // Parses argv with the engine's rows only; false with a message for bad input.
 bool parseAppOptions(int argc, char** argv, AppOptions& out, std::string& error);

@@ -16,6 +16,7 @@
 #include "engine/render/SdlCanvas.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Window.h"
+#include "engine/replay/ReplaySession.h"
 
 namespace ink {
 namespace {
@@ -30,6 +31,27 @@ struct SdlSystem {
   bool ok = SDL_InitSubSystem(kFlags) == 0;
   ~SdlSystem() { SDL_QuitSubSystem(kFlags); }
 };
+
+bool isPlayerInput(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION: return true;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      // The window's own keys (full screen, overlays) still work.
+      const SDL_Keycode k = e.key.keysym.sym;
+      return k != SDLK_F11 && k != SDLK_F3 && k != SDLK_F1 && k != SDLK_RETURN;
+    }
+    default: return false;
+  }
+}
 
 }  // namespace
 
@@ -69,12 +91,16 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
   auto drawable = [&] { return window.drawableSize(); };
   AppLifecycle& lifecycle = engine.lifecycle;
 
+  // A replay plays without the player: the window's fingers, keys and pads do not reach it.
+  ReplaySession* session = engine.world.service<ReplaySession>();
+  const bool replaying = session && session->mode() == ReplaySession::Mode::Playing;
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
   double accumulator = 0.0;
   while (running) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+      if (replaying && isPlayerInput(e)) continue;
       switch (e.type) {
         case SDL_QUIT: running = false; break;
         case SDL_APP_WILLENTERBACKGROUND:
@@ -173,6 +199,7 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
       engine.platform.keepScreenAwake(false);
       return 2;
     }
+    if (replaying && session->done()) running = false;
     double logicMs = std::chrono::duration<double, std::milli>(clock::now() - logicStart).count();
 
     auto renderStart = clock::now();
@@ -188,9 +215,15 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
     window.present();  // waits for the display: not drawing time
     stats.add(frame, logicMs, renderMs, canvas.drawCalls());
   }
+  int status = 0;
+  if (replaying && session->status() != 0) {
+    std::fprintf(stderr, "inkblade: %s\n", session->message().c_str());
+    status = 1;
+  }
+  if (session) session->finish();
   engine.world.broadcastApplicationQuit();
   engine.platform.keepScreenAwake(false);
-  return 0;
+  return status;
 }
 
 }  // namespace ink

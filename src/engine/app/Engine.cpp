@@ -41,6 +41,7 @@ Engine::Engine(EngineConfig config)
   world.setService<ScriptRegistry>(&registry);
   world.setService<Platform>(&platform);
   world.setService<ToastService>(&toast);
+  world.setService<StateHash>(&stateHash);
   world.setService<anim::SkeletonLibrary>(&skeletons);
   // Read-only, so scripts and tools can tell which files a run reads.
   registry.global("Engine.assetDir", GlobalField{[this] { return config_.assetDir; }, {}});
@@ -60,8 +61,10 @@ void Engine::loadAudio() {
 }
 
 void Engine::step() {
+  if (beforeStep) beforeStep();
   world.step(GameTime::kFixedStep);
   toast.update(GameTime::kFixedStep);
+  if (afterStep) afterStep();
 }
 
 void Engine::runFor(double gameSeconds) {

@@ -2,6 +2,7 @@
 // Everything one running game needs, wired together: the world and its services. Tests make
 // one per test; the application makes one per run.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Toast.h"
+#include "engine/replay/StateHash.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/RenderSystem.h"
 #include "engine/scene/SortingLayers.h"
@@ -84,6 +86,12 @@ class Engine {
   // bookkeeping headless. The device is the world's AudioDevice service.
   std::unique_ptr<AudioSystem> audio;
   ToastService toast;
+  // What a step's state hash covers beyond the engine's own (the game adds health, saves).
+  StateHash stateHash;
+  // Around every step (a recording or replay session): before it, with the steps run so
+  // far; after it, with the step's number.
+  std::function<void()> beforeStep;
+  std::function<void()> afterStep;
 
  private:
   std::vector<std::shared_ptr<void>> owned_;

@@ -10,6 +10,8 @@ class Random {
   explicit Random(uint64_t seed = 1) { reseed(seed); }
   void reseed(uint64_t seed);
   uint64_t seed() const { return seed_; }
+  // The stream's position (for the state hash of replays).
+  const uint32_t* state() const { return s_; }
 
   uint32_t nextU32();
   // Integer in [minInclusive, maxInclusive]; swapped bounds are accepted.

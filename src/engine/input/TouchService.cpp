@@ -101,14 +101,36 @@ void TouchService::fingerDown(int finger, Vec2 pixel) {
   GameObject* hit = topmost(pixel, false, &hitKey);
   // A locked (refusing) button over anything pressable, or over nothing, refuses the finger.
   if (GameObject* locked = topmost(pixel, true, &lockedKey); locked && (!hit || lockedKey > hitKey)) {
+    if (observer_.touched) observer_.touched(finger, locked);
     fingers_[finger] = {{}, pixel};
     touchDown.raise(nullptr);
     touchRefused.raise(locked);
     return;
   }
+  if (observer_.touched) observer_.touched(finger, hit);
   ObjectId id = hit ? hit->id() : ObjectId{};
   fingers_[finger] = {id, pixel};
   touchDown.raise(hit);
+  pressAfterTouchDown(finger, id);
+}
+
+void TouchService::touchOn(int finger, GameObject* obj) {
+  if (auto held = fingers_.find(finger); held != fingers_.end()) {
+    ObjectId old = held->second.pressed;
+    fingers_.erase(held);
+    if (!old.isNull()) deliverUp(old, false);
+  }
+  // A locked button refuses the finger as fingerDown's pick does.
+  const TouchCollider* tc = obj && !pressable(obj) && obj->activeInHierarchy() ? obj->GetComponent<TouchCollider>() : nullptr;
+  if (tc && tc->refusing) {
+    fingers_[finger] = {{}, {}};
+    touchDown.raise(nullptr);
+    touchRefused.raise(obj);
+    return;
+  }
+  ObjectId id = obj ? obj->id() : ObjectId{};
+  fingers_[finger] = {id, {}};
+  touchDown.raise(obj);
   pressAfterTouchDown(finger, id);
 }
 
@@ -135,22 +157,30 @@ void TouchService::fingerUp(int finger, Vec2 pixel) {
   if (it == fingers_.end()) return;
   ObjectId pressed = it->second.pressed;
   fingers_.erase(it);
-  if (pressed.isNull()) return;
+  if (pressed.isNull()) {
+    if (observer_.released) observer_.released(finger, false);
+    return;
+  }
   GameObject* obj = world_.get(pressed);
   bool inside = false;
   if (obj) {
     auto* tc = obj->GetComponent<TouchCollider>();
     inside = tc && hitTest(*obj, *tc, pixel);
   }
+  if (observer_.released) observer_.released(finger, inside);
   deliverUp(pressed, inside);
 }
 
 bool TouchService::pressObject(GameObject* obj, int finger) {
   if (!pressable(obj)) {
     const TouchCollider* tc = obj && !obj->destroyed() && obj->activeInHierarchy() ? obj->GetComponent<TouchCollider>() : nullptr;
-    if (tc && tc->refusing) touchRefused.raise(obj);
+    if (tc && tc->refusing) {
+      if (observer_.pressed) observer_.pressed(finger, obj);
+      touchRefused.raise(obj);
+    }
     return false;
   }
+  if (observer_.pressed) observer_.pressed(finger, obj);
   ObjectId id = obj->id();
   fingers_[finger] = {id, {}};
   touchDown.raise(obj);
@@ -162,6 +192,7 @@ bool TouchService::releaseObject(int finger, bool inside) {
   if (it == fingers_.end()) return false;
   ObjectId pressed = it->second.pressed;
   fingers_.erase(it);
+  if (observer_.released) observer_.released(finger, inside);
   if (!pressed.isNull()) deliverUp(pressed, inside);
   return true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -39,12 +40,26 @@ class TouchService {
   bool centerPixel(const GameObject& obj, Vec2& out) const;
   static bool pressable(const GameObject* obj);
 
+  // A finger down on a known object (or on nothing, nullptr), as fingerDown does after its
+  // pick: replays give back a recorded touch this way.
+  void touchOn(int finger, GameObject* obj);
+
   // Global touch-down with the object under the finger (nullptr when over nothing).
   Event<GameObject*> touchDown;
   // A press that a locked object refused (its collider disabled and refusing): a finger
   // landed on it, topmost, or a key or script pressed it while active. Nothing is pressed;
   // whoever locked the object may answer with a cue.
   Event<GameObject*> touchRefused;
+
+  // What reached the game from outside (fingers, keys, pads, the bot), for recordings:
+  // touched (finger down, after the pick), pressed (pressObject taken), released (with
+  // whether it let go over the object). Game code cancelling touches is not reported.
+  struct InputObserver {
+    std::function<void(int finger, GameObject* obj)> touched;
+    std::function<void(int finger, GameObject* obj)> pressed;
+    std::function<void(int finger, bool inside)> released;
+  };
+  void setInputObserver(InputObserver observer) { observer_ = std::move(observer); }
   bool isHeld(ObjectId id) const;
 
  private:
@@ -63,6 +78,7 @@ class TouchService {
   World& world_;
   Camera& camera_;
   std::map<int, Finger> fingers_;
+  InputObserver observer_;
 };
 
 // Implemented by components that react to presses on their object (buttons).

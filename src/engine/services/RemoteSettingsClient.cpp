@@ -38,8 +38,8 @@ RemoteSettingsClient::~RemoteSettingsClient() {
 
 void RemoteSettingsClient::CheckAndFixDependencies(std::function<void(DependencyStatus)> done) {
   DependencyStatus s = address_.empty() ? DependencyStatus::UnavailableNotConfigured : DependencyStatus::Available;
-  // A replay knows the outcome without an address.
-  if (landing_.mode == RemoteLanding::Mode::Recorded) s = DependencyStatus::Available;
+  // A replay of a session whose fetch landed knows the outcome without an address.
+  if (landing_.mode == RemoteLanding::Mode::Recorded && landing_.recordedLanded) s = DependencyStatus::Available;
   queue_.post([done = std::move(done), s] {
     if (done) done(s);
   });

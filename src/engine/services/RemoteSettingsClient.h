@@ -35,6 +35,7 @@ struct RemoteLanding {
   // AfterSteps: polled while waiting; true gives up at once (the player asked to quit).
   std::function<bool()> stopWaiting;
   // Recorded: the step it landed on, whether it succeeded and the values it brought.
+  bool recordedLanded = false;  // false: it never landed in the recording
   uint64_t recordedStep = 0;
   bool recordedOk = false;
   std::map<std::string, double> recordedValues;

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/TouchService.h"
+#include "engine/replay/ReplaySession.h"
 #include "engine/script/ScriptRegistry.h"
 #include "game/enemies/EnemyController.h"
 #include "game/player/PlayerController.h"
@@ -83,6 +84,13 @@ void Autoplay::reportOnce(PlayerController& p) {
 void Autoplay::Update() {
   auto* sw = world().service<AutoplaySwitch>();
   auto* p = gameObject().GetComponent<PlayerController>();
+  // A replay gives back the bot's recorded presses here, where the bot pressed them.
+  if (auto* replay = world().service<ink::ReplaySession>(); replay && replay->mode() == ink::ReplaySession::Mode::Playing) {
+    replay->deliverInStep();
+    if (p && p->healthLocal > 0) lowest_ = std::min(lowest_, p->HealthMaxPlayer / p->healthLocal);
+    if (sw && sw->report && p) reportOnce(*p);
+    return;
+  }
   if (!sw || !sw->enabled || !p) {
     walk(0);
     return;

@@ -42,6 +42,7 @@ GameServices::GameServices(ink::Engine& engine, const std::string& settingsPath)
   w.setService<ink::AdvertService>(adverts.get());
   w.setService<ink::DemoAdvertService>(adverts.get());
   w.setService<ink::RemoteSettingsService>(remoteSettings.get());
+  w.setService<ink::RemoteSettingsClient>(remoteSettings.get());
   w.setService<ink::AnalyticsService>(analytics.get());
   w.setService<ink::MainThreadQueue>(&mainThread);
   w.addStepHook(ink::StepPhase::BeforeUpdate, [this](ink::World& world) {

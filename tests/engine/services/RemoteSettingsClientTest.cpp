@@ -265,6 +265,7 @@ TEST(RemoteSettingsClient, RecordedLandsTheRecordedValuesWithoutAnAddress) {
   MainThreadQueue q;
   RemoteLanding landing;
   landing.mode = RemoteLanding::Mode::Recorded;
+  landing.recordedLanded = true;
   landing.recordedStep = 40;
   landing.recordedOk = true;
   landing.recordedValues = {{"Android_INT_1511", 2.0}};
