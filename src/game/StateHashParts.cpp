@@ -4,6 +4,7 @@
 #include "engine/replay/StateHash.h"
 #include "game/enemies/EnemyController.h"
 #include "game/player/PlayerController.h"
+#include "game/services/AdvertOverlay.h"
 #include "game/state/GameManager.h"
 
 namespace game {
@@ -16,6 +17,10 @@ void AddAll(ink::StateHasher& h, const std::vector<int>& values) {
 }  // namespace
 
 void RegisterStateHashParts(ink::StateHash& hash) {
+  // The demo advert's screen is the advert platform's, not the game's: a replay shows none.
+  hash.addSkip([](const ink::GameObject& obj) {
+    return obj.name() == AdvertOverlay::kRootName && obj.parent() && obj.parent()->GetComponent<AdvertOverlay>();
+  });
   hash.addObjectPart([](const ink::GameObject& obj, ink::StateHasher& h) {
     if (auto* p = obj.GetComponent<PlayerController>()) {
       h.add(p->HealthMaxPlayer);

@@ -99,8 +99,10 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
   double accumulator = 0.0;
   while (running) {
     SDL_Event e;
+    bool handledInput = false;
     while (SDL_PollEvent(&e)) {
       if (replaying && isPlayerInput(e)) continue;
+      handledInput = handledInput || isPlayerInput(e);
       switch (e.type) {
         case SDL_QUIT: running = false; break;
         case SDL_APP_WILLENTERBACKGROUND:
@@ -176,7 +178,10 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
         default: break;
       }
     }
-    engine.world.flushPending();
+    // What the input queued (a tap's destroy or scene load) applies before the next step, as
+    // after a script's tap or a replayed one; nothing else is flushed, so the first scene's
+    // own queued load comes at the end of the first step as in a headless run.
+    if (handledInput) engine.world.flushPending();
     if (quitSignalled()) running = false;
     if (!running) break;
 

@@ -155,7 +155,9 @@ void ReplayWriter::hashMark(const ReplayHashMark& m) {
 }
 
 void ReplayWriter::end(uint64_t frame) {
-  out_ << json{{"end", frame}, {"sum", Hex(sum_, 16)}}.dump() << '\n';
+  uint64_t sum = sum_;
+  Fold(sum, std::to_string(frame));  // the end frame is covered too
+  out_ << json{{"end", frame}, {"sum", Hex(sum, 16)}}.dump() << '\n';
   out_.flush();
 }
 
@@ -313,8 +315,9 @@ bool ReadReplay(std::istream& in, const std::string& gameVersion, ReplayRecord& 
       uint64_t recorded = 0;
       if (!j["end"].is_number_unsigned() || !j.contains("sum") || !ParseHex(j["sum"], recorded))
         return fail("expected the end line {\"end\": FRAME, \"sum\": CHECKSUM}");
-      if (recorded != sum) return fail("the checksum does not match the lines before it: the file is damaged");
       out.endFrame = j["end"].get<uint64_t>();
+      Fold(sum, std::to_string(out.endFrame));
+      if (recorded != sum) return fail("the checksum does not match the lines before it: the file is damaged");
       ended = true;
       continue;
     } else if (!ReadEvent(j, out, error)) {

@@ -134,9 +134,14 @@ void ReplaySession::apply(const ReplayInput& in) {
 void ReplaySession::beforeStep() {
   if (mode_ != Mode::Playing || done_) return;
   const uint64_t steps = engine_.world.time().frameCount;
+  bool any = false;
   while (nextInput_ < record_.inputs.size() && !record_.inputs[nextInput_].inStep &&
-         record_.inputs[nextInput_].frame <= steps)
+         record_.inputs[nextInput_].frame <= steps) {
     apply(record_.inputs[nextInput_++]);
+    any = true;
+  }
+  // As the window and scripts do after input between steps.
+  if (any) engine_.world.flushPending();
 }
 
 void ReplaySession::deliverInStep() {

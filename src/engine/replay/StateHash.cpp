@@ -10,6 +10,8 @@
 namespace ink {
 
 void StateHash::hashTree(const GameObject& obj, StateHasher& h) const {
+  for (const auto& skip : skips_)
+    if (skip(obj)) return;
   h.add(std::string_view(obj.name()));
   h.add(obj.activeSelf());
   const Vec3 p = obj.localPosition();

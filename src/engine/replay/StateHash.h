@@ -57,12 +57,15 @@ class StateHash {
   using GlobalPart = std::function<void(StateHasher&)>;
   void addObjectPart(ObjectPart part) { objectParts_.push_back(std::move(part)); }
   void addGlobalPart(GlobalPart part) { globalParts_.push_back(std::move(part)); }
+  // Subtrees that are no part of the game's state (a platform's own screens) are left out.
+  void addSkip(std::function<bool(const GameObject&)> skip) { skips_.push_back(std::move(skip)); }
   StateHashResult compute(World& world) const;
 
  private:
   void hashTree(const GameObject& obj, StateHasher& h) const;
   std::vector<ObjectPart> objectParts_;
   std::vector<GlobalPart> globalParts_;
+  std::vector<std::function<bool(const GameObject&)>> skips_;
 };
 
 }  // namespace ink
