@@ -200,6 +200,10 @@ bool TouchService::releaseObject(int finger, bool inside) {
 void TouchService::cancelAll() {
   std::map<int, Finger> all;
   all.swap(fingers_);
+  // Recorded as releases: what cancels them (an advert's screen, the window losing focus) is
+  // not there when a replay plays.
+  if (observer_.released)
+    for (auto& [f, fg] : all) observer_.released(f, false);
   for (auto& [f, fg] : all)
     if (!fg.pressed.isNull()) deliverUp(fg.pressed, false);
 }

@@ -53,7 +53,7 @@ class TouchService {
 
   // What reached the game from outside (fingers, keys, pads, the bot), for recordings:
   // touched (finger down, after the pick), pressed (pressObject taken), released (with
-  // whether it let go over the object). Game code cancelling touches is not reported.
+  // whether it let go over the object; cancelAll's releases too).
   struct InputObserver {
     std::function<void(int finger, GameObject* obj)> touched;
     std::function<void(int finger, GameObject* obj)> pressed;

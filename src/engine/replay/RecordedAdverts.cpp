@@ -51,30 +51,34 @@ void RecordedAdverts::LoadInterstitial() {
   if (inner_) inner_->LoadInterstitial();
 }
 
-// Recording: notes the answer when it changes. Replaying: the latest recorded answer up to
-// this step.
-bool RecordedAdverts::answer(const char* event, bool live, bool& last) const {
-  bool& known = event[0] == 'i' ? knownInterstitial_ : knownRewarded_;
+// Recording: notes the answer when it changes, with the query's count. Replaying: the answer
+// the same query got.
+bool RecordedAdverts::answer(const char* event, bool live) const {
+  const uint64_t query = ++queries_[event];
   if (inner_) {
-    if (!known || live != last) note_({world_.time().frameCount, event, "", live});
-    known = true;
-    last = live;
+    auto last = lastAnswers_.find(event);
+    if (last == lastAnswers_.end() || last->second != live)
+      note_({world_.time().frameCount, event, "", live, query});
+    lastAnswers_[event] = live;
     return live;
   }
   bool value = false;
-  for (const ReplayAdvert& a : recorded_) {
-    if (a.frame > world_.time().frameCount) break;
-    if (a.event == event) value = a.value;
-  }
+  for (const ReplayAdvert& a : recorded_)
+    if (a.event == event && a.query <= query) value = a.value;
   return value;
 }
 
 bool RecordedAdverts::IsInterstitialReady() const {
-  return answer("interstitialReady", inner_ && inner_->IsInterstitialReady(), lastInterstitial_);
+  return answer("interstitialReady", inner_ && inner_->IsInterstitialReady());
 }
 
 bool RecordedAdverts::IsRewardedVideoAvailable() const {
-  return answer("rewardedReady", inner_ && inner_->IsRewardedVideoAvailable(), lastRewarded_);
+  return answer("rewardedReady", inner_ && inner_->IsRewardedVideoAvailable());
+}
+
+// The game pauses under a full-screen advert: a replay pauses on the same steps.
+bool RecordedAdverts::IsShowingFullScreen() const {
+  return answer("fullScreen", inner_ && inner_->IsShowingFullScreen());
 }
 
 void RecordedAdverts::ShowInterstitial(const std::string& placement) {

@@ -5,6 +5,8 @@
 // the same steps, so a replay never shows an advert and ends the same way.
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/replay/ReplayFile.h"
@@ -29,6 +31,7 @@ class RecordedAdverts final : public AdvertService {
   bool IsRewardedVideoAvailable() const override;
   void ShowRewardedVideo(const std::string& placement) override;
   void OnApplicationPause(bool paused) override;
+  bool IsShowingFullScreen() const override;
   std::string PlatformName() const override { return platformName_; }
 
   // Replaying: raises the events recorded on this step (the step hook calls it, where the
@@ -36,15 +39,15 @@ class RecordedAdverts final : public AdvertService {
   void raiseDue();
 
  private:
-  bool answer(const char* event, bool live, bool& last) const;
+  bool answer(const char* event, bool live) const;
   World& world_;
   AdvertService* inner_ = nullptr;
   std::function<void(const ReplayAdvert&)> note_;
   std::vector<ReplayAdvert> recorded_;
   std::string platformName_;
   size_t next_ = 0;  // replaying: the first event not yet raised
-  mutable bool lastInterstitial_ = false, lastRewarded_ = false;
-  mutable bool knownInterstitial_ = false, knownRewarded_ = false;
+  mutable std::map<std::string, bool> lastAnswers_;  // recording: the last answer noted per query
+  mutable std::map<std::string, uint64_t> queries_;  // queries asked so far, per kind
   std::vector<uint64_t> subscriptions_;
 };
 

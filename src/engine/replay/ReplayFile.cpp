@@ -141,7 +141,9 @@ void ReplayWriter::input(const ReplayInput& in) {
 }
 
 void ReplayWriter::advert(const ReplayAdvert& a) {
-  line(json{{"f", a.frame}, {"advert", a.event}, {"text", a.text}, {"value", a.value}}.dump());
+  json j{{"f", a.frame}, {"advert", a.event}, {"text", a.text}, {"value", a.value}};
+  if (a.query) j["n"] = a.query;
+  line(j.dump());
 }
 
 void ReplayWriter::remote(const ReplayRemote& r) {
@@ -203,7 +205,12 @@ bool ReadEvent(const json& j, ReplayRecord& out, std::string& error) {
       error = "expected an advert event with \"text\" and \"value\"";
       return false;
     }
-    out.adverts.push_back({frame, j["advert"].get<std::string>(), j["text"].get<std::string>(), j["value"].get<bool>()});
+    if (j.contains("n") && !j["n"].is_number_unsigned()) {
+      error = "expected a query count \"n\"";
+      return false;
+    }
+    out.adverts.push_back({frame, j["advert"].get<std::string>(), j["text"].get<std::string>(), j["value"].get<bool>(),
+                           j.value("n", uint64_t{0})});
     return true;
   }
   if (j.contains("remote")) {

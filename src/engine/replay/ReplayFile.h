@@ -37,14 +37,17 @@ struct ReplayInput {
   bool inside = false;  // Release: over the object
 };
 
-// An advert outcome at the service's interface: "interstitialReady" / "rewardedReady" (the
-// answer a query got, when it changed), "rewarded" (placement), "rewardedShowFailed",
+// An advert outcome at the service's interface: "interstitialReady" / "rewardedReady" /
+// "fullScreen" (the answer a query got, when it changed), "rewarded" (placement), "rewardedShowFailed",
 // "interstitialLoadFailed" (text), "interstitialClosed", "impression" (ad unit).
 struct ReplayAdvert {
   uint64_t frame = 0;
   std::string event;
   std::string text;
   bool value = false;
+  // Answers: from which query of that kind on (1 = the first) the answer holds, since a step
+  // may ask before and after a player's tap between steps.
+  uint64_t query = 0;
 };
 
 struct ReplayHashMark {
