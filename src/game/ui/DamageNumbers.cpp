@@ -15,8 +15,8 @@ namespace game::ui {
 namespace {
 constexpr const char* kTemplate = "fx/DamageNumber";
 constexpr const char* kStackName = "DamageNumberStack";
-constexpr float kGlyphWidth = 0.62f;  // a digit's advance, in glyph heights, until drawn anew
-constexpr float kLineHeight = 1.25f;  // a line's height, in glyph heights, before the first draw
+constexpr float kGlyphWidth = 0.62f;  // a digit's advance, in glyph heights
+constexpr float kLineHeight = 1.25f;  // a line's height, in glyph heights
 constexpr float kGap = 0.04f;         // units between two stacked numbers
 
 std::string label(const DamageNumberLook& look, int amount) { return look.prefix + std::to_string(amount); }
@@ -31,10 +31,9 @@ void ensureStack(ink::World& world) {
 ink::Rect DamageNumberArea(const ink::GameObject& number) {
   const auto* text = number.GetComponent<ink::TextMesh>();
   if (!text) return {number.position().x, number.position().y, 0, 0};
-  // A text changed since its last draw (a merge) may be wider than drawn: the estimate bounds it.
-  const ink::Vec2 drawn = text->drawnSize();
-  ink::Vec2 size{std::max(drawn.x, kGlyphWidth * text->style.size * static_cast<float>(text->text.size())),
-                 drawn.y > 0 ? drawn.y : kLineHeight * text->style.size};
+  // From the text alone, never from its last draw: the stacking is game state, and a window
+  // that draws (or draws less often under load) must move the numbers as a headless run does.
+  ink::Vec2 size{kGlyphWidth * text->style.size * static_cast<float>(text->text.size()), kLineHeight * text->style.size};
   const ink::Vec2 scale = number.lossyScale();
   size = {size.x * std::abs(scale.x), size.y * std::abs(scale.y)};
   // Centred text on its baseline: the box runs from a little under the origin upwards.
