@@ -179,7 +179,7 @@ void AdvertOverlay::buildInterstitial(GameObject& root) {
   GameObject& logo = child(card, "Logo", {left, 150});
   sprite(logo, "ui/logo", {820, 300}, 4);
   logo.setLocalScale({0.56f, 0.56f});
-  const Vec2 lineBox{kCardWidth * 0.5f - 40, 60};
+  const Vec2 lineBox{kCardWidth * 0.5f - 40, 0};
   text(child(card, "Tagline", {left, 26}), Tr("ad.tagline"), "display", 44, kInk, 4).box = lineBox;
   text(child(card, "Tagline2", {left, -24}), Tr("ad.tagline2"), "display", 34, Color::hex(0x8C1C13), 4).box = lineBox;
   text(child(card, "Features", {left, -82}), Tr("ad.features"), "body", 24, Color::hex(0x3A2E2A), 4).box = lineBox;

@@ -78,6 +78,7 @@ void TrainingController::Awake() {
 }
 
 void TrainingController::Start() {
+  world().time().timeScale = 1.0f;  // whatever speed or pause the scene before left behind
   showPlace();
   Refresh();
 }

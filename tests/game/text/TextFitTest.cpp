@@ -23,8 +23,8 @@ struct Shape {
 constexpr Shape kShapes[] = {{1280, 720, "16:9"}, {960, 720, "4:3"}, {1680, 720, "21:9"}};
 
 // Screens with their texts showing: the menu with the settings panel, the map with a stage
-// window and the gift offer, the shop's three tabs, a loading screen, a stage with its pause
-// panel, and the training room's setup.
+// window and the gift offer, the shop's three tabs and its dialogs, the advert screens, a
+// loading screen, a stage with its pause panel, and the training room's setup and readouts.
 const char* const kTour[] = {
     "scene Menu\nwaitgame 2.6\ntap btn-setting\nwaitgame 0.5\ntap btn-preferences\nframes 1",
     "scene SelectMap\nframes 2",
@@ -33,9 +33,15 @@ const char* const kTour[] = {
     "scene shop\nframes 2",
     "tap downitem\nframes 2",
     "tap downgold\nframes 2",
+    "scene shop\nframes 2\ntap btnOpenUpgrade\nframes 30",
+    "scene shop\nframes 2\ntap btnBuyWeapon9\nframes 30",
+    "scene Menu\nframes 2\ncall AdsVideoController[0].ShowAdFull INT_stage\nframes 30",
+    "ad close\nframes 5\ncall AdsVideoController[0].ShowRewardedVideo main_gift\nframes 30\ntap AdClose\nframes 5",
+    "tap AdKeepWatching\nad finish\nframes 5",
     "set GameManager.stage 61\nscene Loading\nframes 2",
     "set GameManager.stage 3\nscene GamePlay\nwaitgame 1\ncall GamePlayController[0].OnclickPause\nframes 60",
     "scene Training\nframes 2",
+    "tap btn-training-start\nwaitgame 1\ndown Attack\nup Attack\nframes 20",
 };
 
 class TextFit : public ::testing::TestWithParam<std::tuple<Shape, Language>> {};
@@ -50,6 +56,7 @@ TEST_P(TextFit, NoTextSpillsOutOfItsBox) {
   ASSERT_TRUE(target.valid());
   game.run("set GameManager.Tutorial 10\nset GameManager.key_stage 60\nset GameManager.BonusStage[9] 0");
   std::set<std::string> seen;
+  int measured = 0;
   for (const char* screen : kTour) {
     SCOPED_TRACE(screen);
     game.run(screen);
@@ -58,6 +65,7 @@ TEST_P(TextFit, NoTextSpillsOutOfItsBox) {
       if (text->box.x <= 0 || text->text.empty() || text->drawnSize().x <= 0) continue;
       const auto* keyed = text->gameObject().GetComponent<LocalizedText>();
       if (keyed) seen.insert(keyed->key);
+      ++measured;
       EXPECT_LE(text->drawnSize().x, text->box.x * 1.01f)
           << "\"" << text->text << "\" (" << text->gameObject().name() << ") is wider than its box";
       if (text->box.y > 0) {
@@ -67,6 +75,7 @@ TEST_P(TextFit, NoTextSpillsOutOfItsBox) {
   }
   // The tour meets the screens' labels, so a text that lost its box or its key shows here.
   EXPECT_GE(seen.size(), 40u);
+  EXPECT_GE(measured, 150);
   Preferences::reset();
 }
 
