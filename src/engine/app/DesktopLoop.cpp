@@ -17,6 +17,7 @@
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Window.h"
 #include "engine/replay/ReplaySession.h"
+#include "engine/replay/ReplayViewer.h"
 
 namespace ink {
 namespace {
@@ -94,6 +95,7 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
   // A replay plays without the player: the window's fingers, keys and pads do not reach it.
   ReplaySession* session = engine.world.service<ReplaySession>();
   const bool replaying = session && session->mode() == ReplaySession::Mode::Playing;
+  ReplayViewer viewer;
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
   double accumulator = 0.0;
@@ -101,7 +103,19 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
     SDL_Event e;
     bool handledInput = false;
     while (SDL_PollEvent(&e)) {
-      if (replaying && isPlayerInput(e)) continue;
+      if (replaying && isPlayerInput(e)) {
+        // The viewer's controls take the clicks and keys instead.
+        if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+          Vec2 s = pixelScale();
+          viewer.click(engine.camera.pixelsToScreen({e.button.x * s.x, e.button.y * s.y}), engine.camera.screenSize());
+        } else if (e.type == SDL_FINGERDOWN) {
+          Vec2 d = drawable();
+          viewer.click(engine.camera.pixelsToScreen({e.tfinger.x * d.x, e.tfinger.y * d.y}), engine.camera.screenSize());
+        } else if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+          viewer.key(SDL_GetKeyName(e.key.keysym.sym));
+        }
+        continue;
+      }
       handledInput = handledInput || isPlayerInput(e);
       switch (e.type) {
         case SDL_QUIT: running = false; break;
@@ -193,11 +207,14 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
     auto logicStart = clock::now();
     int steps = 0;
     while (accumulator >= GameTime::kFixedStep && steps < 4) {
-      engine.step();
       accumulator -= GameTime::kFixedStep;
       ++steps;
     }
     if (steps == 4) accumulator = 0.0;
+    // A replay runs at the viewer's pace: none while paused, two steps a tick at x2.
+    const int run = replaying ? viewer.stepsFor(steps) : steps;
+    for (int i = 0; i < run && !(replaying && session->done()); ++i) engine.step();
+    if (replaying && viewer.leaving()) running = false;
     if (const std::string& fatal = engine.skeletons.fatalError(); !fatal.empty()) {
       std::fprintf(stderr, "inkblade: %s\n", fatal.c_str());
       engine.world.broadcastApplicationQuit();
@@ -209,6 +226,7 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
 
     auto renderStart = clock::now();
     engine.renderSystem.render(canvas);
+    if (replaying) viewer.draw(canvas, engine.camera, session->progress());
     if (showStats || showHelp) {
       canvas.setView(engine.camera.screenToPixels());
       if (showStats) drawFrameStats(canvas, engine.camera, stats, static_cast<int>(engine.world.objectCount()));
