@@ -11,6 +11,8 @@ constexpr long kMaxLoopsPerUpdate = 10000;  // guards against absurd steps over 
 const std::string kEmpty;
 
 float wrap180(float deg) {
+  // In range already (nearly always), fmod would return its argument: spare the call.
+  if (const float shifted = deg + 180.0f; shifted >= 0.0f && shifted < 360.0f) return shifted - 180.0f;
   deg = std::fmod(deg + 180.0f, 360.0f);
   if (deg < 0) deg += 360.0f;
   return deg - 180.0f;

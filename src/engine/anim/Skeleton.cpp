@@ -111,7 +111,14 @@ void Skeleton::updateWorldTransform() {
   if (physicsDriven) return;
   const Affine root = rootTransform();
   for (Bone& b : bones_) {
-    Affine local = Affine::trs({b.x, b.y}, b.rotation * kDegToRad, {b.scaleX, b.scaleY});
+    // Affine::trs, with the cosine and sine of an unchanged rotation kept from before.
+    const float radians = b.rotation * kDegToRad;
+    if (radians != b.trigRadians) {
+      b.trigRadians = radians;
+      b.trigCos = std::cos(radians);
+      b.trigSin = std::sin(radians);
+    }
+    const Affine local{b.trigCos * b.scaleX, b.trigSin * b.scaleX, -b.trigSin * b.scaleY, b.trigCos * b.scaleY, b.x, b.y};
     b.world = (b.parent < 0 ? root : bones_[b.parent].world) * local;
   }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,9 @@ struct Bone {
   float rotation = 0.0f;      // degrees
   float scaleX = 1.0f, scaleY = 1.0f;
   Affine world;               // bone space -> world space (includes the skeleton's placement)
+  // The last rotation's cosine and sine (most bones keep theirs from frame to frame).
+  float trigRadians = std::numeric_limits<float>::quiet_NaN();
+  float trigCos = 1.0f, trigSin = 0.0f;
 };
 
 struct Slot {
