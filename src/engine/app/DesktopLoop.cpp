@@ -196,6 +196,10 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
     // after a script's tap or a replayed one; nothing else is flushed, so the first scene's
     // own queued load comes at the end of the first step as in a headless run.
     if (handledInput) engine.world.flushPending();
+    // The layout follows the real drawable size: a refused full screen is undone, and the
+    // steps below lay the screen out for the size this frame is drawn at.
+    window.settleFullscreen();
+    engine.camera.setViewport(drawable());
     if (quitSignalled()) running = false;
     if (!running) break;
 

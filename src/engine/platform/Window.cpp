@@ -2,9 +2,13 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
+#include "engine/core/Log.h"
+#include "engine/platform/RealWindowSize.h"
 #include "engine/render/SdlHandles.h"
 
 namespace ink {
@@ -49,6 +53,8 @@ struct Window::Impl {
   std::unique_ptr<SdlCanvas> canvas;
   bool software = false;
   std::string error;
+  uint32_t fullscreenAskedAt = 0;  // SDL ticks (ms) of a full screen still to be checked; 0 none
+  bool refusalLogged = false;
 
   ~Impl() {
     canvas.reset();  // textures before their renderer, the renderer before its window
@@ -86,6 +92,7 @@ Window::Window(const WindowConfig& config, const SdlCanvasConfig& canvasConfig)
     m.error = std::string("window: ") + SDL_GetError();
     return;
   }
+  if (config.fullscreen) m.fullscreenAskedAt = std::max<uint32_t>(1, SDL_GetTicks());
   Uint32 vsync = config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   if (!config.software && !noGpu) {
     m.renderer.reset(SDL_CreateRenderer(m.window.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
@@ -149,7 +156,31 @@ float Window::pixelDensity() const {
 }
 
 void Window::setFullscreen(bool on) {
-  if (impl_->window) SDL_SetWindowFullscreen(impl_->window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (!impl_->window) return;
+  SDL_SetWindowFullscreen(impl_->window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  impl_->fullscreenAskedAt = on ? std::max<uint32_t>(1, SDL_GetTicks()) : 0;
+}
+
+void Window::settleFullscreen() {
+  constexpr uint32_t kGrantMs = 500;  // a window manager answers well within this
+  constexpr float kSlack = 2.0f;      // points of rounding between the two sizes
+  if (!impl_->fullscreenAskedAt) return;
+  const std::optional<Vec2> real = realWindowSize(impl_->window.get());
+  const Vec2 recorded = windowSize();
+  if (!real || !fullscreen() ||
+      (std::abs(real->x - recorded.x) <= kSlack && std::abs(real->y - recorded.y) <= kSlack)) {
+    impl_->fullscreenAskedAt = 0;  // granted, or nothing to check
+    return;
+  }
+  if (SDL_GetTicks() - impl_->fullscreenAskedAt < kGrantMs) return;
+  impl_->fullscreenAskedAt = 0;
+  if (!impl_->refusalLogged)
+    logLine("window: the display kept the window at " + std::to_string(static_cast<int>(real->x)) + "x" +
+            std::to_string(static_cast<int>(real->y)) + " instead of full screen (no window manager?); staying in a window");
+  impl_->refusalLogged = true;
+  SDL_SetWindowFullscreen(impl_->window.get(), 0);
+  // Leaving, SDL keeps the size it recorded; the window has the size the display gave it.
+  SDL_SetWindowSize(impl_->window.get(), static_cast<int>(real->x), static_cast<int>(real->y));
 }
 
 bool Window::fullscreen() const {

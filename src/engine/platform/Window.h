@@ -46,6 +46,10 @@ class Window {
   void setFullscreen(bool on);
   bool fullscreen() const;
   void toggleFullscreen() { setFullscreen(!fullscreen()); }
+  // Called once a frame: a full screen the display did not give (the window kept its size,
+  // as without a window manager) is undone a second after it was asked for, so the drawable
+  // size again is the window's real one. Logs it once.
+  void settleFullscreen();
   void setTitle(const std::string& title);
 
   // Flushes the canvas and shows the frame.

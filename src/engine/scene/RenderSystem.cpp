@@ -9,6 +9,7 @@
 #include "engine/render/OpacityCanvas.h"
 #include "engine/scene/LineRenderer.h"
 #include "engine/scene/Renderer.h"
+#include "engine/scene/ScreenLayout.h"
 
 namespace ink {
 
@@ -56,9 +57,17 @@ std::vector<RenderSystem::Item> RenderSystem::collect() const {
   return items;
 }
 
+void RenderSystem::relayout() {
+  for (GameObject* o : world_.allObjects(false))
+    for (auto& c : o->components())
+      if (auto* layout = dynamic_cast<ScreenLayout*>(c.get()); layout && layout->enabled()) layout->apply();
+}
+
 void RenderSystem::render(Canvas& canvas) {
-  Vec2 px = canvas.pixelSize();
+  const Vec2 px = canvas.pixelSize();
+  const Vec2 before = camera_.viewport();
   camera_.setViewport(px);
+  if (px.x != before.x || px.y != before.y) relayout();
   canvas.beginFrame();
   canvas.clear(clearColor);
   std::vector<Item> items = collect();

@@ -22,7 +22,11 @@ class RenderSystem {
   RenderSystem(World& world, Camera& camera, SortingLayers& layers)
       : world_(world), camera_(camera), layers_(layers) {}
 
+  // Draws a frame at the canvas's size; a size other than the last one first lays out every
+  // ScreenLayout for it.
   void render(Canvas& canvas);
+  // Lays out every enabled ScreenLayout of the active objects for the camera's viewport now.
+  void relayout();
   // Drawn after everything else in screen space (overlays, tools).
   void addOverlay(std::function<void(Canvas&, const Camera&)> overlay) { overlays_.push_back(std::move(overlay)); }
   Color clearColor = Color::hex(0x202028);

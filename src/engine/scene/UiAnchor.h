@@ -1,12 +1,12 @@
 #pragma once
-#include "engine/core/Component.h"
+#include "engine/scene/ScreenLayout.h"
 #include "engine/math/Vec2.h"
 
 namespace ink {
 
 // Places a screen-space object relative to a point of the screen (0..1 on each axis: {0,0}
 // bottom-left, {1,1} top-right), keeping a safe margin from the edges on wide phones.
-class UiAnchor : public Component {
+class UiAnchor : public ScreenLayout {
  public:
   UiAnchor() = default;
   UiAnchor(Vec2 a, Vec2 off) : anchor(a), offset(off) {}
@@ -14,9 +14,7 @@ class UiAnchor : public Component {
   Vec2 offset{0.0f, 0.0f};  // design pixels from the anchor point
   static constexpr float kSafeMargin = 24.0f;  // design pixels kept clear at left and right
 
-  void LateUpdate() override { apply(); }
-  void OnEnable() override { apply(); }
-  void apply();
+  void apply() override;
   const char* typeName() const override { return "UiAnchor"; }
 };
 
