@@ -30,6 +30,23 @@ TEST(Effects, ShakeOffsetsDrawingOnlyAndSettles) {
   EXPECT_EQ(e.camera.shakeOffset, Vec2(0, 0));
 }
 
+// Blows find the shake as the world's service while it is enabled, and nothing once it is off
+// or gone (no pointer left behind).
+TEST(Effects, ShakeIsTheWorldServiceWhileEnabled) {
+  Engine e;
+  EXPECT_EQ(e.world.service<ScreenShake>(), nullptr);
+  GameObject& cam = e.world.create("cam");
+  auto& shake = cam.AddComponent<ScreenShake>();
+  EXPECT_EQ(e.world.service<ScreenShake>(), &shake);
+  shake.setEnabled(false);
+  EXPECT_EQ(e.world.service<ScreenShake>(), nullptr);
+  shake.setEnabled(true);
+  EXPECT_EQ(e.world.service<ScreenShake>(), &shake);
+  e.world.destroy(&cam);
+  e.step();
+  EXPECT_EQ(e.world.service<ScreenShake>(), nullptr);
+}
+
 TEST(Effects, ParallaxFollowsTheCameraByItsFactor) {
   Engine e;
   GameObject& sky = e.world.create("sky");

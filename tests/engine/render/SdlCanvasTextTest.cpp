@@ -56,6 +56,30 @@ TEST_P(SdlCanvasText, VietnameseRendersWithTheBodyFace) {
   EXPECT_NEAR(measured.x, size.x, 1.0f);
 }
 
+// The canvas counts what it uploads into textures: a new text's image once, a text drawn again
+// from the cache never. Our rasteriser draws from CPU copies: no texture, no upload.
+TEST_P(SdlCanvasText, UploadsAreCountedOncePerNewImage) {
+  const long before = canvas.textureUploads();
+  canvas.text(style, "12345", Affine::translate({20, 100}));
+  canvas.endFrame();
+  const long afterFirst = canvas.textureUploads();
+  if (GetParam()) {
+    EXPECT_EQ(afterFirst, before);
+    return;
+  }
+  EXPECT_GT(afterFirst, before);
+  for (int frame = 0; frame < 3; ++frame) {
+    canvas.beginFrame();
+    canvas.text(style, "12345", Affine::translate({20, 100}));
+    canvas.endFrame();
+  }
+  EXPECT_EQ(canvas.textureUploads(), afterFirst);
+  canvas.beginFrame();
+  canvas.text(style, "67890", Affine::translate({20, 100}));
+  canvas.endFrame();
+  EXPECT_EQ(canvas.textureUploads(), afterFirst + 1);
+}
+
 TEST_P(SdlCanvasText, AlignmentPlacesTheBoxAroundTheOrigin) {
   struct Case {
     TextAlign align;
