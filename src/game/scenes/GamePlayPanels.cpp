@@ -14,6 +14,7 @@
 #include "game/stage/StageWidgets.h"
 #include "game/text/TextBuilders.h"
 #include "game/ui/ButtonRow.h"
+#include "game/ui/Palette.h"
 
 namespace game {
 
@@ -86,7 +87,7 @@ void buildWin(GameObject& canvas, const CompRef<GamePlayController>& c, GamePlay
   out.winTexts = {&UiResultLine(inside, "WinKills", "ui/icon_swords", "panel.kills", 110, 63),
                   &UiResultLine(inside, "WinCoins", "ui/coin_icon", "panel.coins", 40, 63),
                   &UiResultLine(inside, "WinReward", "ui/gold_chest", "panel.reward", -30, 63)};
-  out.winTexts[2]->style.color = Color::hex(0xFFD166);
+  out.winTexts[2]->style.color = ui::palette::kGold;
   // The row of buttons stays centred whichever of them show.
   GameObject& row = UiNode(inside, "WinButtons", {0, -160});
   auto& centred = row.AddComponent<ui::ButtonRow>();
@@ -99,7 +100,7 @@ void buildWin(GameObject& canvas, const CompRef<GamePlayController>& c, GamePlay
       UiButton(row, "X2", "ui/btn_video", {80, 0}, {110, 110},
                onController(c, [](GamePlayController& g) { g.WatchVideoX2Reward(); }), Button::Mode::Click, 64);
   TextMesh& times = UiText(x2.gameObject(), "X2Text", "", {40, 34}, 40, 66);
-  times.style.color = Color::hex(0xFFD166);
+  times.style.color = ui::palette::kGold;
   Localize(times, "panel.double", {60, 0});
   out.x2 = x2.gameObject();
   Button& next = UiButton(row, "Next", "ui/btn_next", {240, 0}, {110, 110},

@@ -18,6 +18,7 @@
 #include "game/audio/AudioController.h"
 #include "game/services/AdsVideoController.h"
 #include "game/text/StringTable.h"
+#include "game/ui/Palette.h"
 
 namespace game {
 namespace {
@@ -25,11 +26,11 @@ namespace {
 using namespace ink;
 using Kind = AdvertOverlayState::Kind;
 
-// The game's UI palette: ink black, parchment, gold and the advert label's yellow.
-constexpr Color kInk = Color::hex(0x1B1B1B);
+// The advert screens' colours: the game's ink and gold, a parchment and a backdrop.
+constexpr Color kInk = ui::palette::kInk;
 constexpr Color kBackdrop = Color::hex(0x0E0E14);
-constexpr Color kGold = Color::hex(0xF2B636);
-constexpr Color kLabel = Color::hex(0xFFD166);
+constexpr Color kGold = ui::palette::kGold;
+constexpr Color kLabel = ui::palette::kGold;
 constexpr Color kParchment = Color::hex(0xFFF4DC);
 constexpr float kCardWidth = 1000.0f;  // the house advert's picture, 16:9
 constexpr float kCardHeight = 562.0f;

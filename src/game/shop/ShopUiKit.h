@@ -8,6 +8,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
 #include "engine/render/Canvas.h"
+#include "game/ui/Palette.h"
 
 namespace ink {
 class GameObject;
@@ -20,9 +21,9 @@ class World;
 namespace game::shopui {
 
 // Palette of the interface skin.
-inline constexpr ink::Color kInk = ink::Color::hex(0x3B2A1E);    // dark text on parchment
+inline constexpr ink::Color kInk = ui::palette::kInk;    // dark text on parchment
 inline constexpr ink::Color kCream = ink::Color::hex(0xF6EBD9);  // light text on dark
-inline constexpr ink::Color kGold = ink::Color::hex(0xFFD166);   // prices and titles
+inline constexpr ink::Color kGold = ui::palette::kGold;  // prices and titles
 inline constexpr ink::Color kParchment = ink::Color::hex(0xF3E3C3);
 inline constexpr ink::Color kBar = ink::Color::hex(0x2E2018);  // top bar and frames
 

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
+#include "game/ui/Palette.h"
 
 namespace ink {
 class SpriteRenderer;
@@ -18,9 +19,9 @@ class World;
 namespace game::ui {
 
 // The parchment-ink palette of the menus.
-inline constexpr ink::Color kInk = ink::Color::hex(0x2B2118);
+inline constexpr ink::Color kInk = palette::kInk;
 inline constexpr ink::Color kCream = ink::Color::hex(0xFFF6E4);
-inline constexpr ink::Color kGold = ink::Color::hex(0xFFD15C);
+inline constexpr ink::Color kGold = palette::kGold;
 
 struct Look {
   const char* layer = "UI";
