@@ -16,6 +16,7 @@
 #include "game/shop/ShopEdgeAnchor.h"
 #include "game/shop/ShopUiKit.h"
 #include "game/text/TextBuilders.h"
+#include "game/frontend/CoverScreen.h"
 
 namespace game {
 
@@ -135,6 +136,7 @@ void buildShopScene(World& w) {
 
   GameObject& bg = node(w, "ShopBackground", nullptr, {0, 0, 0});
   sprite(bg, "ui/shop_bg", {17.8f, 10.0f}, 0).color = Color(0.78f, 0.74f, 0.7f, 1.0f);
+  bg.AddComponent<CoverScreen>(Vec2{17.8f, 10.0f});  // a 21:9 screen sees past the art's sides
 
   GameObject& root = w.create("shop");
   ShopController& shop = root.AddComponent<ShopController>();
