@@ -12,6 +12,8 @@
 #include "engine/render/OffscreenTarget.h"
 #include "game/Game.h"
 #include "game/player/PlayerController.h"
+#include "game/shop/ShopTestSupport.h"
+#include "game/stage/GamePlayController.h"
 #include "game/state/GameManager.h"
 
 namespace game {
@@ -113,6 +115,47 @@ TEST_F(LessonStage, ATapOrKeyOnALockedButtonShakesItAndDoesNothing) {
   engine.touch.fingerUp(1, px);
   EXPECT_TRUE(fighter->skill1);
   EXPECT_EQ(look->refusals(), 2);
+}
+
+// The first win's replay is locked until the shop lesson: dimmed, and a tap on it stays on the
+// panel instead of playing the stage again.
+TEST_F(LessonStage, TheFirstWinsReplayLooksLockedAndRefuses) {
+  engine.world.findObjectOfType<GamePlayController>()->Win();
+  engine.runFor(4.0);
+  ink::GameObject &replay = button("replay");
+  ASSERT_TRUE(replay.activeInHierarchy());
+  EXPECT_TRUE(ui::IsLocked(&replay));
+  EXPECT_FLOAT_EQ(replay.drawnOpacity(), 0.45f);
+  EXPECT_FALSE(ui::IsLocked(&button("Map")));
+  const ink::Vec2 px = centre("replay");
+  engine.touch.fingerDown(1, px);
+  engine.touch.fingerUp(1, px);
+  engine.runFor(0.5);
+  EXPECT_EQ(replay.GetComponent<ui::LockedLook>()->refusals(), 1);
+  EXPECT_EQ(engine.world.activeScene(), "GamePlay");
+  EXPECT_TRUE(button("systemWin").activeSelf());
+}
+
+// The shop's lesson locks its other tabs: each looks locked and a tap leaves the weapons open.
+TEST(LockedShopTabs, LookLockedAndRefuse) {
+  shoptest::ShopGame g;
+  GameManager::Tutorial = 1;
+  g.open();
+  for (const char *tab : {"downitem", "downgold"}) {
+    SCOPED_TRACE(tab);
+    ink::GameObject *obj = g.find(tab);
+    ASSERT_NE(obj, nullptr);
+    EXPECT_TRUE(ui::IsLocked(obj));
+    EXPECT_FLOAT_EQ(obj->drawnOpacity(), 0.45f);
+    EXPECT_FALSE(g.tap(tab)) << "not pressable";
+    ink::Vec2 px;
+    ASSERT_TRUE(g.engine().touch.centerPixel(*obj, px));
+    g.engine().touch.fingerDown(0, px);
+    g.engine().touch.fingerUp(0, px);
+    g.engine().runFor(0.2);
+    EXPECT_EQ(obj->GetComponent<ui::LockedLook>()->refusals(), 1);
+    EXPECT_FALSE(g.find("itemRow0")->activeInHierarchy()) << "the weapons stay open";
+  }
 }
 
 }  // namespace
