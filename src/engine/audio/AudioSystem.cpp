@@ -35,6 +35,7 @@ std::unique_ptr<AudioSystem> AudioSystem::create(bool headless, const std::strin
   auto system =
       std::make_unique<AudioSystem>(std::move(device), AudioAssets::game(assetDir, musicCacheDir(dataDir), !silent));
   system->silent_ = silent;
+  system->landAtFirstStep_ = headless;
   return system;
 }
 
@@ -44,6 +45,7 @@ void AudioSystem::attach(World& world) {
 }
 
 void AudioSystem::update(double realSeconds) {
+  if (landAtFirstStep_ && !assets_.allMusicDelivered()) assets_.waitForMusic(*device_);
   if (!assets_.allMusicDelivered()) {
     // A track the game is waiting for jumps the queue.
     MusicSource& music = device_->music();

@@ -38,6 +38,9 @@ class AudioSystem {
   std::unique_ptr<AudioDevice> device_;
   AudioAssets assets_;
   bool silent_ = false;
+  // Headless: every track lands on the first step (waiting for it there), so no run depends
+  // on when the worker finished; a window takes each one on the step after it is ready.
+  bool landAtFirstStep_ = false;
 };
 
 }  // namespace ink

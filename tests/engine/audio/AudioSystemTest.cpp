@@ -58,6 +58,19 @@ TEST(AudioSystem, HeadlessRunHearsTheGameWithoutACache) {
   std::filesystem::remove_all(dataDir);
 }
 
+// Headless, every track lands on the first step, whenever the worker finishes it: a run never
+// depends on the machine's speed.
+TEST(AudioSystem, HeadlessMusicLandsOnTheFirstStep) {
+  auto audio = AudioSystem::create(true);
+  World world;
+  audio->attach(world);
+  EXPECT_FALSE(audio->assets().allMusicDelivered());  // the worker has barely begun
+  world.step();
+  EXPECT_TRUE(audio->assets().allMusicDelivered());
+  for (std::string_view track : kMusicTracks) EXPECT_TRUE(audio->device().hasTrack(track)) << track;
+  world.shutdown();
+}
+
 // A headless engine without a data folder gets a temporary one, removed on quit even while the
 // fights' music is still on its way.
 TEST(AudioSystem, HeadlessEngineTakesItsTemporaryFolderAlong) {
