@@ -3,6 +3,7 @@
 // under the thumbs.
 #include <string>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -63,10 +64,13 @@ GameObject& hand(GameObject& parent, const std::string& name, Vec2 at, float ang
 // pixels), pointing in the direction the angle turns the upright hand (degrees, counter-clockwise).
 GameObject& pointingHand(GameObject& parent, const std::string& name, Vec2 button, float radius, float angle) {
   constexpr float kHalf = 48;     // px: half the hand's 96-pixel art; the fingertip is its top centre
-  constexpr float kOverlap = 6;   // px the fingertip reaches over the rim
+  constexpr float kOverlap = 6;   // px the fingertip reaches over the rim at the bottom of its bob
+  constexpr float kBob = HandController::kDrop * 72.0f;  // px the hand bobs down (its 0.3 units)
   const float a = angle * kDegToRad;
   const Vec2 pointing{-std::sin(a), std::cos(a)};  // the upright hand's up, turned
-  const Vec2 tip = button - pointing * (radius - kOverlap);
+  // A hand pointing down bobs toward its button: it rests that much farther out.
+  const float toward = std::max(0.0f, -pointing.y) * kBob;
+  const Vec2 tip = button - pointing * (radius - kOverlap + toward);
   return hand(parent, name, tip - pointing * kHalf, angle);
 }
 

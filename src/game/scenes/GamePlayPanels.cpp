@@ -107,10 +107,10 @@ void buildWin(GameObject& canvas, const CompRef<GamePlayController>& c, GamePlay
                           onController(c, [](GamePlayController& g) { g.OnclickNext(); }), Button::Mode::Click, 64);
   out.next = next.gameObject();
   centred.buttons = {map.gameObject(), replay.gameObject(), x2.gameObject(), next.gameObject()};
-  // During onboarding the hand points down at the map, the way on to the shop lesson; it
-  // moves with the button as the row re-centres.
-  GameObject& hand = UiSprite(map.gameObject(), "WinHand", "ui/hand", {0, 97}, 70, {96, 96}).gameObject();
-  hand.setLocalRotation(180);
+  // During onboarding the hand points at the map from its left, the way on to the shop lesson,
+  // clear of the reward rows above; it moves with the button as the row re-centres.
+  GameObject& hand = UiSprite(map.gameObject(), "WinHand", "ui/hand", {-97, 0}, 70, {96, 96}).gameObject();
+  hand.setLocalRotation(-90);
   hand.AddComponent<HandController>().type = 1;
   hand.SetActive(false);
   out.winHand = hand;
