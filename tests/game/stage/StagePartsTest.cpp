@@ -218,10 +218,12 @@ TEST(HandController, TheWinPanelHandPointsAtTheMapButton) {
   ink::GameObject* map = g.engine.world.find("Map");
   ASSERT_TRUE(hand && map);
   ASSERT_TRUE(hand->activeInHierarchy());
-  EXPECT_NEAR(hand->position().x, map->position().x, 1.0f);
-  const float above = hand->position().y - map->position().y;  // bobbing 22 px over its place
-  EXPECT_GT(above, 60.0f);
-  EXPECT_LT(above, 115.0f);
+  // At the button's left, pointing right at it (clear of the reward rows above), bobbing 22 px.
+  EXPECT_NEAR(hand->position().y, map->position().y, 25.0f);
+  const float aside = map->position().x - hand->position().x;
+  EXPECT_GT(aside, 60.0f);
+  EXPECT_LT(aside, 115.0f);
+  EXPECT_FLOAT_EQ(hand->rotation(), -90.0f);
 }
 
 TEST(GamePlayHud, TheStageLabelSitsBelowTheBars) {
