@@ -5,6 +5,7 @@
 #include "game/enemies/EnemyController.h"
 #include "game/player/PlayerController.h"
 #include "game/services/AdvertOverlay.h"
+#include "game/services/RemoteSettingsManager.h"
 #include "game/state/GameManager.h"
 
 namespace game {
@@ -38,6 +39,11 @@ void RegisterStateHashParts(ink::StateHash& hash) {
     for (const std::vector<int>* list :
          {&G::levelUpgrade, &G::BonusStage, &G::BonusStageHard, &G::countAdsWeapon, &G::countAdsItem})
       AddAll(h, *list);
+    // The remote values in force, which switch advert features of the stage.
+    if (const RemoteSettingsManager* remote = RemoteSettingsManager::singleton) {
+      h.add(remote->ab_interstitial_ad());
+      h.add(remote->ab_interstitial_ad_19_01());
+    }
   });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the game adds to the state hash of replays: the fighters' and enemies' health, the
-// saved values and the stage's counters.
+// saved values, the stage's counters and the remote values in force.
 namespace ink {
 class StateHash;
 }

@@ -149,6 +149,25 @@ TEST(ReplayRun, AWindowRecordingReplaysHeadlessAndAHeadlessOneInAWindow) {
   EXPECT_EQ(window.status, 0) << window.out;
 }
 
+// The remote values a session fetched land on their recorded step in the replay, which has no
+// address to ask: the same game, every hash equal.
+TEST(ReplayRun, RecordedRemoteValuesLandWithoutAskingAnyone) {
+  Folder dir;
+  std::ofstream(dir / "remote.json") << R"({"Android_INT_1511": 2, "Android_INT_1701": 3})";
+  std::ofstream(dir / "settings.json") << R"({"remote_settings_url": ")" << (dir / "remote.json") << R"("})";
+  ASSERT_EQ(inkblade("--headless --seed 6 --stage 2 --weapon 3 --autoplay --frames 900 --settings " +
+                     (dir / "settings.json") + " --record " + (dir / "r.jsonl"))
+                .status,
+            0);
+  const std::string file = readAll(dir / "r.jsonl");
+  EXPECT_NE(file.find("\"remote\":true"), std::string::npos) << file.substr(0, 400);
+  std::filesystem::remove(dir / "remote.json");
+  const GameRun r = inkblade("--headless --replay " + (dir / "r.jsonl"));
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("state checks equal"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("fetch failed"), std::string::npos) << r.out;
+}
+
 TEST(ReplayRun, DamagedRecordingsExitTwoAndADriftingOneExitsOneNamingSecondAndObjects) {
   Folder dir;
   ASSERT_EQ(inkblade("--headless --seed 3 --stage 1 --weapon 4 --autoplay --frames 900 --record " + (dir / "r.jsonl")).status, 0);
