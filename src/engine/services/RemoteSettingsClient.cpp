@@ -31,9 +31,11 @@ RemoteSettingsClient::RemoteSettingsClient(std::string address, MainThreadQueue&
     : address_(std::move(address)), queue_(queue), options_(options), landing_(std::move(landing)) {}
 
 RemoteSettingsClient::~RemoteSettingsClient() {
+  // Cancelled, the worker gives up within a poll (files) or libcurl's next progress call, so
+  // the join is short even for a server that never answers; a detached worker could still be
+  // inside libcurl while the process exits.
   if (state_) state_->cancel = true;
-  // The worker holds only its shared state: it may finish after the client is gone.
-  if (worker_.joinable()) worker_.detach();
+  if (worker_.joinable()) worker_.join();
 }
 
 void RemoteSettingsClient::CheckAndFixDependencies(std::function<void(DependencyStatus)> done) {
@@ -74,7 +76,7 @@ void RemoteSettingsClient::Fetch(double, std::function<void()> done) {
   // Every fetch asks the server: nothing is cached between runs. A fetch still in flight is
   // given up (its answer would land on a step nobody chose).
   if (state_) state_->cancel = true;
-  if (worker_.joinable()) worker_.detach();
+  if (worker_.joinable()) worker_.join();
   state_.reset();
   pendingDone_ = done ? std::move(done) : [] {};
   fetchStep_ = step_;

@@ -48,7 +48,8 @@ class RemoteSettingsClient final : public RemoteSettingsService {
 
   RemoteSettingsClient(std::string address, MainThreadQueue& queue, FetchOptions options = {},
                        RemoteLanding landing = {});
-  // Cancels a fetch in flight; never waits for a server that does not answer.
+  // Cancels a fetch in flight and waits the moment the worker takes to notice, never for a
+  // server that does not answer.
   ~RemoteSettingsClient() override;
 
   void CheckAndFixDependencies(std::function<void(DependencyStatus)> done) override;
@@ -70,7 +71,7 @@ class RemoteSettingsClient final : public RemoteSettingsService {
   static bool ParseValues(const std::string& body, std::map<std::string, double>& out, std::string& error);
 
  private:
-  // Shared with the worker, which may outlive the client (a server that never answers).
+  // Shared with the worker thread.
   struct State {
     std::mutex mutex;
     std::condition_variable arrivedSignal;

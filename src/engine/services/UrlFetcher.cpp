@@ -37,6 +37,32 @@ std::size_t OnData(char* data, std::size_t size, std::size_t count, void* user) 
   return n;
 }
 
+// Runs the transfer in 50 ms polls, so a cancel is seen at once even while a server says
+// nothing (libcurl's progress call may then come only once a second).
+CURLcode Perform(CURL* curl, const FetchOptions& options) {
+  CURLM* multi = curl_multi_init();
+  if (!multi) return curl_easy_perform(curl);
+  curl_multi_add_handle(multi, curl);
+  CURLcode code = CURLE_ABORTED_BY_CALLBACK;
+  for (int running = 1; running;) {
+    if (curl_multi_perform(multi, &running) != CURLM_OK) {
+      code = CURLE_FAILED_INIT;
+      break;
+    }
+    if (!running) {
+      int left = 0;
+      while (CURLMsg* msg = curl_multi_info_read(multi, &left))
+        if (msg->msg == CURLMSG_DONE) code = msg->data.result;
+      break;
+    }
+    if (Cancelled(options)) break;
+    curl_multi_poll(multi, nullptr, 0, 50, nullptr);
+  }
+  curl_multi_remove_handle(multi, curl);
+  curl_multi_cleanup(multi);
+  return code;
+}
+
 // libcurl calls this while it waits too; a non-zero answer aborts the transfer.
 int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return Cancelled(*static_cast<const FetchOptions*>(user)) ? 1 : 0;
@@ -127,7 +153,7 @@ FetchResult FetchHttp(const std::string& url, const FetchOptions& options) {
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &options);
-  CURLcode code = curl_easy_perform(curl);
+  CURLcode code = Perform(curl, options);
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.httpStatus);
   curl_easy_cleanup(curl);
   if (sink.tooLarge) {
