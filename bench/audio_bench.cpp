@@ -15,6 +15,7 @@
 #include "game/Game.h"
 
 #include "engine/audio/ClipNames.h"
+#include "game/audio/GameAudio.h"
 #include "engine/audio/Sequencer.h"
 #include "engine/audio/SongJson.h"
 #include "engine/audio/SongStream.h"
@@ -25,10 +26,14 @@
 namespace ink {
 namespace {
 
+// The shipped sounds and music are the game's: its catalogue names them.
+using game::kGameClipNames;
+using game::kMusicTracks;
+
 // Loading and synthesising all 25 game clips, as at start-up.
 void BM_SynthesiseAllClips(benchmark::State& state) {
   for (auto _ : state) {
-    SoundBank bank = SoundBank::loadGameClips();
+    SoundBank bank = SoundBank::load(findAssetFolder() + "/sounds", kGameClipNames);
     benchmark::DoNotOptimize(bank);
   }
 }
@@ -97,6 +102,7 @@ void BM_StartToFirstFrameMusicCache(benchmark::State& state) {
   config.dataDir = data.path.string();
   if (warm) {
     Engine primer(config);
+    primer.useAudioCatalogue(game::gameAudioCatalogue());
     primer.loadAudio();
     primer.audio->assets().waitForMusic(primer.audio->device());
   }
@@ -113,7 +119,7 @@ BENCHMARK(BM_StartToFirstFrameMusicCache)->Arg(0)->Arg(1)->Unit(benchmark::kMill
 
 std::unique_ptr<AudioSystem> levelledAudio(const std::string& dataDir) {
   return std::make_unique<AudioSystem>(std::make_unique<SilentAudioDevice>(),
-                                       AudioAssets::game(findAssetFolder(), AudioSystem::musicCacheDir(dataDir), true));
+                                       AudioAssets::of(game::gameAudioCatalogue(), findAssetFolder(), AudioSystem::musicCacheDir(dataDir), true));
 }
 
 // From creating the audio until the title theme is on the device (the first scene's music),

@@ -10,6 +10,7 @@
 #include "game/Modules.h"
 #include "game/StateHashParts.h"
 #include "game/audio/AudioBindings.h"
+#include "game/audio/GameAudio.h"
 #include "game/player/Autoplay.h"
 #include "game/prefs/PreferencesStore.h"
 #include "game/art/ArtTemplates.h"
@@ -23,6 +24,7 @@ namespace game {
 ink::GameHooks hooks() {
   ink::GameHooks h;
   h.install = [](ink::Engine& engine) {
+    engine.useAudioCatalogue(gameAudioCatalogue());
     // The services under the persistent singletons live as long as the engine.
     auto& services = engine.own(std::make_unique<GameServices>(engine, engine.config().settingsPath));
     engine.world.setService<GameServices>(&services);

@@ -56,8 +56,13 @@ Engine::~Engine() {
 
 void Engine::loadAudio() {
   if (audio) return;
-  audio = AudioSystem::create(config_.headless, platform.dataDir(), config_.assetDir);
+  audio = AudioSystem::create(config_.headless, platform.dataDir(), config_.assetDir, audioCatalogue_);
   audio->attach(world);
+}
+
+void Engine::useAudioCatalogue(AudioCatalogue catalogue) {
+  audioCatalogue_ = std::move(catalogue);
+  if (audio) audio->useCatalogue(audioCatalogue_);
 }
 
 void Engine::step() {

@@ -58,6 +58,9 @@ class Engine {
   // Synthesises the game's clips and starts rendering its music (the application does this;
   // tests that need sounds call it).
   void loadAudio();
+  // The game's clips and tracks (its install hook hands them): loaded at once when the audio
+  // is, else when it is.
+  void useAudioCatalogue(AudioCatalogue catalogue);
   bool audioLoaded() const { return audio != nullptr; }
   // Keeps a game-side object (its services) alive as long as the engine, past every behaviour.
   template <class T>
@@ -95,6 +98,7 @@ class Engine {
 
  private:
   std::vector<std::shared_ptr<void>> owned_;
+  AudioCatalogue audioCatalogue_;  // the game's, once handed
 };
 
 }  // namespace ink

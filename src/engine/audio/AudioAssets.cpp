@@ -124,13 +124,10 @@ AudioAssets::AudioAssets(AudioAssets&&) noexcept = default;
 AudioAssets& AudioAssets::operator=(AudioAssets&&) noexcept = default;
 AudioAssets::~AudioAssets() = default;
 
-AudioAssets AudioAssets::game(const std::string& assetDir, const std::string& cacheDir, bool level) {
-  // The first scene plays the title theme, so it comes first; the fights' music after it.
-  std::vector<std::string_view> order = {"title"};
-  for (std::string_view t : kMusicTracks) {
-    if (t != "title") order.push_back(t);
-  }
-  return AudioAssets(assetDir, kGameClipNames, order, MusicCache(cacheDir), level);
+AudioAssets AudioAssets::of(const AudioCatalogue& catalogue, const std::string& assetDir, const std::string& cacheDir,
+                            bool level) {
+  return AudioAssets(assetDir, AudioCatalogue::views(catalogue.clips), AudioCatalogue::views(catalogue.tracks),
+                     MusicCache(cacheDir), level);
 }
 
 void AudioAssets::registerClips(AudioDevice& device) const {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/audio/AudioAssetError.h"
+#include "engine/audio/AudioCatalogue.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/MusicCache.h"
 #include "engine/audio/PcmBuffer.h"
@@ -37,9 +38,9 @@ class AudioAssets {
   // device, which only counts time) tracks are not measured and the cache is not touched.
   AudioAssets(const std::string& assetDir, std::span<const std::string_view> clips,
               std::span<const std::string_view> tracks, MusicCache cache = MusicCache(""), bool level = true);
-  // The game's 25 clips and 4 tracks, the title theme first; `cacheDir` "" measures every time.
-  static AudioAssets game(const std::string& assetDir = findAssetFolder(), const std::string& cacheDir = "",
-                          bool level = true);
+  // A game's catalogue of clips and tracks; `cacheDir` "" measures every time.
+  static AudioAssets of(const AudioCatalogue& catalogue, const std::string& assetDir = findAssetFolder(),
+                        const std::string& cacheDir = "", bool level = true);
   AudioAssets(AudioAssets&&) noexcept;
   AudioAssets& operator=(AudioAssets&&) noexcept;
   // A render still running is told to stop and joined, so quitting early does not wait for it.

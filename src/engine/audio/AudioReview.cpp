@@ -19,18 +19,19 @@ AudioReviewRow rowOf(const std::string& name, bool music, const PcmBuffer& pcm) 
 
 }  // namespace
 
-std::vector<AudioReviewRow> reviewGameAudio(const std::string& assetDir) {
+std::vector<AudioReviewRow> reviewAudio(const std::string& assetDir, std::span<const std::string_view> clips,
+                                        std::span<const std::string_view> musicTracks) {
   std::vector<std::future<AudioReviewRow>> tracks;
-  for (std::string_view t : kMusicTracks) {
+  for (std::string_view t : musicTracks) {
     const std::string name(t), dir = assetDir + "/music";
     tracks.push_back(std::async(std::launch::async, [name, dir] {
       return rowOf(name, true, Sequencer::render(loadSong(dir, name)));
     }));
   }
   std::vector<AudioReviewRow> rows;
-  const SoundBank bank = SoundBank::load(assetDir + "/sounds", kGameClipNames);
+  const SoundBank bank = SoundBank::load(assetDir + "/sounds", clips);
   if (!bank.failures().empty()) throw bank.failures().front();
-  for (std::string_view c : kGameClipNames) rows.push_back(rowOf(std::string(c), false, *bank.find(c)));
+  for (std::string_view c : clips) rows.push_back(rowOf(std::string(c), false, *bank.find(c)));
   for (auto& f : tracks) rows.push_back(f.get());
   return rows;
 }

@@ -19,7 +19,7 @@ std::string AudioSystem::musicCacheDir(const std::string& dataDir) {
 }
 
 std::unique_ptr<AudioSystem> AudioSystem::create(bool headless, const std::string& dataDir,
-                                                 const std::string& assetDir) {
+                                                 const std::string& assetDir, const AudioCatalogue& catalogue) {
   std::unique_ptr<AudioDevice> device;
   bool silent = headless;
   if (!headless) {
@@ -32,11 +32,18 @@ std::unique_ptr<AudioSystem> AudioSystem::create(bool headless, const std::strin
   }
   if (!device) device = std::make_unique<SilentAudioDevice>();
   // The silent device only counts time: its tracks need no levelling.
-  auto system =
-      std::make_unique<AudioSystem>(std::move(device), AudioAssets::game(assetDir, musicCacheDir(dataDir), !silent));
+  auto system = std::make_unique<AudioSystem>(std::move(device),
+                                              AudioAssets::of(catalogue, assetDir, musicCacheDir(dataDir), !silent));
   system->silent_ = silent;
   system->landAtFirstStep_ = headless;
+  system->assetDir_ = assetDir;
+  system->cacheDir_ = musicCacheDir(dataDir);
   return system;
+}
+
+void AudioSystem::useCatalogue(const AudioCatalogue& catalogue) {
+  assets_ = AudioAssets::of(catalogue, assetDir_, cacheDir_, !silent_);
+  assets_.registerClips(*device_);
 }
 
 void AudioSystem::attach(World& world) {

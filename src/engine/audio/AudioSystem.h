@@ -15,14 +15,20 @@ class World;
 
 class AudioSystem {
  public:
-  // Synthesises the game's clips (tens of ms) and starts the music thread. With `headless`
-  // or when SDL cannot open an output, the silent device is used. The music's levels are
-  // cached in <dataDir>/cache (a few bytes a track); `dataDir` "" measures them every time.
+  // Synthesises the catalogue's clips (tens of ms) and starts the music thread. With
+  // `headless` or when SDL cannot open an output, the silent device is used. The music's
+  // levels are cached in <dataDir>/cache (a few bytes a track); `dataDir` "" measures them
+  // every time.
   static std::unique_ptr<AudioSystem> create(bool headless, const std::string& dataDir = "",
-                                             const std::string& assetDir = findAssetFolder());
+                                             const std::string& assetDir = findAssetFolder(),
+                                             const AudioCatalogue& catalogue = {});
   // The cache folder for a data folder ("" for "").
   static std::string musicCacheDir(const std::string& dataDir);
   AudioSystem(std::unique_ptr<AudioDevice> device, AudioAssets assets);
+
+  // Loads a catalogue in place of the one it was made with (a game hands its own after the
+  // engine made the system): its clips are registered and its music starts.
+  void useCatalogue(const AudioCatalogue& catalogue);
 
   AudioDevice& device() { return *device_; }
   AudioAssets& assets() { return assets_; }
@@ -41,6 +47,7 @@ class AudioSystem {
   // Headless: every track lands on the first step (waiting for it there), so no run depends
   // on when the worker finished; a window takes each one on the step after it is ready.
   bool landAtFirstStep_ = false;
+  std::string assetDir_, cacheDir_;  // where the catalogue's files and the music's levels are
 };
 
 }  // namespace ink

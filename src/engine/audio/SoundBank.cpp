@@ -62,10 +62,6 @@ SoundBank SoundBank::load(const std::string& dir, std::span<const std::string_vi
   return bank;
 }
 
-SoundBank SoundBank::loadGameClips() {
-  return load(findAssetFolder() + "/sounds", kGameClipNames);
-}
-
 const PcmBuffer* SoundBank::find(std::string_view name) const {
   auto it = clips_.find(name);
   return it == clips_.end() ? nullptr : &it->second;

@@ -17,8 +17,6 @@ class SoundBank {
   // Loads <dir>/<stem>.json for each name and renders it. A missing or damaged recipe leaves
   // that clip out and is kept in failures() (file, field, what is wrong); the rest still load.
   static SoundBank load(const std::string& dir, std::span<const std::string_view> names);
-  // The game's 25 clips from assets/sounds.
-  static SoundBank loadGameClips();
 
   const PcmBuffer* find(std::string_view name) const;
   const std::map<std::string, PcmBuffer, std::less<>>& clips() const { return clips_; }

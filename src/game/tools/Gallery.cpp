@@ -15,6 +15,7 @@
 #include "engine/render/OffscreenTarget.h"
 #include "engine/scene/Camera.h"
 #include "game/art/ArtTemplates.h"
+#include "game/audio/GameAudio.h"
 #include "game/scenes/EffectTemplates.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TextMesh.h"
@@ -181,7 +182,7 @@ int writeGallery(Engine& engine, const std::string& dirName) {
   failures += writeWeather(engine.config().assetDir, dir / "weather");
   failures += writeEffects(engine.config().assetDir, dir / "effects");
   try {
-    auto rows = reviewGameAudio(engine.config().assetDir);
+    auto rows = reviewAudio(engine.config().assetDir, kGameClipNames, kMusicTracks);
     std::string table = formatAudioReview(rows);
     std::ofstream(dir / "audio.txt") << table;
     std::fputs(table.c_str(), stdout);

@@ -10,10 +10,15 @@
 #include "engine/audio/AudioAssets.h"
 #include "engine/audio/AudioReview.h"
 #include "engine/audio/ClipNames.h"
+#include "game/audio/GameAudio.h"
 #include "engine/audio/SilentAudioDevice.h"
 
 namespace ink {
 namespace {
+
+// The shipped sounds and music are the game's: its catalogue names them.
+using game::kGameClipNames;
+using game::kMusicTracks;
 
 TEST(AudioAssets, ClipsAtOnceMusicWhenRendered) {
   const std::string_view clips[] = {"ButtonAllGame", "Win"};
@@ -50,7 +55,7 @@ TEST(AudioAssets, BrokenTrackSurfacesWithItsFile) {
 }
 
 TEST(AudioReview, ListsEveryClipThenEveryTrack) {
-  const auto rows = reviewGameAudio(INKBLADE_ASSET_DIR);
+  const auto rows = reviewAudio(INKBLADE_ASSET_DIR, kGameClipNames, kMusicTracks);
   ASSERT_EQ(rows.size(), kGameClipNames.size() + kMusicTracks.size());
   for (size_t i = 0; i < kGameClipNames.size(); ++i) {
     EXPECT_EQ(rows[i].name, kGameClipNames[i]);

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "engine/app/Engine.h"
@@ -12,9 +13,14 @@
 #include "engine/audio/ClipNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/audio/GameAudio.h"
 
 namespace ink {
 namespace {
+
+// The shipped sounds and music are the game's: its catalogue names them.
+using game::kGameClipNames;
+using game::kMusicTracks;
 
 // Headless, the music only keeps time: every track arrives (title first) without measuring, and
 // the data folder gets no cache.
@@ -24,7 +30,7 @@ TEST(AudioSystem, HeadlessRunHearsTheGameWithoutACache) {
       std::filesystem::temp_directory_path() / ("inkblade_audio_system_cache_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dataDir);
   {
-    auto audio = AudioSystem::create(true, dataDir.string());
+    auto audio = AudioSystem::create(true, dataDir.string(), findAssetFolder(), game::gameAudioCatalogue());
     EXPECT_TRUE(audio->silent());
     for (std::string_view clip : kGameClipNames) EXPECT_GT(audio->device().clipLength(clip), 0.0) << clip;
 
@@ -61,7 +67,7 @@ TEST(AudioSystem, HeadlessRunHearsTheGameWithoutACache) {
 // Headless, every track lands on the first step, whenever the worker finishes it: a run never
 // depends on the machine's speed.
 TEST(AudioSystem, HeadlessMusicLandsOnTheFirstStep) {
-  auto audio = AudioSystem::create(true);
+  auto audio = AudioSystem::create(true, "", findAssetFolder(), game::gameAudioCatalogue());
   World world;
   audio->attach(world);
   EXPECT_FALSE(audio->assets().allMusicDelivered());  // the worker has barely begun
@@ -77,6 +83,7 @@ TEST(AudioSystem, HeadlessEngineTakesItsTemporaryFolderAlong) {
   std::filesystem::path dataDir;
   {
     Engine engine;
+    engine.useAudioCatalogue(game::gameAudioCatalogue());
     engine.loadAudio();
     dataDir = engine.platform.dataDir();
     AudioAssets& assets = engine.audio->assets();
@@ -88,6 +95,30 @@ TEST(AudioSystem, HeadlessEngineTakesItsTemporaryFolderAlong) {
     EXPECT_TRUE(std::filesystem::exists(dataDir));
   }
   EXPECT_FALSE(std::filesystem::exists(dataDir));
+}
+
+// The engine knows no clip of its own: what plays is the catalogue the game hands it, whether
+// it comes before the audio is loaded or after.
+TEST(AudioSystem, PlaysTheCatalogueItIsHandedBeforeOrAfterLoading) {
+  const auto dir = std::filesystem::temp_directory_path() / ("inkblade_audio_catalogue_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "sounds");
+  std::ofstream(dir / "sounds" / "knock.json") << R"({"voices": [{}]})";
+  for (bool handedFirst : {true, false}) {
+    SCOPED_TRACE(handedFirst ? "handed before loading" : "handed after loading");
+    EngineConfig config;
+    config.headless = true;
+    config.assetDir = dir.string();
+    Engine engine(config);
+    if (handedFirst) engine.useAudioCatalogue({{"knock"}, {}});
+    engine.loadAudio();
+    if (!handedFirst) {
+      EXPECT_EQ(engine.audio->device().clipLength("knock"), 0.0) << "nothing before the game names it";
+      engine.useAudioCatalogue({{"knock"}, {}});
+    }
+    EXPECT_GT(engine.audio->device().clipLength("knock"), 0.0);
+    EXPECT_EQ(engine.audio->device().clipLength("Blood"), 0.0) << "no game clip it was not handed";
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

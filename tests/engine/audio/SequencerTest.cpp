@@ -7,12 +7,17 @@
 #include <cstdio>
 
 #include "engine/audio/ClipNames.h"
+#include "game/audio/GameAudio.h"
 #include "engine/audio/Loudness.h"
 #include "engine/audio/Sequencer.h"
 #include "engine/audio/SongJson.h"
 
 namespace ink {
 namespace {
+
+// The shipped sounds and music are the game's: its catalogue names them.
+using game::kGameClipNames;
+using game::kMusicTracks;
 
 using nlohmann::json;
 

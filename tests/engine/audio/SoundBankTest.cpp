@@ -4,15 +4,21 @@
 #include <cstdio>
 
 #include "engine/audio/ClipNames.h"
+#include "engine/core/AssetFolder.h"
+#include "game/audio/GameAudio.h"
 #include "engine/audio/Loudness.h"
 #include "engine/audio/SoundBank.h"
 
 namespace ink {
 namespace {
 
+// The shipped sounds and music are the game's: its catalogue names them.
+using game::kGameClipNames;
+using game::kMusicTracks;
+
 class GameClips : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { bank_ = new SoundBank(SoundBank::loadGameClips()); }
+  static void SetUpTestSuite() { bank_ = new SoundBank(SoundBank::load(findAssetFolder() + "/sounds", kGameClipNames)); }
   static void TearDownTestSuite() {
     delete bank_;
     bank_ = nullptr;

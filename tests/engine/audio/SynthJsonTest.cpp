@@ -4,10 +4,15 @@
 #include <fstream>
 
 #include "engine/audio/ClipNames.h"
+#include "game/audio/GameAudio.h"
 #include "engine/audio/SynthJson.h"
 
 namespace ink {
 namespace {
+
+// The shipped sounds and music are the game's: its catalogue names them.
+using game::kGameClipNames;
+using game::kMusicTracks;
 
 using nlohmann::json;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/ClipNames.h"
+#include "game/audio/GameAudio.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -25,7 +25,7 @@ class AudioControllerTest : public ::testing::Test {
     GameManager::key_sound = 1;
     GameManager::key_music = 1;
     // Every game clip lasts 0.5 s here, except Blood (0.25 s), so waits are easy to count.
-    for (std::string_view name : ink::kGameClipNames) {
+    for (std::string_view name : kGameClipNames) {
       device.registerClip(std::string(name), silence(name == "Blood" ? 0.25 : 0.5));
     }
     device.registerTrack("gameplay0", silence(2.0));
@@ -90,7 +90,7 @@ TEST_F(AudioControllerTest, EachOperationPlaysItsClipOnce) {
       {[](AudioController& a) { a.SoundPlayerAxe(); }, "PlayerAxe"},
       {[](AudioController& a) { a.SoundPlayerKich(); }, "PlayerKich"},
   };
-  ASSERT_EQ(std::size(cases), ink::kGameClipNames.size());
+  ASSERT_EQ(std::size(cases), kGameClipNames.size());
   for (const Case& c : cases) {
     const size_t before = device.history().size();
     c.op(*controller);
