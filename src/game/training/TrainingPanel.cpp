@@ -114,7 +114,8 @@ void BuildTrainingPanel(GameObject& canvas, TrainingController& room) {
 
 void BuildTrainingReadouts(GameObject& canvas, TrainingReadouts& readouts) {
   GameObject& top = UiNode(canvas, "TrainingReadouts", {0, 0});
-  top.AddComponent<UiAnchor>(Vec2{0.5f, 1}, Vec2{0, -40});
+  // Under the HUD's top row: a 4:3 screen or a longer language would run the lines over the health bar.
+  top.AddComponent<UiAnchor>(Vec2{0.5f, 1}, Vec2{0, -150});
   readouts.Texts = top;
   const char* names[4] = {"texhMeshLastBlow", "texhMeshDps", "texhMeshCombo", "texhMeshCooldowns"};
   CompRef<TextMesh>* fields[4] = {&readouts.texhMeshLastBlow, &readouts.texhMeshDps, &readouts.texhMeshCombo,
