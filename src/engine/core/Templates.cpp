@@ -31,4 +31,20 @@ GameObject* Templates::instantiate(const std::string& name, Vec3 position, float
   return world_.get(id);
 }
 
+bool Templates::knows(const std::string& name) {
+  if (name.empty()) return false;
+  if (has(name)) return true;
+  if (reported_.insert(name).second) logLine("Template '" + name + "' is not known");
+  return false;
+}
+
+GameObject* Templates::tryInstantiate(const std::string& name, Vec3 position, float rotation, GameObject* parent) {
+  return knows(name) ? instantiate(name, position, rotation, parent) : nullptr;
+}
+
+GameObject* tryInstantiate(World& world, const std::string& name, Vec3 position, float rotation, GameObject* parent) {
+  Templates* templates = world.service<Templates>();
+  return templates ? templates->tryInstantiate(name, position, rotation, parent) : nullptr;
+}
+
 }  // namespace ink

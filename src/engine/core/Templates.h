@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,10 +29,21 @@ class Templates {
   // and give nullptr.
   GameObject* instantiate(const std::string& name, Vec3 position = {}, float rotation = 0.0f,
                           GameObject* parent = nullptr);
+  // For a template name wired on a behaviour: "" (none wired) gives nullptr quietly; an unknown
+  // name gives nullptr and is logged the first time it is asked for, so a misspelled template
+  // says so once instead of every frame, or never.
+  bool knows(const std::string& name);
+  GameObject* tryInstantiate(const std::string& name, Vec3 position = {}, float rotation = 0.0f,
+                             GameObject* parent = nullptr);
 
  private:
   World& world_;
   std::map<std::string, Builder> builders_;
+  std::set<std::string> reported_;  // unknown names already logged
 };
+
+// tryInstantiate through the world's templates; nullptr when the world has none.
+GameObject* tryInstantiate(World& world, const std::string& name, Vec3 position = {}, float rotation = 0.0f,
+                           GameObject* parent = nullptr);
 
 }  // namespace ink

@@ -62,7 +62,11 @@ SpriteLibrary::~SpriteLibrary() = default;
 
 SpriteId SpriteLibrary::find(std::string_view name) const {
   auto it = byName_.find(name);
-  return it == byName_.end() ? kNoSprite : it->second;
+  if (it != byName_.end()) return it->second;
+  // A misspelled or missing sprite draws nothing: say so, once per name.
+  if (!name.empty() && reported_.emplace(name).second)
+    logLine("sprite '" + std::string(name) + "' is not known; drawn as nothing");
+  return kNoSprite;
 }
 
 const SpriteInfo* SpriteLibrary::info(SpriteId id) const {

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/AtlasPages.h"
@@ -112,6 +113,7 @@ class SpriteLibrary {
   SDL_Renderer* renderer_;
   std::vector<Entry> sprites_;
   std::unordered_map<std::string, SpriteId, StringHash, std::equal_to<>> byName_;
+  mutable std::unordered_set<std::string> reported_;  // unknown names already logged
   std::unordered_map<uint64_t, Cached> regions_;  // key: sprite id and density step
   std::unique_ptr<AtlasPages> atlas_;
   int rasterCount_ = 0;

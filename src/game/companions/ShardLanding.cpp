@@ -26,8 +26,7 @@ void ShardLanding::LateUpdate() {
   }
   if (!landed && lowest.y <= floorY) {
     landed = true;
-    auto* templates = world().service<ink::Templates>();
-    if (templates && !dust.empty() && templates->has(dust)) templates->instantiate(dust, {lowest.x, floorY, 0});
+    ink::tryInstantiate(world(), dust, {lowest.x, floorY, 0});
   }
   if (highest < floorY - depth) world().destroy(&gameObject());
 }

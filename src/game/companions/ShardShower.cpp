@@ -15,7 +15,7 @@ constexpr float kSideMargin = 0.4f;  // units kept from the view's sides
 
 void ShardShower::Start() {
   auto* templates = world().service<ink::Templates>();
-  if (!templates || !templates->has(shards) || clumps <= 0) return;
+  if (!templates || clumps <= 0 || !templates->knows(shards)) return;
   const ink::Vec3 at = gameObject().position();
   float left = at.x - spread, right = at.x + spread;
   float top = at.y + 2 * ink::Camera{}.halfHeight;

@@ -21,10 +21,8 @@ void BoomController::Start() {
 
 void BoomController::effect() {
   shakeView(world(), 0.7f);
-  auto* templates = world().service<ink::Templates>();
-  if (templates && templates->has(EffOfBoom))
-    if (ink::GameObject* fx = templates->instantiate(EffOfBoom, gameObject().position()))
-      world().destroy(fx, kEffectLife);
+  if (ink::GameObject* fx = ink::tryInstantiate(world(), EffOfBoom, gameObject().position()))
+    world().destroy(fx, kEffectLife);
 }
 
 void BoomController::leaveList() { std::erase(GameManager::AllBoom, ink::ObjectRef(gameObject())); }

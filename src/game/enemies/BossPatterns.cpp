@@ -108,8 +108,7 @@ ink::Routine EnemyController::isBanraFalse(ink::ObjectRef fighter) {
 }
 
 ink::GameObject* EnemyController::spawn(const std::string& name, ink::Vec3 at) {
-  auto* templates = world().service<ink::Templates>();
-  return templates && !name.empty() && templates->has(name) ? templates->instantiate(name, at, 0.0f) : nullptr;
+  return ink::tryInstantiate(world(), name, at);
 }
 
 ink::Vec3 EnemyController::skeletonPoint(const char* point) const {

@@ -35,8 +35,7 @@ const ink::anim::RagdollDef kBlastBody = [] {
 }();
 
 ink::GameObject* make(ink::World& w, const std::string& name, ink::Vec3 at, float rotation = 0.0f) {
-  auto* templates = w.service<ink::Templates>();
-  return templates && !name.empty() && templates->has(name) ? templates->instantiate(name, at, rotation) : nullptr;
+  return ink::tryInstantiate(w, name, at, rotation);
 }
 
 // A body partly hidden under the floor (boss 4 sunk) shows its hits, and drops its coins, where

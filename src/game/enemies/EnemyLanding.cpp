@@ -10,8 +10,7 @@ namespace game {
 
 void EnemyController::dust() {
   // A puff where the body hits the ground: the fall is felt.
-  if (auto* t = world().service<ink::Templates>(); t && t->has("fx/Dust"))
-    t->instantiate("fx/Dust", gameObject().position());
+  ink::tryInstantiate(world(), "fx/Dust", gameObject().position());
 }
 
 void EnemyController::OnCollisionEnter2D(ink::GameObject& other) {

@@ -18,8 +18,7 @@ void FireballFlight::LateUpdate() {
   landed = true;
   // Nothing under the line is seen: the trail stops there and the splash marks the spot.
   if (auto* trail = gameObject().GetComponentInChildren<ink::ParticleSystem>()) trail->stopEmitting();
-  auto* templates = world().service<ink::Templates>();
-  if (templates && !splash.empty() && templates->has(splash)) templates->instantiate(splash, {at.x, floorY, 0});
+  ink::tryInstantiate(world(), splash, {at.x, floorY, 0});
 }
 
 void FireballFlight::turnFlame() {

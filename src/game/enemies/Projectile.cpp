@@ -142,10 +142,8 @@ void Projectile::hitGround() {
     if (auto* col = gameObject().GetComponent<ink::Collider2D>()) col->setEnabled(false);
     if (auto* sr = gameObject().GetComponent<ink::SpriteRenderer>()) sr->setSprite("muyeshengfeng01");
   } else if (TypeOfBullet == kCrossRainRight || TypeOfBullet == kCrossRainLeft) {
-    auto* templates = world().service<ink::Templates>();
-    if (templates && templates->has(EffButllet4Cross))
-      if (ink::GameObject* fx = templates->instantiate(EffButllet4Cross, gameObject().position()))
-        world().destroy(fx, kEffectLife);
+    if (ink::GameObject* fx = ink::tryInstantiate(world(), EffButllet4Cross, gameObject().position()))
+      world().destroy(fx, kEffectLife);
     KillEnemy();
     vanish();
   }

@@ -120,11 +120,10 @@ void PlayerZedController::runAttackEvent(const std::string& animation) {
 }
 
 void PlayerZedController::shoot(const std::string& templ, float life) {
-  auto* templates = world().service<ink::Templates>();
-  if (!templates || !templates->has(templ) || !AttackZed) return;
+  if (!AttackZed) return;
   ink::Vec3 at = AttackZed->position();
   at.z = 0;
-  ink::GameObject* o = templates->instantiate(templ, at);
+  ink::GameObject* o = ink::tryInstantiate(world(), templ, at);
   if (!o) return;
   if (!isright)
     if (auto* sk = o->GetComponentInChildren<ink::anim::SkeletonAnimation>(true)) sk->setFlipX(true);

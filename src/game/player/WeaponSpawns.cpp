@@ -102,9 +102,7 @@ const SpawnMove* findSpawn(std::string_view name) {
 }
 
 ink::GameObject* spawnEffect(PlayerController& p, const char* templ, ink::Vec3 at, float life, bool mirrored) {
-  auto* templates = p.world().service<ink::Templates>();
-  if (!templates || !templates->has(templ)) return nullptr;
-  ink::GameObject* o = templates->instantiate(templ, at);
+  ink::GameObject* o = ink::tryInstantiate(p.world(), templ, at);
   if (!o) return nullptr;
   if (mirrored)
     if (auto* sk = o->GetComponentInChildren<ink::anim::SkeletonAnimation>(true)) sk->setFlipX(true);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Log.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderTestSupport.h"
 
@@ -133,6 +138,19 @@ TEST_P(SdlCanvasSprites, RasterisedOncePerDensityStep) {
   canvas.endFrame();
   EXPECT_EQ(canvas.spriteRasterCount(), 3);
   EXPECT_FALSE(canvas.prepareSprite(kNoSprite, 50.0f));
+}
+
+// An unknown sprite draws nothing and says so once per name.
+TEST_P(SdlCanvasSprites, UnknownSpriteIsLoggedOnce) {
+  std::vector<std::string> lines;
+  auto previous = setLogSink([&lines](std::string_view line) { lines.emplace_back(line); });
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(canvas.findSprite("sqaure"), kNoSprite);
+    EXPECT_EQ(canvas.findSprite(""), kNoSprite);
+    EXPECT_NE(canvas.findSprite("square"), kNoSprite);
+  }
+  setLogSink(previous);
+  EXPECT_EQ(lines, (std::vector<std::string>{"sprite 'sqaure' is not known; drawn as nothing"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rasterizers, SdlCanvasSprites, ::testing::Bool(),
