@@ -353,6 +353,9 @@ void AdvertOverlay::layout() {
   float videoWidth = std::min(screen.x, screen.y * 16.0f / 9.0f);
   video_->setLocalScale({videoWidth / 1280.0f, videoWidth / 1280.0f});
   hint_->setLocalPosition({0, hh - kMargin - 30});
+  // Centred between the badge and the close button: a 4:3 screen leaves the line less room.
+  float hintRoom = screen.x - 2.0f * (side + std::max(labelBox_->size.x, kCloseSize) + 16.0f);
+  if (auto* hint = hint_->GetComponent<TextMesh>()) hint->box = {std::clamp(hintRoom, 0.0f, 900.0f), 0};
   float barWidth = videoWidth - 2 * (side + 40) - 50;
   bottom_->setLocalPosition({25, -hh + 52});
   playIcon_->setLocalPosition({-barWidth * 0.5f - 36, 0});

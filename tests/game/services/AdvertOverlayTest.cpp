@@ -9,6 +9,8 @@
 #include "engine/app/Engine.h"
 #include "engine/input/Button.h"
 #include "engine/input/TouchCollider.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/Renderer.h"
 #include "engine/scene/TextMesh.h"
 #include "engine/script/ScriptRunner.h"
@@ -295,6 +297,37 @@ TEST(AdvertOverlay, StaysOnTopAcrossASceneLoadAndAboveTheHud) {
     overlayReached = overlayReached || ours;
   }
   EXPECT_TRUE(overlayReached);
+}
+
+// The line over a video keeps clear of the badge at its left and the close button at its
+// right on every screen shape, the 4:3 one where the English line is widest for the room.
+TEST(AdvertOverlay, TheVideosHintClearsTheBadgeAndTheCloseButton) {
+  for (ink::Vec2 size : {ink::Vec2{1280, 720}, ink::Vec2{960, 720}, ink::Vec2{1680, 720}}) {
+    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+    AdvertGame g;
+    g.engine.camera.setViewport(size);
+    ink::OffscreenTarget target(static_cast<int>(size.x), static_cast<int>(size.y),
+                                ink::SdlCanvasConfig::forAssets(g.engine.config().assetDir));
+    ASSERT_TRUE(target.valid());
+    g.controller().ShowRewardedVideo("unlock_health", [](bool) {});
+    g.engine.step();
+    ASSERT_EQ(g.overlay().shownKind(), Kind::Rewarded);
+    g.engine.renderSystem.render(target.canvas());
+    const ink::GameObject* hint = g.engine.world.find("AdHint");
+    const ink::GameObject* badge = g.engine.world.find("AdLabel");
+    const ink::GameObject* close = g.engine.world.find("AdClose");
+    ASSERT_TRUE(hint && badge && close);
+    const auto* text = hint->GetComponent<ink::TextMesh>();
+    const auto* box = badge->GetComponent<ink::ShapeRenderer>();
+    const auto* closeArt = close->GetComponent<ink::SpriteRenderer>();
+    ASSERT_TRUE(text && box && closeArt);
+    ASSERT_GT(text->drawnSize().x, 0.0f);
+    const float hintHalf = text->drawnSize().x * hint->lossyScale().x / 2;
+    const float badgeRight = badge->position().x + box->size.x * badge->lossyScale().x / 2;
+    const float closeLeft = close->position().x - closeArt->size.x * close->lossyScale().x / 2;
+    EXPECT_GT(hint->position().x - hintHalf, badgeRight) << "\"" << text->text << "\" runs into the badge";
+    EXPECT_LT(hint->position().x + hintHalf, closeLeft) << "\"" << text->text << "\" runs into the close button";
+  }
 }
 
 }  // namespace
