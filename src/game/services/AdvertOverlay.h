@@ -13,6 +13,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/input/InputBindings.h"
 #include "engine/services/DemoAdvertService.h"
+#include "game/services/AdvertOverlayView.h"
 
 namespace ink {
 class GameObject;
@@ -38,6 +39,7 @@ class AdvertOverlay : public ink::Behaviour {
   static constexpr int kTouchPriority = 100000;
   static constexpr const char* kSortingLayer = "Overlay";
   static constexpr int kOrder = 1000;  // order in layer of the backdrop; everything else above it
+  static constexpr float kCloseSize = 84.0f;  // design pixels: the close button's sprite
 
   void Awake() override;
   void Update() override;
@@ -59,10 +61,7 @@ class AdvertOverlay : public ink::Behaviour {
  private:
   ink::DemoAdvertService* service() const;
   void build();
-  void buildTopBar(ink::GameObject& root);
-  void buildInterstitial(ink::GameObject& root);
-  void buildRewarded(ink::GameObject& root);
-  void buildConfirm(ink::GameObject& root);
+  void runFootage();
   void show(ink::AdvertOverlayState::Kind kind);
   void layout();
   void refreshTexts(const ink::AdvertOverlayState& state);
@@ -78,34 +77,7 @@ class AdvertOverlay : public ink::Behaviour {
   float progress_ = 0.0f;
   float shownFor_ = 0.0f;  // unscaled seconds since the current advert appeared
 
-  // Parts of the tree (children of this object; they live and die with it).
-  ink::GameObject* root_ = nullptr;
-  ink::GameObject* interstitial_ = nullptr;
-  ink::GameObject* rewarded_ = nullptr;
-  ink::GameObject* card_ = nullptr;
-  ink::SpriteRenderer* ambience_ = nullptr;
-  ink::GameObject* playIcon_ = nullptr;
-  ink::GameObject* video_ = nullptr;
-  ink::GameObject* confirm_ = nullptr;
-  ink::GameObject* topLeft_ = nullptr;
-  ink::GameObject* topRight_ = nullptr;
-  ink::GameObject* bottom_ = nullptr;
-  ink::GameObject* hint_ = nullptr;
-  ink::ShapeRenderer* backdrop_ = nullptr;
-  ink::TouchCollider* blocker_ = nullptr;
-  ink::ShapeRenderer* labelBox_ = nullptr;
-  ink::TextMesh* label_ = nullptr;
-  ink::TextMesh* countdown_ = nullptr;
-  ink::SpriteRenderer* closeSprite_ = nullptr;
-  ink::TouchCollider* closeCollider_ = nullptr;
-  ink::ShapeRenderer* barTrack_ = nullptr;
-  ink::ShapeRenderer* barFill_ = nullptr;
-  ink::GameObject* barFillObject_ = nullptr;
-  ink::TextMesh* secondsLeft_ = nullptr;
-  ink::ShapeRenderer* confirmDim_ = nullptr;
-  ink::TouchCollider* confirmBlocker_ = nullptr;
-  ink::anim::SkeletonAnimation* hero_ = nullptr;
-  ink::anim::SkeletonAnimation* foe_ = nullptr;
+  AdvertOverlayView view_;  // the tree (children of this object; they live and die with it)
   int comboStep_ = 0;
 
   // Key and pad actions press on-screen objects by name; while the advert shows they are

@@ -9,6 +9,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
 #include "game/ui/Palette.h"
+#include "game/ui/Widgets.h"
 
 namespace ink {
 class SpriteRenderer;
@@ -20,13 +21,8 @@ namespace game::ui {
 
 // The parchment-ink palette of the menus.
 inline constexpr ink::Color kInk = palette::kInk;
-inline constexpr ink::Color kCream = ink::Color::hex(0xFFF6E4);
+inline constexpr ink::Color kCream = palette::kCream;
 inline constexpr ink::Color kGold = palette::kGold;
-
-struct Look {
-  const char* layer = "UI";
-  int order = 0;
-};
 
 ink::GameObject& Node(ink::World& w, const std::string& name, ink::GameObject* parent, ink::Vec3 pos = {});
 // A sprite drawn at `size` ({0,0} = natural size).

@@ -1,11 +1,17 @@
 #pragma once
 // The game's one palette: every kit (front end, shop, stage panels, advert screens) takes its
-// ink and gold from here, so a text or a title reads the same on every screen.
+// colours from here, so a text or a title reads the same on every screen.
 #include "engine/math/Color.h"
 
 namespace game::ui::palette {
 
 inline constexpr ink::Color kInk = ink::Color::hex(0x2B2118);   // dark text and strokes on parchment
 inline constexpr ink::Color kGold = ink::Color::hex(0xFFD166);  // prices, rewards, titles
+inline constexpr ink::Color kInkDeep = ink::Color::hex(0x1B1410);   // outlines of light text on stage panels
+inline constexpr ink::Color kInkSoft = ink::Color::hex(0x3A2E2A);   // body text on parchment
+inline constexpr ink::Color kBloodRed = ink::Color::hex(0x8C1C13);  // a second, loud line of a title
+inline constexpr ink::Color kParchment = ink::Color::hex(0xFFF4DC);  // light text on stage panels, washes
+inline constexpr ink::Color kCream = ink::Color::hex(0xFFF6E4);      // light text of the menus
+inline constexpr ink::Color kNight = ink::Color::hex(0x0E0E14);      // the screen behind a house advert
 
 }  // namespace game::ui::palette
