@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
@@ -135,7 +136,7 @@ void PlayerController::Update() {
   if (attack && !busy) {
     if (const char* step = nextComboStep(a, chuyen, isComplete)) {
       play(step, false);
-      if (step == kLastComboStep && weaponDef(idWp).lastStepLocks) isAtk4 = true;
+      if (std::string_view(step) == kLastComboStep && weaponDef(idWp).lastStepLocks) isAtk4 = true;
     }
   }
 
