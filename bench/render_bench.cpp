@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "engine/render/OffscreenTarget.h"
 
 namespace {
@@ -16,8 +17,8 @@ namespace {
 using namespace ink;
 
 std::string fixtureSprites() {
-  return (std::filesystem::path(__FILE__).parent_path().parent_path() /
-          "tests/engine/render/fixtures/sprites").string();
+  // The checkout's path, not __FILE__, which the compiler cache makes relative.
+  return (std::filesystem::path(INKBLADE_ASSET_DIR).parent_path() / "tests/engine/render/fixtures/sprites").string();
 }
 
 struct Scene {

@@ -1,5 +1,6 @@
 #include "BuildPaths.h"
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -36,7 +37,7 @@ TEST(AudioAssets, ClipsAtOnceMusicWhenRendered) {
 }
 
 TEST(AudioAssets, BrokenTrackSurfacesWithItsFile) {
-  const auto dir = std::filesystem::temp_directory_path() / "inkblade_audio_assets_test";
+  const auto dir = std::filesystem::temp_directory_path() / ("inkblade_audio_assets_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir / "sounds");
   std::filesystem::create_directories(dir / "music");
   std::ofstream(dir / "sounds" / "ok.json") << R"({"voices": [{}]})";

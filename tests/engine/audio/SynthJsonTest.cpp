@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -65,7 +66,7 @@ TEST(SynthJson, ErrorsNameTheFileAndField) {
 }
 
 TEST(SynthJson, FileLevelErrorsNameTheFile) {
-  const auto dir = std::filesystem::temp_directory_path() / "inkblade_synthjson_test";
+  const auto dir = std::filesystem::temp_directory_path() / ("inkblade_synthjson_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "Broken.json") << R"({"voices": [ {"wave": "sine",, } ]})";
   try {

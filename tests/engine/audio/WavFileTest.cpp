@@ -1,5 +1,6 @@
 #include "BuildPaths.h"
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <filesystem>
@@ -15,7 +16,7 @@ TEST(WavFile, ClipSurvivesTheRoundTrip) {
   const SoundBank bank = SoundBank::load(std::string(INKBLADE_ASSET_DIR) + "/sounds",
                                          std::array<std::string_view, 1>{"PlayerEatItem"});
   const PcmBuffer& clip = *bank.find("PlayerEatItem");
-  const auto path = (std::filesystem::temp_directory_path() / "inkblade_wav_test.wav").string();
+  const auto path = (std::filesystem::temp_directory_path() / ("inkblade_wav_test_" + std::to_string(::getpid()) + ".wav")).string();
   ASSERT_TRUE(writeWav(path, clip));
   EXPECT_EQ(std::filesystem::file_size(path), 44 + clip.samples.size() * 2);
   const auto back = readWav(path);

@@ -3,12 +3,15 @@
 #include <filesystem>
 #include <string>
 
+#include "BuildPaths.h"
 #include "engine/math/Color.h"
 
 namespace ink::test {
 
+// From the checkout's own path, not __FILE__: the compiler cache makes that relative to the
+// build folder, so the fixtures went missing when the tests ran from anywhere else.
 inline std::string renderFixtures() {
-  return (std::filesystem::path(__FILE__).parent_path() / "fixtures").string();
+  return (std::filesystem::path(INKBLADE_ASSET_DIR).parent_path() / "tests/engine/render/fixtures").string();
 }
 
 inline float colorDistance(Color a, Color b) {

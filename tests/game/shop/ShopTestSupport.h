@@ -3,6 +3,7 @@
 // on whatever is drawn on top at the object's centre, so locked, hidden or
 // covered things cannot be hit.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,7 +20,10 @@
 namespace game::shoptest {
 
 inline std::string FastAdvertSettings() {
-  auto path = std::filesystem::path(::testing::TempDir()) / "inkblade-shop-test-settings.json";
+  // One file per process: a name shared by every test process let one read the file while
+  // another was rewriting it, so the game started with the default advert delays.
+  auto path = std::filesystem::path(::testing::TempDir()) /
+              ("inkblade-shop-test-settings-" + std::to_string(::getpid()) + ".json");
   std::ofstream(path) << R"({"adverts":{"demo":{"load_delay_seconds":0,"rewarded_seconds":1,)"
                          R"("interstitial_seconds":1}}})";
   return path.string();
