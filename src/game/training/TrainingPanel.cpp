@@ -9,6 +9,7 @@
 #include "engine/scene/TextMesh.h"
 #include "engine/scene/UiAnchor.h"
 #include "game/stage/StageWidgets.h"
+#include "game/ui/Palette.h"
 #include "game/text/StringTable.h"
 #include "game/text/TextBuilders.h"
 #include "game/training/TrainingController.h"
@@ -25,7 +26,7 @@ constexpr float kRowTop = 190, kRowStep = 56;
 constexpr float kNameX = -330;          // left edge of the row names
 constexpr float kValueX = 150;          // middle of a row's value
 constexpr Vec2 kArrow{64, 56};
-constexpr Color kInkText = Color::hex(0x2B2118);
+constexpr Color kInkText = ui::palette::kInk;
 
 std::function<void()> On(TrainingController& room, std::function<void(TrainingController&)> op) {
   CompRef<TrainingController> ref(&room);
@@ -132,7 +133,7 @@ void BuildTrainingReadouts(GameObject& canvas, TrainingReadouts& readouts) {
   frame.kind = ShapeRenderer::Kind::RoundedRect;
   frame.size = {1.3f, 0.16f};
   frame.cornerRadius = 0.08f;
-  frame.color = Color::hex(0xFFD15C);
+  frame.color = ui::palette::kGold;
   frame.outline = kInkText;
   frame.outlineWidth = 0.03f;
   frame.sortingLayer = "Effect";
