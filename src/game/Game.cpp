@@ -11,6 +11,7 @@
 #include "game/StateHashParts.h"
 #include "game/audio/AudioBindings.h"
 #include "game/audio/GameAudio.h"
+#include "game/controls/ControlsModule.h"
 #include "game/player/Autoplay.h"
 #include "game/prefs/PreferencesStore.h"
 #include "game/art/ArtTemplates.h"
@@ -29,6 +30,7 @@ ink::GameHooks hooks() {
     auto& services = engine.own(std::make_unique<GameServices>(engine, engine.config().settingsPath));
     engine.world.setService<GameServices>(&services);
     installPreferences(engine);
+    installControls(engine);
     RegisterServiceBindings(engine);
     RegisterStateHashParts(engine.stateHash);
     RegisterAudioBindings(engine.registry);

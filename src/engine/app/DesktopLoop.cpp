@@ -80,7 +80,7 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
   std::string scene = options.scene.empty() ? hooks.firstScene : options.scene;
   if (!engine.world.loadSceneNow(scene)) return 2;
 
-  DeviceMapping devices(engine.actions);
+  DeviceMapping& devices = engine.devices;
   std::map<SDL_JoystickID, std::unique_ptr<SDL_GameController, SdlControllerDeleter>> pads;
   FrameStats stats;
   bool showStats = false, showHelp = false, running = true;
@@ -234,7 +234,7 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
     if (showStats || showHelp) {
       canvas.setView(engine.camera.screenToPixels());
       if (showStats) drawFrameStats(canvas, engine.camera, stats, static_cast<int>(engine.world.objectCount()));
-      if (showHelp) drawHelpOverlay(canvas, engine.camera);
+      if (showHelp) drawHelpOverlay(canvas, engine.camera, engine.actions.table().rows());
       canvas.endFrame();
     }
     canvas.flush();

@@ -14,6 +14,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/input/ActionRouter.h"
+#include "engine/input/DeviceMapping.h"
 #include "engine/input/TouchService.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AppLifecycle.h"
@@ -80,6 +81,8 @@ class Engine {
   RenderSystem renderSystem;
   TouchService touch;
   ActionRouter actions;
+  // Keys, pad buttons and the stick through the actions' table (the window loop feeds it).
+  DeviceMapping devices{actions};
   // Background and full-screen-cover pauses (the window loop feeds it the app's events).
   AppLifecycle lifecycle;
   ScriptRegistry registry;

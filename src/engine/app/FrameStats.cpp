@@ -69,9 +69,8 @@ std::string padLabel(const std::string& sdlName) {
 }
 }  // namespace
 
-void drawHelpOverlay(Canvas& canvas, const Camera& camera) {
+void drawHelpOverlay(Canvas& canvas, const Camera& camera, const std::vector<KeyBinding>& table) {
   Vec2 screen = camera.screenSize();
-  const auto& table = defaultBindings();
   float h = 60 + 32.0f * static_cast<float>(table.size());
   float w = 640, x = screen.x * 0.5f - w * 0.5f, y = screen.y * 0.5f - h * 0.5f;
   panel(canvas, x, y, w, h);

@@ -1,5 +1,8 @@
 #pragma once
 #include <array>
+#include <vector>
+
+#include "engine/input/InputBindings.h"
 
 namespace ink {
 
@@ -20,6 +23,6 @@ struct FrameStats {
 
 void drawFrameStats(Canvas& canvas, const Camera& camera, const FrameStats& stats, int objects);
 // The keys and buttons of the bindings table.
-void drawHelpOverlay(Canvas& canvas, const Camera& camera);
+void drawHelpOverlay(Canvas& canvas, const Camera& camera, const std::vector<KeyBinding>& table);
 
 }  // namespace ink

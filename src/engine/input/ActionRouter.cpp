@@ -15,6 +15,15 @@ bool isSelfOrDescendant(const GameObject *top, const GameObject *obj) {
 
 } // namespace
 
+void ActionRouter::noteDevice(InputDevice d) {
+  lastDevice_ = d;
+  fingersAtNote_ = touch_.fingersDown();
+}
+
+InputDevice ActionRouter::lastDevice() const {
+  return touch_.fingersDown() != fingersAtNote_ ? InputDevice::Touch : lastDevice_;
+}
+
 void ActionRouter::clearBindings() {
   for (auto &t : targets_)
     t.clear();

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@ namespace ink {
 
 class TouchService;
 class World;
+
+enum class InputDevice { Touch, Keyboard, Pad };
 
 // Turns logical actions into presses of the on-screen object that the current scene binds
 // to them (by object name), through the same path as a finger.
@@ -27,11 +30,23 @@ class ActionRouter {
   bool held(Action a) const { return held_[static_cast<size_t>(a)]; }
   static int fingerFor(Action a) { return 1000 + static_cast<int>(a); }
 
+  // The device the player used last: a finger or the mouse put down since the last key or pad
+  // edge makes it Touch again.
+  void noteDevice(InputDevice d);
+  InputDevice lastDevice() const;
+
+  // Which keys and pad buttons feed each action: the game's table (empty until it sets one).
+  BindingTable& table() { return table_; }
+  const BindingTable& table() const { return table_; }
+
  private:
   World& world_;
   TouchService& touch_;
   std::array<std::string, static_cast<size_t>(Action::Count)> targets_{};
   std::array<bool, static_cast<size_t>(Action::Count)> held_{};
+  BindingTable table_;
+  InputDevice lastDevice_ = InputDevice::Touch;
+  uint64_t fingersAtNote_ = 0;  // TouchService::fingersDown() when a key or pad was last used
 };
 
 }  // namespace ink

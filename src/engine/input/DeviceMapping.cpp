@@ -4,8 +4,15 @@
 
 namespace ink {
 
-DeviceMapping::DeviceMapping(ActionRouter& router) : router_(router) {
-  for (const KeyBinding& b : defaultBindings()) {
+DeviceMapping::DeviceMapping(ActionRouter& router) : router_(router) { refresh(); }
+
+void DeviceMapping::refresh() {
+  const BindingTable& table = router_.table();
+  if (table.generation() == generation_) return;
+  generation_ = table.generation();
+  keys_.clear();
+  pads_.clear();
+  for (const KeyBinding& b : table.rows()) {
     for (auto& k : b.keys) keys_.insert({k, b.action});
     for (auto& p : b.buttons) pads_.insert({p, b.action});
   }
@@ -23,18 +30,38 @@ void DeviceMapping::edge(const std::string& source, Action a, bool down) {
 }
 
 void DeviceMapping::key(const std::string& name, bool down) {
+  router_.noteDevice(InputDevice::Keyboard);
+  if (raw_ && raw_(Device::Key, name, down)) return;
+  refresh();
+  std::string source = "key:" + name;
+  if (!down) {
+    // Released by whatever it pressed, even when the table changed while it was held.
+    for (auto& [action, holders] : holders_)
+      if (holders.count(source)) edge(source, action, false);
+    return;
+  }
   auto range = keys_.equal_range(name);
-  for (auto it = range.first; it != range.second; ++it) edge("key:" + name, it->second, down);
+  for (auto it = range.first; it != range.second; ++it) edge(source, it->second, down);
 }
 
 void DeviceMapping::padButton(const std::string& name, bool down) {
+  router_.noteDevice(InputDevice::Pad);
+  if (raw_ && raw_(Device::Pad, name, down)) return;
+  refresh();
+  std::string source = "pad:" + name;
+  if (!down) {
+    for (auto& [action, holders] : holders_)
+      if (holders.count(source)) edge(source, action, false);
+    return;
+  }
   auto range = pads_.equal_range(name);
-  for (auto it = range.first; it != range.second; ++it) edge("pad:" + name, it->second, down);
+  for (auto it = range.first; it != range.second; ++it) edge(source, it->second, down);
 }
 
 void DeviceMapping::stickX(float x) {
   int dir = x < -0.5f ? -1 : (x > 0.5f ? 1 : 0);
   if (dir == stickDir_) return;
+  router_.noteDevice(InputDevice::Pad);
   if (stickDir_ < 0) edge("stick", Action::WalkLeft, false);
   if (stickDir_ > 0) edge("stick", Action::WalkRight, false);
   if (dir < 0) edge("stick", Action::WalkLeft, true);
@@ -42,7 +69,17 @@ void DeviceMapping::stickX(float x) {
   stickDir_ = dir;
 }
 
-std::vector<Action> DeviceMapping::actionsForKey(const std::string& name) const {
+void DeviceMapping::releaseAll() {
+  for (auto& [action, holders] : holders_) {
+    if (holders.empty()) continue;
+    holders.clear();
+    router_.release(action);
+  }
+  stickDir_ = 0;
+}
+
+std::vector<Action> DeviceMapping::actionsForKey(const std::string& name) {
+  refresh();
   std::vector<Action> out;
   auto range = keys_.equal_range(name);
   for (auto it = range.first; it != range.second; ++it) out.push_back(it->second);

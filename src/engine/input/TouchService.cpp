@@ -90,6 +90,7 @@ void TouchService::deliverUp(ObjectId id, bool inside) {
 }
 
 void TouchService::fingerDown(int finger, Vec2 pixel) {
+  ++fingersDown_;
   // A finger reported down twice (a lost finger-up) first lets go of what it held, so a
   // hold button never sticks.
   if (auto held = fingers_.find(finger); held != fingers_.end()) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -27,6 +28,8 @@ class TouchService {
   void fingerMove(int finger, Vec2 pixel);
   void fingerUp(int finger, Vec2 pixel);
   void cancelAll();
+  // Fingers (and the mouse) put down so far: who watches for the last device used compares it.
+  uint64_t fingersDown() const { return fingersDown_; }
 
   // Presses an object directly (keys, gamepad, scripts) through the same notifications.
   // Refused (false) when the object is missing, inactive or its collider is disabled, also
@@ -63,6 +66,7 @@ class TouchService {
   bool isHeld(ObjectId id) const;
 
  private:
+  uint64_t fingersDown_ = 0;
   struct Finger {
     ObjectId pressed;
     Vec2 pixel;

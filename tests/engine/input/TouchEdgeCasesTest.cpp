@@ -75,6 +75,7 @@ TEST(TouchEdgeCases, ActionHeldByTwoInputsEndsWithTheLastOne) {
   b.onDown = [&] { log.push_back("down"); };
   b.onUp = [&] { log.push_back("up"); };
   h.e.actions.bind(Action::WalkLeft, "BtnLeft");
+  h.e.actions.table().set({{Action::WalkLeft, {"A", "Left"}, {"dpleft"}, "walk left"}});
   DeviceMapping devices(h.e.actions);
   devices.key("A", true);
   devices.key("Left", true);

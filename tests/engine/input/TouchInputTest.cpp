@@ -147,6 +147,11 @@ TEST(Touch, GamepadAndKeyNamesComeFromTheOneTable) {
          &log);
   e.actions.bind(Action::WalkLeft, "BtnLeft");
   e.actions.bind(Action::Skill1, "BtnSkill1");
+  // The table a game hands in (Escape twice: pause in a stage, back in menus).
+  e.actions.table().set({{Action::WalkLeft, {"A", "Left"}, {"dpleft"}, "walk left"},
+                         {Action::Skill1, {"K"}, {"x"}, "skill 1"},
+                         {Action::Pause, {"Escape"}, {"start"}, "pause"},
+                         {Action::Back, {"Escape"}, {"b"}, "back"}});
   DeviceMapping devices(e.actions);
   devices.stickX(-0.9f); // stick left walks
   devices.stickX(-0.7f); // still left: nothing new

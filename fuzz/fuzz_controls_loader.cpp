@@ -1,0 +1,60 @@
+// Feeds arbitrary bytes to the controls-file loader and checks that whatever it accepts is a
+// consistent table (Esc and Start with pause, no key shared) that survives a save and a reload.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/save/MemoryFileSystem.h"
+#include "game/controls/ControlActions.h"
+#include "game/controls/ControlBindings.h"
+#include "game/controls/ControlsStore.h"
+
+namespace {
+
+void Check(bool ok) {
+  if (!ok) std::abort();
+}
+
+void CheckConsistent(const game::ControlBindings& b) {
+  for (game::InputKind kind : {game::InputKind::Key, game::InputKind::Button}) {
+    Check(!b.names(ink::Action::Pause, kind).empty());
+    for (ink::Action a : game::rebindableActions())
+      for (const std::string& n : b.names(a, kind)) Check(b.holder(kind, n) == a);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool quiet = [] {
+    ink::setLogSink([](std::string_view) {});
+    return true;
+  }();
+  (void)quiet;
+  std::string text(reinterpret_cast<const char*>(data), size);
+
+  auto fs = std::make_shared<ink::MemoryFileSystem>();
+  {
+    auto f = fs->openForWrite("/data/controls.json");
+    Check(f && f->write(text) && f->close());
+  }
+  game::ControlBindings bindings;
+  game::ControlsStore store("/data", fs);
+  store.load(bindings);
+  CheckConsistent(bindings);
+  // Refused files are kept whole; accepted ones come back the same after a save.
+  if (!store.keptAside().empty()) Check(fs->readFile(store.keptAside(), 1 << 20).value_or("") == text);
+  Check(store.save(bindings));
+  game::ControlBindings again;
+  game::ControlsStore(std::string("/data"), fs).load(again);
+  Check(again.rows().size() == bindings.rows().size());
+  for (size_t i = 0; i < again.rows().size(); ++i) {
+    Check(again.rows()[i].keys == bindings.rows()[i].keys);
+    Check(again.rows()[i].buttons == bindings.rows()[i].buttons);
+  }
+  return 0;
+}

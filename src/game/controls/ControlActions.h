@@ -1,0 +1,30 @@
+#pragma once
+// The game's input actions: which keys and pad buttons feed each one by default, which of them
+// the player may rebind, and the names kept in controls.json.
+#include <string>
+#include <vector>
+
+#include "engine/input/InputBindings.h"
+
+namespace game {
+
+// The game's table as first installed (and after "reset to defaults").
+const std::vector<ink::KeyBinding>& defaultControlBindings();
+
+// The actions the controls screen lists, in its order.
+const std::vector<ink::Action>& rebindableActions();
+// The screen's label for an action ("Attack", "Small potion").
+const char* actionLabel(ink::Action a);
+
+// Esc and Start always pause and back out, so no other action can take them.
+bool isReservedKey(const std::string& keyName);
+bool isReservedButton(const std::string& buttonName);
+
+// The names a binding may hold: a fixed list, so a file cannot make the game match anything else.
+bool isKnownKeyName(const std::string& keyName);
+bool isKnownButtonName(const std::string& buttonName);
+
+// What a player reads for a pad button ("a" -> "A", "leftshoulder" -> "LB").
+std::string padGlyph(const std::string& buttonName);
+
+}  // namespace game

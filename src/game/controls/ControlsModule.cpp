@@ -1,0 +1,20 @@
+#include "game/controls/ControlsModule.h"
+
+#include <memory>
+
+#include "engine/app/Engine.h"
+#include "game/controls/ControlBindings.h"
+#include "game/controls/ControlsStore.h"
+
+namespace game {
+
+void installControls(ink::Engine& engine) {
+  auto& bindings = engine.own(std::make_unique<ControlBindings>());
+  auto& store = engine.own(std::make_unique<ControlsStore>(engine.platform.dataDir()));
+  store.load(bindings);
+  bindings.applyTo(engine.actions);
+  engine.world.setService<ControlBindings>(&bindings);
+  engine.world.setService<ControlsStore>(&store);
+}
+
+}  // namespace game
