@@ -14,14 +14,14 @@
 #include "game/shop/SelectItem.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/ShopEdgeAnchor.h"
-#include "game/shop/ShopUiKit.h"
+#include "game/ui/WorldWidgets.h"
 #include "game/text/TextBuilders.h"
 #include "game/frontend/CoverScreen.h"
 
 namespace game {
 
 using namespace ink;
-using namespace shopui;
+using namespace ui::world;
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include "game/scenes/ShopScene.h"
 #include "game/shop/DialogGoToShop.h"
 #include "game/shop/ShopController.h"
-#include "game/shop/ShopUiKit.h"
+#include "game/ui/WorldWidgets.h"
 #include "game/text/TextBuilders.h"
 
 namespace game::shopscene {
 
 using namespace ink;
-using namespace shopui;
+using namespace ui::world;
 
 namespace {
 

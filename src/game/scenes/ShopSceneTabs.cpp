@@ -11,13 +11,13 @@
 #include "game/shop/BtnAdsShop.h"
 #include "game/shop/BtnBuyItem.h"
 #include "game/shop/ShopController.h"
-#include "game/shop/ShopUiKit.h"
+#include "game/ui/WorldWidgets.h"
 #include "game/text/TextBuilders.h"
 
 namespace game::shopscene {
 
 using namespace ink;
-using namespace shopui;
+using namespace ui::world;
 
 namespace {
 

@@ -15,14 +15,14 @@
 #include "game/shop/ShopEdgeAnchor.h"
 #include "game/shop/ShopScrollView.h"
 #include "game/shop/ShopSelectionPanel.h"
-#include "game/shop/ShopUiKit.h"
+#include "game/ui/WorldWidgets.h"
 #include "game/state/GameManager.h"
 #include "game/text/TextBuilders.h"
 
 namespace game::shopscene {
 
 using namespace ink;
-using namespace shopui;
+using namespace ui::world;
 
 namespace {
 

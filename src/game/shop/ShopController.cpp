@@ -9,7 +9,7 @@
 #include "game/services/AdsVideoController.h"
 #include "game/shop/DialogGoToShop.h"
 #include "game/shop/ShopRefs.h"
-#include "game/shop/ShopUiKit.h"
+#include "game/ui/WorldWidgets.h"
 #include "game/state/GameManager.h"
 #include "game/state/SaveGameController.h"
 #include "game/ui/LockedLook.h"
@@ -138,7 +138,7 @@ void ShopController::ApplyTutorialLock() {
     if (ink::GameObject* hand = HandTutorial[1].get())
       if (ink::GameObject* b = btnUpgrades[1].get()) {
         hand->setParent(b, false);
-        hand->setLocalPosition(shopui::handSpot(b));
+        hand->setLocalPosition(ui::world::handSpot(b));
       }
     ShowHand(1, true);
   }

@@ -1,4 +1,4 @@
-#include "game/shop/ShopUiKit.h"
+#include "game/ui/WorldWidgets.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -7,8 +7,9 @@
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TextMesh.h"
 #include "engine/tween/Tweens.h"
+#include "game/ui/Widgets.h"
 
-namespace game::shopui {
+namespace game::ui::world {
 
 using namespace ink;
 
@@ -19,11 +20,7 @@ GameObject& node(World& w, const std::string& name, GameObject* parent, Vec3 loc
 }
 
 SpriteRenderer& sprite(GameObject& obj, const std::string& name, Vec2 size, int order, const char* layer) {
-  auto& s = obj.AddComponent<SpriteRenderer>(name);
-  s.size = size;
-  s.sortingLayer = layer;
-  s.orderInLayer = order;
-  return s;
+  return SpriteOn(obj, name, size, {layer, order});
 }
 
 GameObject& spriteNode(World& w, const std::string& name, GameObject* parent, Vec3 local, const std::string& spriteName,
@@ -36,29 +33,19 @@ GameObject& spriteNode(World& w, const std::string& name, GameObject* parent, Ve
 TextMesh& text(World& w, const std::string& name, GameObject* parent, Vec3 local, const std::string& value, float size,
                Color color, int order, TextAlign align, const char* layer) {
   GameObject& o = node(w, name, parent, local);
-  auto& t = o.AddComponent<TextMesh>(value);
-  t.style.size = size;
-  t.style.color = color;
-  t.style.align = align;
+  auto& t = TextOn(o, value, "display", size, color, {layer, order}, align);
   // Light text gets a dark outline so it reads on the wooden background.
   bool light = color.r + color.g + color.b > 1.5f;
   t.style.outline = kBar;
   t.style.outlineWidth = light ? size * 0.1f : 0.0f;
-  t.sortingLayer = layer;
-  t.orderInLayer = order;
   return t;
 }
 
 ShapeRenderer& panel(GameObject& obj, Vec2 size, Color fill, Color outline, int order, const char* layer) {
-  auto& p = obj.AddComponent<ShapeRenderer>();
-  p.kind = ShapeRenderer::Kind::RoundedRect;
-  p.size = size;
+  auto& p = ShapeOn(obj, ShapeRenderer::Kind::RoundedRect, size, fill, {layer, order});
   p.cornerRadius = 0.18f;
-  p.color = fill;
   p.outline = outline;
   p.outlineWidth = outline.a > 0 ? 0.06f : 0.0f;
-  p.sortingLayer = layer;
-  p.orderInLayer = order;
   return p;
 }
 
@@ -66,9 +53,7 @@ GameObject& button(World& w, const std::string& name, GameObject* parent, Vec3 l
                    Vec2 size, int order, std::function<void()> onClick, int priority, const char* layer) {
   GameObject& o = node(w, name, parent, local);
   if (!spriteName.empty()) sprite(o, spriteName, size, order, layer);
-  auto& tc = o.AddComponent<TouchCollider>(size);
-  tc.priority = priority;
-  o.AddComponent<Button>().onClick = std::move(onClick);
+  PressOn(o, size, priority, std::move(onClick));
   return o;
 }
 
@@ -97,4 +82,4 @@ GameObject& hand(World& w, const std::string& name, GameObject* target) {
   return h;
 }
 
-}  // namespace game::shopui
+}  // namespace game::ui::world

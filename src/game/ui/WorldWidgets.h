@@ -1,7 +1,6 @@
 #pragma once
-// Building blocks of the shop's world-space interface: nodes, sprites, texts
-// and buttons in the interface skin (parchment, ink-brown outlines, gold
-// accents).
+// The interface kit's builders for world-space screens (the shop): nodes, sprites, texts,
+// panels and buttons in the interface skin (parchment, ink-brown outlines, gold accents).
 #include <functional>
 #include <string>
 
@@ -18,14 +17,14 @@ class TextMesh;
 class World;
 }  // namespace ink
 
-namespace game::shopui {
+namespace game::ui::world {
 
 // Palette of the interface skin.
-inline constexpr ink::Color kInk = ui::palette::kInk;    // dark text on parchment
-inline constexpr ink::Color kCream = ink::Color::hex(0xF6EBD9);  // light text on dark
-inline constexpr ink::Color kGold = ui::palette::kGold;  // prices and titles
-inline constexpr ink::Color kParchment = ink::Color::hex(0xF3E3C3);
-inline constexpr ink::Color kBar = ink::Color::hex(0x2E2018);  // top bar and frames
+inline constexpr ink::Color kInk = palette::kInk;              // dark text on parchment
+inline constexpr ink::Color kCream = palette::kCreamOnWood;    // light text on dark
+inline constexpr ink::Color kGold = palette::kGold;            // prices and titles
+inline constexpr ink::Color kParchment = palette::kParchmentPale;
+inline constexpr ink::Color kBar = palette::kWood;             // top bar and frames
 
 // Touch priorities: rows < the strips that hide scrolled rows < bar buttons <
 // dialogs.
@@ -57,4 +56,4 @@ ink::GameObject& hand(ink::World& w, const std::string& name, ink::GameObject* t
 // so the label in the middle stays readable.
 ink::Vec3 handSpot(const ink::GameObject* target);
 
-}  // namespace game::shopui
+}  // namespace game::ui::world
