@@ -135,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RemoteSettingsClient, ServerDownLeavesZero) {
   MainThreadQueue q;
   LogCapture log;
-  RemoteSettingsClient client("http://127.0.0.1:" + std::to_string(test::ClosedLoopbackPort()) + "/r.json", q);
+  const test::ClosedLoopbackPort closed;
+  RemoteSettingsClient client(closed.url("/r.json"), q);
   FetchRun run = FetchAndActivate(client, q);
   EXPECT_EQ(run.fetch, FetchStatus::Failure);
   EXPECT_EQ(client.GetNumber("Android_INT_1511"), 0.0);

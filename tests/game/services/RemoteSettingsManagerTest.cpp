@@ -82,9 +82,10 @@ TEST_F(RemoteSettingsManagerTest, ServerValuesBecomeIntegersByDroppingTheFractio
 TEST_F(RemoteSettingsManagerTest, ServerDownOrJunkLeavesBothZero) {
   for (int status : {0, 200, 503}) {
     std::unique_ptr<ink::test::LoopbackHttpServer> server;
+    const ink::test::ClosedLoopbackPort closed;
     std::string address;
     if (status == 0) {
-      address = "http://127.0.0.1:" + std::to_string(ink::test::ClosedLoopbackPort()) + "/r.json";
+      address = closed.url("/r.json");
     } else {
       server = std::make_unique<ink::test::LoopbackHttpServer>(status, status == 200 ? "not json" : R"({"Android_INT_1701": 3})");
       address = server->url();
