@@ -13,6 +13,8 @@ using RoutineId = uint64_t;
 // run on game time and end when the object is deactivated or destroyed.
 class Behaviour : public Component {
  public:
+  Behaviour() { isBehaviour_ = true; }
+
   // Calls fn after `seconds` of game time. Two pending calls of the same name both run.
   void Invoke(const std::string& name, float seconds, std::function<void()> fn);
   // Calls fn every `repeatSeconds` after a first delay, until cancelled.

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -37,8 +38,10 @@ class Component {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The base versions mark the component so that the step stops calling it: only
+  // overrides are visited each step.
+  virtual void Update() { skipUpdate_ = true; }
+  virtual void LateUpdate() { skipLateUpdate_ = true; }
   virtual void OnDestroy() {}
   // The object went back to its pool: undo what this life changed that OnEnable does not set
   // again (engine components: velocities, an effect's colour). The object is inactive.
@@ -56,12 +59,18 @@ class Component {
  private:
   friend class GameObject;
   friend class World;
+  friend class Behaviour;
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enabledNotified_ = false;  // OnEnable delivered and not yet matched by OnDisable
   bool destroyedNotified_ = false;
+  bool skipUpdate_ = false;      // Update is the base one: the step leaves it out
+  bool skipLateUpdate_ = false;  // the same for LateUpdate
+  bool isBehaviour_ = false;     // may own delayed calls and routines in the scheduler
+  bool listedIncoming_ = false;  // listSlot_ indexes the world's incoming list, not the main one
+  size_t listSlot_ = 0;          // index in the world's component list, kept by World::relist
   uint64_t sequence_ = 0;
 };
 

@@ -110,10 +110,10 @@ void World::endBuild() {
 
 void World::componentAttached(GameObject& obj, Component& c) {
   c.sequence_ = nextSequence_++;
-  if (inStep_)
-    incoming_.push_back(&c);
-  else
-    components_.push_back(&c);
+  std::vector<Component*>& list = inStep_ ? incoming_ : components_;
+  c.listedIncoming_ = inStep_;
+  c.listSlot_ = list.size();
+  list.push_back(&c);
   if (buildDepth_ > 0) {
     if (std::find(buildQueue_.begin(), buildQueue_.end(), &obj) == buildQueue_.end()) buildQueue_.push_back(&obj);
     return;
@@ -136,7 +136,37 @@ void World::notifyDisable(Component& c) {
   c.enabledNotified_ = false;
   c.OnDisable();
   // After OnDisable, so that a routine or call it starts (a fade, a respawn) ends too.
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) scheduler_.forget(b);
+  forgetRoutines(c);
+}
+
+void World::forgetRoutines(Component& c) {
+  if (c.isBehaviour_) scheduler_.forget(static_cast<Behaviour*>(&c));
+}
+
+void World::unlist(Component& c) {
+  std::vector<Component*>& list = c.listedIncoming_ ? incoming_ : components_;
+  if (c.listSlot_ < list.size() && list[c.listSlot_] == &c) {
+    list[c.listSlot_] = nullptr;
+    return;
+  }
+  // Not where relist put it: a list changed without relisting. Slow, but still right.
+  if (!reportedStaleSlot_) logLine("World: a component's list slot was out of date; searching the lists");
+  reportedStaleSlot_ = true;
+  std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));
+  std::replace(incoming_.begin(), incoming_.end(), &c, static_cast<Component*>(nullptr));
+}
+
+void World::relist() {
+  std::erase(components_, nullptr);
+  std::erase(incoming_, nullptr);
+  for (size_t i = 0; i < components_.size(); ++i) {
+    components_[i]->listSlot_ = i;
+    components_[i]->listedIncoming_ = false;
+  }
+  for (size_t i = 0; i < incoming_.size(); ++i) {
+    incoming_[i]->listSlot_ = i;
+    incoming_[i]->listedIncoming_ = true;
+  }
 }
 
 void World::activate(GameObject& obj) {
@@ -169,8 +199,7 @@ void World::deactivate(GameObject& obj) {
   for (size_t i = 0; i < obj.components_.size(); ++i) notifyDisable(*obj.components_[i]);
   // Routines and calls end with the object's activity, also those of switched-off behaviours.
   if (!obj.activeInHierarchy())
-    for (auto& c : obj.components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) scheduler_.forget(b);
+    for (auto& c : obj.components_) forgetRoutines(*c);
 }
 
 void World::destroyNow(ObjectId id) {
@@ -184,7 +213,7 @@ void World::destroyNow(ObjectId id) {
     for (size_t i = 0; i < obj->components_.size(); ++i) notifyDisable(*obj->components_[i]);
   for (size_t i = 0; i < obj->components_.size(); ++i) {
     Component* c = obj->components_[i].get();
-    if (auto* b = dynamic_cast<Behaviour*>(c)) scheduler_.forget(b);
+    forgetRoutines(*c);
     if (c->awoken_ && !c->destroyedNotified_) {
       c->destroyedNotified_ = true;
       c->OnDestroy();
@@ -200,14 +229,10 @@ void World::destroyNow(ObjectId id) {
     if (!obj) return;
   }
   // OnDestroy may have scheduled work on this object's behaviours: it would outlive them.
-  for (auto& c : obj->components_)
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) scheduler_.forget(b);
+  for (auto& c : obj->components_) forgetRoutines(*c);
   obj->destroyed_ = true;
   if (GameObject* p = obj->parent()) std::erase(p->children_, obj->builtId());
-  for (auto& c : obj->components_) {
-    std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
-    std::replace(incoming_.begin(), incoming_.end(), c.get(), static_cast<Component*>(nullptr));
-  }
+  for (auto& c : obj->components_) unlist(*c);
   std::erase(buildQueue_, obj);
   Slot& slot = slots_[id.index];
   std::unique_ptr<GameObject> dying = std::move(slot.object);
@@ -236,8 +261,7 @@ void World::applyDestroys(bool all) {
 
 void World::compact() {
   if (!needsCompact_) return;
-  std::erase(components_, nullptr);
-  std::erase(incoming_, nullptr);
+  relist();
   std::erase_if(order_, [this](ObjectId id) { return !get(id); });
   needsCompact_ = false;
 }
@@ -262,12 +286,13 @@ void World::step(float realSeconds) {
   // Components created during the last step join now.
   components_.insert(components_.end(), incoming_.begin(), incoming_.end());
   incoming_.clear();
-  std::erase(components_, nullptr);
+  relist();
 
+  // enabledNotified_ is the cached "active and enabled": OnEnable delivered, OnDisable not yet.
   size_t count = components_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
-    if (c && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
+    if (c && !c->started_ && c->enabledNotified_) {
       c->started_ = true;
       c->Start();
     }
@@ -275,13 +300,13 @@ void World::step(float realSeconds) {
   runHooks(StepPhase::BeforeUpdate);
   for (size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
+    if (c && !c->skipUpdate_ && c->started_ && c->enabledNotified_) c->Update();
   }
   scheduler_.tick(time_);
   runHooks(StepPhase::AfterUpdate);
   for (size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+    if (c && !c->skipLateUpdate_ && c->started_ && c->enabledNotified_) c->LateUpdate();
   }
   scheduler_.endOfFrame(time_);
   runHooks(StepPhase::EndOfFrame);
@@ -414,7 +439,7 @@ void World::dispatchContact(ObjectId self, ObjectId other, bool trigger, bool en
   if (!a || !b || !a->activeInHierarchy()) return;
   for (size_t i = 0; i < a->components_.size(); ++i) {
     Component* c = a->components_[i].get();
-    if (!c->isActiveAndEnabled()) continue;
+    if (!c->enabledNotified_) continue;
     if (trigger) {
       if (enter) c->OnTriggerEnter2D(*b); else c->OnTriggerExit2D(*b);
     } else {

@@ -148,6 +148,9 @@ class World {
   void notifyEnable(Component& c);
   void notifyDisable(Component& c);
   void destroyNow(ObjectId id);
+  void forgetRoutines(Component& c);  // a behaviour's delayed calls and routines end
+  void unlist(Component& c);          // takes it out of the step's lists (nullptr until relist)
+  void relist();                      // drops removed entries and renumbers every listSlot_
   void applyDestroys(bool all);
   void applySceneLoad();
   void compact();
@@ -174,6 +177,7 @@ class World {
   std::vector<std::function<void(GameObject&)>> lifeEndHooks_;
   bool inStep_ = false;
   bool needsCompact_ = false;
+  bool reportedStaleSlot_ = false;  // the slot fallback in unlist is logged once
 };
 
 }  // namespace ink
