@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "game/companions/DestroyItemController.h"
@@ -19,6 +20,15 @@ constexpr float kCoinRadius = 0.2f;  // units
 
 void buildCoin(GameObject& root) {
   root.setTag("Coin");
+  // Coins only matter to the ground and to collectors: two coins meeting (a burst of drops,
+  // a swarm flying to the counter) is a contact nobody reads, so their layer ignores itself.
+  if (auto* physics = root.world().service<PhysicsWorld>()) {
+    const int coin = physics->layers().define("Coin");
+    if (coin >= 0) {
+      physics->layers().setCollide(coin, coin, false);
+      root.setLayer(coin);
+    }
+  }
   auto& sr = root.AddComponent<SpriteRenderer>("fx/coin");
   sr.sortingLayer = "Effect";
   sr.orderInLayer = 5;
