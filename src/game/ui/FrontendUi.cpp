@@ -20,36 +20,24 @@ ink::GameObject& Node(ink::World& w, const std::string& name, ink::GameObject* p
 
 ink::SpriteRenderer& Sprite(ink::World& w, const std::string& name, ink::GameObject* parent, const std::string& sprite,
                             ink::Vec3 pos, ink::Vec2 size, Look look) {
-  ink::GameObject& obj = Node(w, name, parent, pos);
-  auto& sr = obj.AddComponent<ink::SpriteRenderer>(sprite);
-  sr.size = size;
-  sr.sortingLayer = look.layer;
-  sr.orderInLayer = look.order;
-  return sr;
+  return SpriteOn(Node(w, name, parent, pos), sprite, size, look);
 }
 
 ink::TextMesh& Label(ink::World& w, const std::string& name, ink::GameObject* parent, const std::string& text,
                      ink::Vec3 pos, float height, ink::Color color, Look look, const char* font) {
   // Text hangs on its baseline: lowered so that `pos` is the middle of its capitals.
   ink::GameObject& obj = Node(w, name, parent, {pos.x, pos.y - height * kBaselineDrop, pos.z});
-  auto& tm = obj.AddComponent<ink::TextMesh>(text);
-  tm.style.font = font;
-  tm.style.size = height;
-  tm.style.color = color;
+  auto& tm = TextOn(obj, text, font, height, color, look);
   tm.style.outline = kInk;
   tm.style.outlineWidth = height * 0.09f;
   tm.style.shadow = ink::Color(0, 0, 0, 0.35f);
-  tm.sortingLayer = look.layer;
-  tm.orderInLayer = look.order;
   return tm;
 }
 
 ink::GameObject& Button(ink::World& w, const std::string& name, ink::GameObject* parent, const std::string& sprite,
                         ink::Vec3 pos, ink::Vec2 size, Look look, std::function<void()> onClick) {
   ink::GameObject& obj = Sprite(w, name, parent, sprite, pos, size, look).gameObject();
-  obj.AddComponent<ink::TouchCollider>(size);
-  auto& b = obj.AddComponent<ink::Button>();
-  b.onClick = std::move(onClick);
+  PressOn(obj, size, 0, std::move(onClick));
   return obj;
 }
 
