@@ -257,6 +257,27 @@ void Animator::applyTrack(Track& t, bool firstTrack) {
   if (t.mixing) gather(t.from, true);
   gather(t.current, false);
 
+  if (!t.mixing) {
+    // Nothing fades out: only the current animation's keyed channels move, at alpha 1 (the same
+    // arithmetic as the blend below, without its five-channel loop).
+    for (int bi : touchedBones_) {
+      BoneMix& m = boneMix_[bi];
+      Bone& b = bones[bi];
+      const BoneData& s = *b.data;
+      auto onto = [](float base, float to) { return base + (to - base) * 1.0f; };
+      if (m.toMask & 1) b.rotation = lerpAngle(firstTrack ? s.rotation : b.rotation, m.to[0], 1.0f);
+      if (m.toMask & 2) {
+        b.x = onto(firstTrack ? s.x : b.x, m.to[1]);
+        b.y = onto(firstTrack ? s.y : b.y, m.to[2]);
+      }
+      if (m.toMask & 4) {
+        b.scaleX = onto(firstTrack ? s.scaleX : b.scaleX, m.to[3]);
+        b.scaleY = onto(firstTrack ? s.scaleY : b.scaleY, m.to[4]);
+      }
+      m.fromMask = m.toMask = 0;
+    }
+    touchedBones_.clear();
+  }
   for (int bi : touchedBones_) {
     BoneMix& m = boneMix_[bi];
     Bone& b = bones[bi];
