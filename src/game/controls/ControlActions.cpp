@@ -32,22 +32,6 @@ const std::vector<Action>& rebindableActions() {
   return list;
 }
 
-const char* actionLabel(Action a) {
-  switch (a) {
-    case Action::WalkLeft: return "Walk left";
-    case Action::WalkRight: return "Walk right";
-    case Action::Attack: return "Attack";
-    case Action::Skill1: return "Skill 1";
-    case Action::Skill2: return "Skill 2";
-    case Action::Slide: return "Slide";
-    case Action::Potion: return "Small potion";
-    case Action::BigPotion: return "Big potion";
-    case Action::Pause: return "Pause";
-    case Action::Speed: return "Speed";
-    default: return ink::actionName(a);
-  }
-}
-
 bool isReservedKey(const std::string& keyName) { return keyName == "Escape"; }
 bool isReservedButton(const std::string& buttonName) { return buttonName == "start"; }
 

@@ -13,8 +13,6 @@ const std::vector<ink::KeyBinding>& defaultControlBindings();
 
 // The actions the controls screen lists, in its order.
 const std::vector<ink::Action>& rebindableActions();
-// The screen's label for an action ("Attack", "Small potion").
-const char* actionLabel(ink::Action a);
 
 // Esc and Start always pause and back out, so no other action can take them.
 bool isReservedKey(const std::string& keyName);

@@ -4,6 +4,7 @@
 
 #include "engine/app/Engine.h"
 #include "game/controls/ControlBindings.h"
+#include "game/controls/ControlsScreen.h"
 #include "game/controls/ControlsStore.h"
 
 namespace game {
@@ -15,6 +16,8 @@ void installControls(ink::Engine& engine) {
   bindings.applyTo(engine.actions);
   engine.world.setService<ControlBindings>(&bindings);
   engine.world.setService<ControlsStore>(&store);
+  engine.world.setService<ink::DeviceMapping>(&engine.devices);
+  engine.world.setService<ControlsRoute>(&engine.own(std::make_unique<ControlsRoute>()));
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TextMesh.h"
 #include "game/audio/AudioController.h"
+#include "game/controls/ControlsScreen.h"
 #include "game/prefs/PreferencesStore.h"
 #include "game/text/LocalizedText.h"
 
@@ -90,6 +91,12 @@ void SettingsPanel::OnclickOpacityUp() {
   buttonSound();
   Preferences::hudOpacity = std::min(100, Preferences::hudOpacity + kOpacityStep);
   changed();
+}
+
+void SettingsPanel::OnclickControls() {
+  buttonSound();
+  if (auto* route = world().service<ControlsRoute>()) route->from = "Menu";
+  world().loadScene("Controls");
 }
 
 void SettingsPanel::Refresh() {

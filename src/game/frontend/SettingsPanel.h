@@ -35,6 +35,7 @@ class SettingsPanel : public ink::Behaviour {
   void OnclickNumbers();
   void OnclickOpacityDown();
   void OnclickOpacityUp();
+  void OnclickControls();  // opens the scene "Controls", which comes back to the menu
   void Refresh();  // shows the current choices
 
  private:

@@ -107,6 +107,9 @@ SettingsPanel& BuildSettingsPanel(World& w) {
   panel.texhMeshOpacity =
       &ui::Label(w, "texhMeshOpacity", &shown, "100%", {kControlX, y, 0}, 0.36f, ui::kInk, {"Overlay", 12});
   panel.texhMeshOpacity.get()->style.outlineWidth = 0;
+  y -= kRowStep * 0.8f;
+  WordButton(w, "btn-controls", shown, "ui/button_small_green", "settings.controls", {0, y, 0}, {2.6f, 0.6f},
+             On(panel, [](SettingsPanel& p) { p.OnclickControls(); }));
   panel.Panel = shown;
   shown.SetActive(false);
   return panel;

@@ -4,6 +4,7 @@
 #include "game/Modules.h"
 #include "game/scenes/EnemyArenaScene.h"
 #include "game/scenes/GamePlayScene.h"
+#include "game/scenes/ControlsScene.h"
 #include "game/scenes/LoadingScene.h"
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/SelectMapScene.h"
@@ -22,6 +23,7 @@ void installScenes(ink::Engine& engine) {
   engine.world.registerScene("GamePlay", buildGamePlayScene);
   engine.world.registerScene("shop", buildShopScene);
   engine.world.registerScene("Training", buildTrainingScene);
+  engine.world.registerScene("Controls", buildControlsScene);
   engine.world.registerScene("TestScene", buildTestScene);
   registerEnemyArena(engine);
 }

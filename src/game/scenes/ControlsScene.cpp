@@ -1,0 +1,96 @@
+#include "game/scenes/ControlsScene.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/SpriteRenderer.h"
+#include "engine/scene/TextMesh.h"
+#include "game/controls/ControlActions.h"
+#include "game/controls/ControlsScreen.h"
+#include "game/frontend/CoverScreen.h"
+#include "game/text/TextBuilders.h"
+#include "game/ui/FrontendUi.h"
+
+namespace game {
+
+using namespace ink;
+
+namespace {
+
+constexpr Vec2 kPanelSize{10.4f, 7.0f};  // world units: the menu's view is 12.8 x 7.2
+constexpr float kNameX = -3.1f;          // centre of the action names
+constexpr float kKeysX = 0.9f;           // centre of the keys column
+constexpr float kPadX = 3.4f;            // centre of the pad column
+constexpr float kFirstRowY = 2.15f, kRowStep = 0.43f;
+constexpr Vec2 kRowSize{9.4f, 0.4f};
+
+std::function<void()> On(ControlsScreen& screen, int row) {
+  CompRef<ControlsScreen> ref(&screen);
+  return [ref, row] {
+    if (ControlsScreen* s = ref.get()) s->OnclickRow(row);
+  };
+}
+
+TextMesh& InkText(World& w, const std::string& name, GameObject& parent, const std::string& text, Vec3 at, float width,
+                  int order) {
+  TextMesh& t = ui::Label(w, name, &parent, text, at, 0.26f, ui::kCream, {"UI", order}, "body");
+  t.box = {width, 0};
+  return t;
+}
+
+void ActionRow(World& w, GameObject& panel, ControlsScreen& screen, int index, float y) {
+  Action a = rebindableActions()[index];
+  GameObject& row = ui::Button(w, std::string("row-") + actionName(a), &panel, "ui/button_small_blue", {0, y, 0},
+                               kRowSize, {"UI", 3}, On(screen, index));
+  KeyedLabel(w, "name", &row, std::string("controls.action.") + actionName(a), {kNameX, 0.0f, 0}, 0.26f, ui::kCream,
+             {"UI", 5}, {3.4f, 0}, "body");
+  screen.texhMeshKeys.push_back(&InkText(w, "keys", row, "", {kKeysX, 0.0f, 0}, 2.3f, 5));
+  screen.texhMeshPads.push_back(&InkText(w, "pads", row, "", {kPadX, 0.0f, 0}, 2.3f, 5));
+  screen.rows.push_back(row);
+}
+
+void WordButton(World& w, GameObject& panel, ControlsScreen& screen, const char* name, const char* key, int row,
+                float x, float y) {
+  GameObject& b = ui::Button(w, name, &panel, "ui/button_small_green", {x, y, 0}, {2.8f, 0.55f}, {"UI", 3},
+                             On(screen, row));
+  KeyedLabel(w, "label", &b, key, {0, 0.02f, 0}, 0.28f, ui::kCream, {"UI", 5}, {2.5f, 0});
+  screen.rows.push_back(b);
+}
+
+}  // namespace
+
+void buildControlsScene(World& w) {
+  if (Camera* cam = w.service<Camera>()) cam->position = {0, 0};
+  auto& bg = ui::Sprite(w, "ControlsBackground", nullptr, "ui/menu_bg", {0, 0, 0}, {12.8f, 7.2f}, {"Background", 0});
+  bg.flipX = true;
+  bg.gameObject().AddComponent<CoverScreen>(Vec2{12.8f, 7.2f});
+  GameObject& root = w.create("Controls");
+  auto& screen = root.AddComponent<ControlsScreen>();
+  ui::Dim(w, "Dim", &root, {40.0f, 12.0f}, 0.55f, {"UI", 0});
+  ui::Sprite(w, "Frame", &root, "ui/panel_medium", {}, kPanelSize, {"UI", 1});
+  GameObject& ribbon =
+      ui::Sprite(w, "Ribbon", &root, "ui/panel_header", {0, kPanelSize.y / 2 - 0.1f, 0}, {5.0f, 0.9f}, {"UI", 6})
+          .gameObject();
+  KeyedLabel(w, "Title", &ribbon, "controls.title", {0, 0.02f, 0}, 0.4f, ui::kCream, {"UI", 7}, {4.2f, 0});
+  const float headY = kFirstRowY + 0.45f;
+  KeyedLabel(w, "head-keys", &root, "controls.keys", {kKeysX, headY, 0}, 0.26f, ui::kInk, {"UI", 5}, {2.3f, 0}, "body");
+  KeyedLabel(w, "head-pad", &root, "controls.pad", {kPadX, headY, 0}, 0.26f, ui::kInk, {"UI", 5}, {2.3f, 0}, "body");
+  GameObject& cursor = ui::Sprite(w, "cursor", &root, "ui/button_small_green", {}, {kRowSize.x, kRowSize.y},
+                                  {"UI", 4})
+                           .gameObject();
+  screen.cursor = cursor;
+  const int count = static_cast<int>(rebindableActions().size());
+  for (int i = 0; i < count; ++i) ActionRow(w, root, screen, i, kFirstRowY - kRowStep * static_cast<float>(i));
+  const float buttonsY = kFirstRowY - kRowStep * static_cast<float>(count) - 0.2f;
+  WordButton(w, root, screen, "btn-controls-reset", "controls.reset", count, -1.7f, buttonsY);
+  WordButton(w, root, screen, "btn-controls-back", "controls.back", count + 1, 1.7f, buttonsY);
+  TextMesh& status = ui::Label(w, "texhMeshStatus", &root, "", {0, buttonsY - 0.48f, 0}, 0.22f, ui::kInk, {"UI", 5},
+                               "body");
+  status.box = {9.4f, 0};
+  status.style.outlineWidth = 0;
+  screen.texhMeshStatus = &status;
+}
+
+}  // namespace game
