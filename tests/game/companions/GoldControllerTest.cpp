@@ -39,6 +39,23 @@ TEST_F(Coins, PopsUpAndLiesOnTheGround) {
   EXPECT_FLOAT_EQ(c.gameObject().position().y, y);
 }
 
+// Two coins dropped on one spot never report each other, yet each still meets the ground.
+TEST_F(Coins, CoinsDoNotMeetEachOther) {
+  struct Meets : ink::Component {
+    int coins = 0, platforms = 0;
+    void OnTriggerEnter2D(ink::GameObject& other) override {
+      coins += other.compareTag("Coin");
+      platforms += other.compareTag("Platform");
+    }
+  };
+  GoldController& a = coin();
+  coin();
+  auto& meets = a.gameObject().AddComponent<Meets>();
+  run(2.0f);
+  EXPECT_EQ(meets.coins, 0);
+  EXPECT_GE(meets.platforms, 1);
+}
+
 TEST_F(Coins, NeverTouchedBlinksFromFiveAndVanishesAtEightSeconds) {
   const int before = GameManager::TotalCoin;
   GoldController& c = coin();
