@@ -90,6 +90,8 @@ json AudioJsonReader::parseText(const std::string& text, const std::string& show
   } catch (const json::parse_error& e) {
     throw AudioAssetError(shownName, "(syntax)",
                           "invalid JSON at byte " + std::to_string(e.byte) + ": " + e.what());
+  } catch (const json::exception& e) {  // a number too large for a double
+    throw AudioAssetError(shownName, "(syntax)", std::string("invalid JSON: ") + e.what());
   }
 }
 

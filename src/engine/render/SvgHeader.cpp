@@ -1,5 +1,6 @@
 #include "engine/render/SvgHeader.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 
@@ -35,7 +36,7 @@ std::optional<float> length(std::string_view v) {
   std::string s(v);
   char* end = nullptr;
   float x = std::strtof(s.c_str(), &end);
-  if (end == s.c_str() || !(x > 0.0f)) return std::nullopt;
+  if (end == s.c_str() || !(x > 0.0f) || !std::isfinite(x)) return std::nullopt;
   std::string_view unit(end);
   while (!unit.empty() && unit.front() == ' ') unit.remove_prefix(1);
   if (unit.empty() || unit == "px") return x;
@@ -44,6 +45,12 @@ std::optional<float> length(std::string_view v) {
   if (unit == "in") return x * 96.0f;
   if (unit == "cm") return x * 96.0f / 2.54f;
   if (unit == "mm") return x * 96.0f / 25.4f;
+  return std::nullopt;
+}
+
+// A size only when both sides are positive and finite (a run of digits overflows to infinity).
+std::optional<Vec2> usable(Vec2 size) {
+  if (size.x > 0 && size.y > 0 && std::isfinite(size.x) && std::isfinite(size.y)) return size;
   return std::nullopt;
 }
 
@@ -73,7 +80,7 @@ std::optional<Vec2> svgPixelSize(std::string_view doc) {
   std::optional<float> w, h;
   if (auto a = attribute(tag, "width")) w = length(*a);
   if (auto a = attribute(tag, "height")) h = length(*a);
-  if (w && h) return Vec2{*w, *h};
+  if (w && h) return usable(Vec2{*w, *h});
   if (auto vb = attribute(tag, "viewBox")) {
     std::string s(*vb);
     for (char& c : s) if (c == ',') c = ' ';
@@ -87,9 +94,9 @@ std::optional<Vec2> svgPixelSize(std::string_view doc) {
     }
     if (v[2] > 0 && v[3] > 0) {
       // One given dimension keeps the viewBox aspect.
-      if (w) return Vec2{*w, *w * v[3] / v[2]};
-      if (h) return Vec2{*h * v[2] / v[3], *h};
-      return Vec2{v[2], v[3]};
+      if (w) return usable(Vec2{*w, *w * v[3] / v[2]});
+      if (h) return usable(Vec2{*h * v[2] / v[3], *h});
+      return usable(Vec2{v[2], v[3]});
     }
   }
   return std::nullopt;

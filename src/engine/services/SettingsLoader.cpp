@@ -169,6 +169,9 @@ void SettingsLoader::Apply(Settings& settings, std::string_view text, const std:
   } catch (const json::parse_error& e) {
     doc = json::value_t::discarded;
     out.push_back("settings: " + source + ": not valid JSON (byte " + std::to_string(e.byte) + "); ignored");
+  } catch (const json::exception& e) {  // a number too large for a double
+    doc = json::value_t::discarded;
+    out.push_back("settings: " + source + ": not valid JSON (" + e.what() + "); ignored");
   }
   if (doc.is_object()) Walk(settings, doc, "", source, out);
   else if (!doc.is_discarded()) out.push_back("settings: " + source + ": not a JSON object; ignored");

@@ -65,6 +65,16 @@ TEST(SynthJson, ErrorsNameTheFileAndField) {
   }
 }
 
+TEST(SynthJson, NumberTooLargeForADoubleIsASyntaxErrorOfTheFile) {
+  try {
+    AudioJsonReader::parseText(R"({"voices": [{"freq": 1e99999}]})", "Huge.json");
+    ADD_FAILURE() << "overflowing number accepted";
+  } catch (const AudioAssetError& e) {
+    EXPECT_EQ(e.file(), "Huge.json");
+    EXPECT_EQ(e.field(), "(syntax)");
+  }
+}
+
 TEST(SynthJson, FileLevelErrorsNameTheFile) {
   const auto dir = std::filesystem::temp_directory_path() / ("inkblade_synthjson_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);

@@ -138,6 +138,11 @@ TEST(SvgHeader, ReadsSizeFromWidthHeightOrViewBox) {
   }
   EXPECT_FALSE(svgPixelSize("<html></html>").has_value());
   EXPECT_FALSE(svgPixelSize("<svg width=\"10\">").has_value());
+  // Digits that overflow a float give no size rather than an infinite one.
+  const std::string huge(60, '5');
+  EXPECT_FALSE(svgPixelSize("<svg width=\"110\" height=\"" + huge + "\">").has_value());
+  EXPECT_FALSE(svgPixelSize("<svg viewBox=\"0 0 1e39 10\">").has_value());
+  EXPECT_FALSE(svgPixelSize("<svg width=\"3e38\" viewBox=\"0 0 1e-30 10\">").has_value());
 }
 
 TEST(ShelfPacker, PlacementsNeverOverlapAndKeepThePadding) {

@@ -94,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"storeScheme", R"x({"store_page_url":"javascript:alert(1)"})x", "store_page_url"},
         BadCase{"unknownTop", R"({"colour":"red"})", "colour"},
         BadCase{"unknownNested", R"({"adverts":{"demo":{"speed":3}}})", "adverts.demo.speed"},
-        BadCase{"notJson", "{oops", "not valid JSON"}, BadCase{"notObject", "[1]", "not a JSON object"}),
+        BadCase{"notJson", "{oops", "not valid JSON (byte 2)"}, BadCase{"notObject", "[1]", "not a JSON object"},
+        BadCase{"numberTooLarge", R"({"adverts":{"demo":{"load_delay_seconds":1e999}}})", "not valid JSON"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsLoader, TheApplicationKeyIsNeverLogged) {
