@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/app/HeapPolicy.h"
+#include "engine/app/RunStatistics.h"
 #include "engine/core/GameClock.h"
 
 namespace ink {
@@ -45,6 +46,7 @@ Engine::Engine(EngineConfig config)
   world.setService<anim::SkeletonLibrary>(&skeletons);
   // Read-only, so scripts and tools can tell which files a run reads.
   registry.global("Engine.assetDir", GlobalField{[this] { return config_.assetDir; }, {}});
+  registerRunStatistics(registry, world, pool);
   renderSystem.addOverlay([this](Canvas& c, const Camera& cam) { toast.draw(c, cam); });
 }
 

@@ -101,3 +101,13 @@ void ObjectPool::applyReturns() {
 }
 
 }  // namespace ink
+
+namespace ink {
+
+size_t ObjectPool::idleTotal() const {
+  size_t total = 0;
+  for (const auto& [name, ids] : idle_) total += ids.size();
+  return total;
+}
+
+}  // namespace ink
