@@ -62,7 +62,10 @@ class FullWave {
     return n;
   }
   const std::string& error() const { return error_; }
-  bool fighterDead() { auto* p = engine->world.findObjectOfType<::game::PlayerController>(); return !p || p->PlayerisDeath; }
+  bool fighterDead() {
+    auto* p = engine->world.findObjectOfType<::game::PlayerController>();
+    return !p || p->PlayerisDeath;
+  }
 
   std::unique_ptr<Engine> engine;
 

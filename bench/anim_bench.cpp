@@ -1,10 +1,10 @@
 // Skeleton runtime cost: 40 figures of 20 bones, as a busy stage has.
-#include "BuildPaths.h"
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonLoader.h"
 #include "engine/anim/SkeletonRenderer.h"

@@ -1,4 +1,3 @@
-#include "BuildPaths.h"
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -6,22 +5,22 @@
 #include <memory>
 #include <thread>
 
+#include "BuildPaths.h"
 #include "StartToFirstFrame.h"
 #include "engine/app/Engine.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/SilentAudioDevice.h"
-#include "engine/core/AssetFolder.h"
-#include "engine/render/OffscreenTarget.h"
-#include "game/Game.h"
-
 #include "engine/audio/ClipNames.h"
-#include "game/audio/GameAudio.h"
 #include "engine/audio/Sequencer.h"
+#include "engine/audio/SilentAudioDevice.h"
 #include "engine/audio/SongJson.h"
 #include "engine/audio/SongStream.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/audio/Synth.h"
 #include "engine/audio/SynthJson.h"
+#include "engine/core/AssetFolder.h"
+#include "engine/render/OffscreenTarget.h"
+#include "game/Game.h"
+#include "game/audio/GameAudio.h"
 
 namespace ink {
 namespace {
@@ -118,8 +117,9 @@ void BM_StartToFirstFrameMusicCache(benchmark::State& state) {
 BENCHMARK(BM_StartToFirstFrameMusicCache)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 std::unique_ptr<AudioSystem> levelledAudio(const std::string& dataDir) {
-  return std::make_unique<AudioSystem>(std::make_unique<SilentAudioDevice>(),
-                                       AudioAssets::of(game::gameAudioCatalogue(), findAssetFolder(), AudioSystem::musicCacheDir(dataDir), true));
+  return std::make_unique<AudioSystem>(
+      std::make_unique<SilentAudioDevice>(),
+      AudioAssets::of(game::gameAudioCatalogue(), findAssetFolder(), AudioSystem::musicCacheDir(dataDir), true));
 }
 
 // From creating the audio until the title theme is on the device (the first scene's music),

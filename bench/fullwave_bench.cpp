@@ -60,7 +60,7 @@ void BM_FullWaveDrawCalls(benchmark::State& state) {
   wave.engine->camera.setViewport({kWidth, kHeight});
   OffscreenTarget target(kWidth, kHeight, canvasConfig(*wave.engine, false));
   SdlCanvas& canvas = target.canvas();
-  constexpr int kFrames = 60;  // one second of the wave
+  constexpr int kFrames = 60;          // one second of the wave
   for (int i = 0; i < kFrames; ++i) {  // the wave's images made once, as in play
     wave.step();
     wave.engine->renderSystem.render(canvas);

@@ -37,7 +37,9 @@ struct Scene {
     std::uniform_real_distribution<float> x(-8.0f, 8.0f), y(-3.5f, 4.5f), u(0.0f, 1.0f);
     for (int i = 0; i < 40; ++i) figures.push_back({x(rng), -3.0f + (i % 4) * 0.4f});
     for (int i = 0; i < 200; ++i) {
-      particles.push_back({{x(rng), y(rng)}, {u(rng) - 0.5f, u(rng)}, 0.03f + 0.05f * u(rng),
+      particles.push_back({{x(rng), y(rng)},
+                           {u(rng) - 0.5f, u(rng)},
+                           0.03f + 0.05f * u(rng),
                            Color{1.0f, 0.3f + 0.6f * u(rng), 0.1f, 0.4f + 0.6f * u(rng)}});
     }
     bar = canvas.findSprite("ui/bars/two_tone");
@@ -107,8 +109,8 @@ void drawHud(SdlCanvas& c, Scene& s) {
   c.text(big, "STAGE 12", Affine::translate({640, 680}));
   c.text(big, std::to_string(12345 + s.frame / 30), Affine::translate({1180, 680}));
   c.text(small, "Lv 37", Affine::translate({30, 600}));
-  const char* labels[] = {"Coins", "Kills", "Wave 3/5", "x1.3", "Combo", "Skill 1", "Skill 2",
-                          "Potion", "Big potion", "Không đủ tiền", "Pause", "Boss"};
+  const char* labels[] = {"Coins",   "Kills",  "Wave 3/5",   "x1.3",          "Combo", "Skill 1",
+                          "Skill 2", "Potion", "Big potion", "Không đủ tiền", "Pause", "Boss"};
   for (int i = 0; i < 12; ++i) {
     c.text(small, labels[i], Affine::translate({30.0f + (i % 6) * 200.0f, 140.0f - (i / 6) * 40.0f}));
   }
@@ -143,10 +145,13 @@ void runFrames(benchmark::State& state, Draw draw, bool savePng = false) {
 }
 
 void BM_RenderFrame(benchmark::State& state) {
-  runFrames(state, [](SdlCanvas& c, Scene& s) {
-    drawWorld(c, s);
-    drawHud(c, s);
-  }, true);
+  runFrames(
+      state,
+      [](SdlCanvas& c, Scene& s) {
+        drawWorld(c, s);
+        drawHud(c, s);
+      },
+      true);
 }
 void BM_RenderFiguresAndParticles(benchmark::State& state) { runFrames(state, drawWorld); }
 void BM_RenderHud(benchmark::State& state) { runFrames(state, drawHud); }
@@ -156,8 +161,11 @@ void BM_RenderClearOnly(benchmark::State& state) {
 
 // The minimum shows the cost on a quiet machine; the median what a busy one gives.
 double minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
-#define RENDER_BENCH(fn)                                                                   \
-  BENCHMARK(fn)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true) \
+#define RENDER_BENCH(fn)              \
+  BENCHMARK(fn)                       \
+      ->Unit(benchmark::kMillisecond) \
+      ->Repetitions(7)                \
+      ->ReportAggregatesOnly(true)    \
       ->ComputeStatistics("min", minimum)
 RENDER_BENCH(BM_RenderFrame);
 RENDER_BENCH(BM_RenderFiguresAndParticles);

@@ -144,7 +144,9 @@ void BM_WinSweepWorstTick(benchmark::State& state) {
       const auto a = Clock::now();
       sweep.wave.step();
       const double tick = strikeSeconds + secondsOf(a, Clock::now());
-      if (std::getenv("INKBLADE_SWEEP_TRACE")) std::fprintf(stderr, "tick %d %.3f ms bare %.3f ms bodies %d objects %zu\n", t, tick * 1e3, bare * 1e3, e.physics.box2d().GetBodyCount(), static_cast<size_t>(e.world.objectCount()));
+      if (std::getenv("INKBLADE_SWEEP_TRACE"))
+        std::fprintf(stderr, "tick %d %.3f ms bare %.3f ms bodies %d objects %zu\n", t, tick * 1e3, bare * 1e3,
+                     e.physics.box2d().GetBodyCount(), static_cast<size_t>(e.world.objectCount()));
       tickLeast[static_cast<size_t>(t)] = std::min(tickLeast[static_cast<size_t>(t)], tick);
       if (bare > 0) bareLeast[static_cast<size_t>(t)] = std::min(bareLeast[static_cast<size_t>(t)], bare);
       if (tick > worst) {

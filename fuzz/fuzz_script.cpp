@@ -29,8 +29,8 @@ struct Fighter : ink::Behaviour {
   const char* typeName() const override { return "Fighter"; }
 };
 
-int gCoins = 0;               // the bank's coins
-std::vector<int> gLevels;     // per weapon
+int gCoins = 0;            // the bank's coins
+std::vector<int> gLevels;  // per weapon
 
 struct Scene {
   ink::Engine engine;

@@ -23,202 +23,142 @@ struct ClassNames {
 const ClassNames kClassNames[] = {
     {"GameManager",
      "key_sound key_music indexVukhi Tutorial number_tutorial key_stage key_stageHard stage "
-         "map hesotangdame isBossDeath isWin isHard Key_numberkill AllEnemy AllBoom BonusStage "
-         "BonusStageHard levelUpgrade levelPlayer numberKill TotalgoldStage ExpMaxlevelPlayer "
-         "ExpEnemyDie numberHealth numberBigHealth TotalCoin Dog BonusGift rate numberRate "
-         "countAdsWeapon countAdsItem Sinh",
+     "map hesotangdame isBossDeath isWin isHard Key_numberkill AllEnemy AllBoom BonusStage "
+     "BonusStageHard levelUpgrade levelPlayer numberKill TotalgoldStage ExpMaxlevelPlayer "
+     "ExpEnemyDie numberHealth numberBigHealth TotalCoin Dog BonusGift rate numberRate "
+     "countAdsWeapon countAdsItem Sinh",
      ""},
     {"GamePlayController",
      "OnUserAttemptToRate systemPause systemWin HandTutorial DOG btnNext systemGift "
-         "texhMeshlevelPlayer texhMeshTotalcoin texhMeshWinLose texhMeshnumberHealth "
-         "texhMeshnumberBigHeath skill1 skill2 texhMeshStage _player localBonus Bonus localStage "
-         "localTimeScale idBG tienthuong pointBg pointWeather isReborn nameSkill1 nameSkill2 "
-         "gameobjectname AudioC AudioClipClip _spawn randomMusic btnX2 countPlayLevel goldBonus "
-         "txtAdsAppear timeCount pointMid stL",
+     "texhMeshlevelPlayer texhMeshTotalcoin texhMeshWinLose texhMeshnumberHealth "
+     "texhMeshnumberBigHeath skill1 skill2 texhMeshStage _player localBonus Bonus localStage "
+     "localTimeScale idBG tienthuong pointBg pointWeather isReborn nameSkill1 nameSkill2 "
+     "gameobjectname AudioC AudioClipClip _spawn randomMusic btnX2 countPlayLevel goldBonus "
+     "txtAdsAppear timeCount pointMid stL",
      "Win Lose Reborn DestroyLose SinhStage1 CheckAdsFullshow X2RewardSuccessful "
-         "OnUserAttemptToRate OnclickMap OnclickNext OnclickRestart OnclickPause OnclickContinue "
-         "MyTimeScale ShowAdsNoti StopGame WatchVideoX2Reward countAds"},
-    {"SaveGameController",
-     "instance listLevelUpgrade",
-     "SaveGame"},
+     "OnUserAttemptToRate OnclickMap OnclickNext OnclickRestart OnclickPause OnclickContinue "
+     "MyTimeScale ShowAdsNoti StopGame WatchVideoX2Reward countAds"},
+    {"SaveGameController", "instance listLevelUpgrade", "SaveGame"},
     {"PlayerController",
      "PlayerisDeath texhMeshNumberCountdown bloodPlayer target skeletonAnimationHead Boxskill1 "
-         "Boxskill2 BoxSlide BoxBigHealth BoxHealth _target1 EffOfBuffHealth EffOfLevelUp "
-         "HandTutorial tangAttack tangDefense bieutuongAttack bieutuongThu PlayerPhanThan Tinker "
-         "EffStart EffDragCloud speed HealthMaxPlayer HealthMax healthLocal healthOfWeapon "
-         "distanceFollowStick HealthTinkerIncrease HealthPlayerNotTinker HealthTinkerBellperSecond "
-         "phantramtinker hpWeaponAll attack skill1 skill2 isComplete chuyen checkSound isBanra "
-         "isright isSlide isGhost isAtk4 idWp go a increaseCoin AnimationName distanceAtkAll "
-         "damageVukhi damageNormal tangdamePlayer totaldamageWeapon damagePlayer atkSkAxe "
-         "countskillCross AttackZed attackOfCross countskill1countdown countskill2countdown "
-         "countslidecountdown hesotangthu istangdame istangthu",
+     "Boxskill2 BoxSlide BoxBigHealth BoxHealth _target1 EffOfBuffHealth EffOfLevelUp "
+     "HandTutorial tangAttack tangDefense bieutuongAttack bieutuongThu PlayerPhanThan Tinker "
+     "EffStart EffDragCloud speed HealthMaxPlayer HealthMax healthLocal healthOfWeapon "
+     "distanceFollowStick HealthTinkerIncrease HealthPlayerNotTinker HealthTinkerBellperSecond "
+     "phantramtinker hpWeaponAll attack skill1 skill2 isComplete chuyen checkSound isBanra "
+     "isright isSlide isGhost isAtk4 idWp go a increaseCoin AnimationName distanceAtkAll "
+     "damageVukhi damageNormal tangdamePlayer totaldamageWeapon damagePlayer atkSkAxe "
+     "countskillCross AttackZed attackOfCross countskill1countdown countskill2countdown "
+     "countslidecountdown hesotangthu istangdame istangthu",
      "Reborn countDownBlood Hit_Enemy Playergoleft Playergoright PlayerIdle MoveChar "
-         "OnclickAttack OnclickSkill1 OnclickSkill2 OnclickSlide OnclickHelpHealth "
-         "OnclickHelpHealth1"},
+     "OnclickAttack OnclickSkill1 OnclickSkill2 OnclickSlide OnclickHelpHealth "
+     "OnclickHelpHealth1"},
     {"SpawnEnemy",
      "ExpOfPlayer EnemyEndless countEnemyofTurn countTurnEndless Enemy countWave randomEnemy "
-         "tangMau a increaseExp crrStage checkWin PosInstance _GamePlay Player pool IndexEnemy "
-         "listTam",
+     "tangMau a increaseExp crrStage checkWin PosInstance _GamePlay Player pool IndexEnemy "
+     "listTam",
      "InstanceEnemy checkListEnemyDie OnDeath CheckWinStage InstanceBossEndless "
-         "InstanceEnemyEndless SinhCon SinhConBoss SinhConEndless SinhconBoss1"},
-    {"AdsVideoController",
-     "singleton m_LoadInterstitialCount m_OnCompleteShowAd",
+     "InstanceEnemyEndless SinhCon SinhConBoss SinhConEndless SinhconBoss1"},
+    {"AdsVideoController", "singleton m_LoadInterstitialCount m_OnCompleteShowAd",
      "RequestInterstitial ShowRewardedVideo ShowAdFull"},
     {"AudioController",
      "Instance MusicBackground SoundEnemyDeath SoundBlood SoundBoomBoss3 SoundPlayerEatItem "
-         "SoundButtonAllGame SoundKatanaStartGame PlayButtonUpgradeShop SoundPlayerDam "
-         "SoundPlayerPlayerKatana SoundPlayerGetHit SoundPlayerDeath SoundPlayerPlayerGay "
-         "SoundPlayerSkillGay2 SoundPlayerPlayerClaw SoundPlayerSkillDao1 SoundPlayerSkillDao2 "
-         "SoundPlayerSkillCloud2 SoundPlayerPlayerCross SoundBoss123Die SoundBoss4Die SoundWinner "
-         "SoundPlayeLazeBoss3 SoundLazeBoss3 SoundPlayerAxe SoundPlayerKich fxSound "
-         "ButtonUpgradeShop ButtonAllGame KatanaStartGame PlayerDam Win PlayerKatana PlayerGay "
-         "PlayerSkillGay2 PlayerSkillDao1 PlayerSkillDao2 PlayerSkillCloud2 PlayerClaw "
-         "PlayerEatItem PlayerDeath EnemyDeath PlayerGetHit Blood Boss123Die Boss4Die lazeBoss3 "
-         "PlayLazeBoss3 BoomBoss3 PlayerCross PlayerAxe PlayerKich",
+     "SoundButtonAllGame SoundKatanaStartGame PlayButtonUpgradeShop SoundPlayerDam "
+     "SoundPlayerPlayerKatana SoundPlayerGetHit SoundPlayerDeath SoundPlayerPlayerGay "
+     "SoundPlayerSkillGay2 SoundPlayerPlayerClaw SoundPlayerSkillDao1 SoundPlayerSkillDao2 "
+     "SoundPlayerSkillCloud2 SoundPlayerPlayerCross SoundBoss123Die SoundBoss4Die SoundWinner "
+     "SoundPlayeLazeBoss3 SoundLazeBoss3 SoundPlayerAxe SoundPlayerKich fxSound "
+     "ButtonUpgradeShop ButtonAllGame KatanaStartGame PlayerDam Win PlayerKatana PlayerGay "
+     "PlayerSkillGay2 PlayerSkillDao1 PlayerSkillDao2 PlayerSkillCloud2 PlayerClaw "
+     "PlayerEatItem PlayerDeath EnemyDeath PlayerGetHit Blood Boss123Die Boss4Die lazeBoss3 "
+     "PlayLazeBoss3 BoomBoss3 PlayerCross PlayerAxe PlayerKich",
      "PlaySound"},
-    {"SystemLose",
-     "gamePlayController btnReborn texhMeshCoin textMeshKill",
-     "OnClickReborn OnclickMap OnclickReplay"},
-    {"Special",
-     "EffSpecial pointAtk",
-     ""},
-    {"BtnAttackController",
-     "Player",
-     ""},
+    {"SystemLose", "gamePlayController btnReborn texhMeshCoin textMeshKill", "OnClickReborn OnclickMap OnclickReplay"},
+    {"Special", "EffSpecial pointAtk", ""},
+    {"BtnAttackController", "Player", ""},
     {"PlayerZedController",
      "AnimationName skeletonAnimationHead _target1 attack skill1 skill2 go a isComplete "
-         "Effatk5Zed Effskill1Zed AttackZed isright chuyen damagePlayer",
+     "Effatk5Zed Effskill1Zed AttackZed isright chuyen damagePlayer",
      "OnclickAttack OnclickSkill1 OnclickSkill2 Playergoleft Playergoright PlayerIdle"},
     {"EnemyController",
      "Item Bow Bom Laze childLaze EffHitOfBoss4 EffSkillUltoBoss4 effHitlaze blood blood1 "
-         "lazeBoss3 childLazeBoss3 bcLaze player _target posPlayer ClipHealthEnemy "
-         "skeletonAnimationHead EnemyKilled isLaze isEff isattack isMet ishurt isdeath isNga "
-         "isNotSkill isSkill isAttacking isComplete chuyen distance speed distanceAttack "
-         "HealthMaxEnemy localHealthEnemy currentTime healthMonster Heso countNga countAttack "
-         "AttackOfBoss4 attackofBoss5 attackofBoss6 HitOfBoss4 attackofBoss3 typeOfEnemy dropcoin "
-         "hesoHard damageEnemy damageEnemyNormal AnimationName",
+     "lazeBoss3 childLazeBoss3 bcLaze player _target posPlayer ClipHealthEnemy "
+     "skeletonAnimationHead EnemyKilled isLaze isEff isattack isMet ishurt isdeath isNga "
+     "isNotSkill isSkill isAttacking isComplete chuyen distance speed distanceAttack "
+     "HealthMaxEnemy localHealthEnemy currentTime healthMonster Heso countNga countAttack "
+     "AttackOfBoss4 attackofBoss5 attackofBoss6 HitOfBoss4 attackofBoss3 typeOfEnemy dropcoin "
+     "hesoHard damageEnemy damageEnemyNormal AnimationName",
      "Hit_Player Init SetColor SetAnim FindPlayer changeColor FlipEnemy FlipBoss isBanraFalse"},
-    {"GoldController",
-     "isMagnet _value TotalGold",
-     ""},
+    {"GoldController", "isMagnet _value TotalGold", ""},
     {"Projectile",
      "damageBullet dameArrow TypeOfBullet distance damageNormal dameCross dameBulletKatana "
-         "dameBulletCloud dameBulletPike dameBulletZed dameMaxCross dameCrossFire dameKatana "
-         "dameMaxKatana dameCloud dameMaxCloud damePike dameMaxPike dameZed dameMaxZed "
-         "dameBullet1Boss dameBullet2Boss tangdamePlayer EffButllet4Cross",
+     "dameBulletCloud dameBulletPike dameBulletZed dameMaxCross dameCrossFire dameKatana "
+     "dameMaxKatana dameCloud dameMaxCloud damePike dameMaxPike dameZed dameMaxZed "
+     "dameBullet1Boss dameBullet2Boss tangdamePlayer EffButllet4Cross",
      "KillEnemy"},
-    {"EquipmentController",
-     "typeOfWeapon attachments id",
-     "changeWeapon"},
-    {"DogGetCoinController",
-     "Player distance distance1 isGetCoin _target Coin increaseCoin _tweenMove isMove",
-     ""},
-    {"TinkerController",
-     "distance isMove Player",
-     ""},
-    {"SelectItem",
-     "index",
-     ""},
+    {"EquipmentController", "typeOfWeapon attachments id", "changeWeapon"},
+    {"DogGetCoinController", "Player distance distance1 isGetCoin _target Coin increaseCoin _tweenMove isMove", ""},
+    {"TinkerController", "distance isMove Player", ""},
+    {"SelectItem", "index", ""},
     {"ShopController",
      "id countAdsWeapon countAdsItem AnimationName CoinMax DemoTable DesItemInDialog "
-         "DesPriceItem DesUpgrade DesUpgrade1 Dog EquipOneWeapon GameobjectName HandTutorial "
-         "ImageBuyItem ImageUpgradeNext ImageUpgradeNow Lockkhoa SpriteMax SpriteWeapon Sticks "
-         "SystemItem SystemUpgrade UpgradeAnimation WeaponDown WeaponUp _txtCoinAdsShop btnAds "
-         "btnAdsItem btnAllShopOFF btnAllShopON btnQuipWeapon btnUpgrades c currentAnimationName "
-         "currentDemoStick damageVukhi damageweapon dialogEnoughGold imageItem imgWeapon "
-         "indexbtnSHop isClickDemo lvVukhi numberPriceItem numberPriceItemInt numberUpgradeWeapon "
-         "posWeapon priceItemInDialog skeletonAnimation systemAllShop texhMeshCoinUpgrade "
-         "texhMeshCoinUpgradeInDialog texhMeshDesUpgrade texhMeshHealth texhMeshHealthMax "
-         "texhMeshNext texhMeshNow texhMeshTotalCoin tutorialShop txtAdsItem txtAdsWeapon "
-         "txtDesPunch",
+     "DesPriceItem DesUpgrade DesUpgrade1 Dog EquipOneWeapon GameobjectName HandTutorial "
+     "ImageBuyItem ImageUpgradeNext ImageUpgradeNow Lockkhoa SpriteMax SpriteWeapon Sticks "
+     "SystemItem SystemUpgrade UpgradeAnimation WeaponDown WeaponUp _txtCoinAdsShop btnAds "
+     "btnAdsItem btnAllShopOFF btnAllShopON btnQuipWeapon btnUpgrades c currentAnimationName "
+     "currentDemoStick damageVukhi damageweapon dialogEnoughGold imageItem imgWeapon "
+     "indexbtnSHop isClickDemo lvVukhi numberPriceItem numberPriceItemInt numberUpgradeWeapon "
+     "posWeapon priceItemInDialog skeletonAnimation systemAllShop texhMeshCoinUpgrade "
+     "texhMeshCoinUpgradeInDialog texhMeshDesUpgrade texhMeshHealth texhMeshHealthMax "
+     "texhMeshNext texhMeshNow texhMeshTotalCoin tutorialShop txtAdsItem txtAdsWeapon "
+     "txtDesPunch",
      "onClickWeaponList EquipMentWeapon ClickBuyItem OnClickBuy onClickDemoTable "
-         "AnimationComplete OnclickbtnShopWeapon onClickBack CheckBtnAds OnClickUpgrade "
-         "OnclickUpgradeInDialog OnclickbtnClose onClickItemList OnclickBuyItem "
-         "ObclickBuyItemInDialog ClickBuyHealth OnclickbtnCoin WatchAdsWeapon WatchAdsItem "
-         "onClickGoldList WatchVideoGoldSuccess OnclickbtnItem"},
-    {"BtnAdsShop",
-     "idAds shopController",
-     "ShowAdsWeapon ShowAdsItem"},
-    {"DialogGoToShop",
-     "_shopController _txtCoin place",
-     "OnClickWatchAds OnClickGoShop OnClickCloseAdsGold"},
+     "AnimationComplete OnclickbtnShopWeapon onClickBack CheckBtnAds OnClickUpgrade "
+     "OnclickUpgradeInDialog OnclickbtnClose onClickItemList OnclickBuyItem "
+     "ObclickBuyItemInDialog ClickBuyHealth OnclickbtnCoin WatchAdsWeapon WatchAdsItem "
+     "onClickGoldList WatchVideoGoldSuccess OnclickbtnItem"},
+    {"BtnAdsShop", "idAds shopController", "ShowAdsWeapon ShowAdsItem"},
+    {"DialogGoToShop", "_shopController _txtCoin place", "OnClickWatchAds OnClickGoShop OnClickCloseAdsGold"},
     {"MenuController",
      "AudioC Cloud Logo OnUserAttemptToRate StartGame TaptoPlay a btnMusic btnRank btnSound "
-         "sound_music",
+     "sound_music",
      "OnclickSoundOn OnclickSoundOff OnclickMusicOn OnclickMusicOff OnclickRank OnclickRate "
-         "OnclickFacebook ChangecolorLogo MoveCloud OnclickSetting OnclickStart ReadyStartGame"},
+     "OnclickFacebook ChangecolorLogo MoveCloud OnclickSetting OnclickStart ReadyStartGame"},
     {"MapController",
      "HandHand HandHand1 Easytext Endless EndlessTong GiftCode HandTutorial Hardtext MapEasy "
-         "MapHard MapLevel MapLevelHard WindowsStage WindowsStageHard a abc autoActive switchMap "
-         "systemGift texhMeshHealth texhMeshHealthMax texhMeshTotalCoin",
+     "MapHard MapLevel MapLevelHard WindowsStage WindowsStageHard a abc autoActive switchMap "
+     "systemGift texhMeshHealth texhMeshHealthMax texhMeshTotalCoin",
      "onClickMap onClickInGame OnclickSwitchMap onClickShop OnclickGiftCode HandHand "
-         "WatchvideoGiftSuccess LoadMenu LoadShop OnclickNothank OnclickWatchVideo onClickMapHard "
-         "onClickMenu"},
-    {"HandController",
-     "type",
-     "Move"},
-    {"SplashLoading",
-     "",
-     "LoadingGame"},
-    {"LoadingController",
-     "",
-     "LoadingGame"},
-    {"StickLoadingController",
-     "skeletonAnimationHead",
-     "AnimationComplete"},
-    {"GiftController",
-     "_btnNothanks bonus randomMau texhMeshcoin",
-     "ActiveNoThank"},
-    {"GiftControllerGamePlay",
-     "_btnNothanks bonus randomMau texhMeshcoin",
+     "WatchvideoGiftSuccess LoadMenu LoadShop OnclickNothank OnclickWatchVideo onClickMapHard "
+     "onClickMenu"},
+    {"HandController", "type", "Move"},
+    {"SplashLoading", "", "LoadingGame"},
+    {"LoadingController", "", "LoadingGame"},
+    {"StickLoadingController", "skeletonAnimationHead", "AnimationComplete"},
+    {"GiftController", "_btnNothanks bonus randomMau texhMeshcoin", "ActiveNoThank"},
+    {"GiftControllerGamePlay", "_btnNothanks bonus randomMau texhMeshcoin",
      "OnclickWatchVideo OnclickNothank ActiveNoThank"},
     {"RemoteSettingsManager",
      "ab_interstitial_ad ab_interstitial_ad_19_01 singleton key_ab_interstitial_ad "
-         "key_ab_interstitial_ad_19_01",
+     "key_ab_interstitial_ad_19_01",
      "FetchDataAsync"},
-    {"BoomController",
-     "damageboomInBoss damageboomInPlayer distance",
-     "BoomExploder"},
-    {"BtnBuyItem",
-     "idBuyItem shopController",
-     "ClickBuyHealth ClickBuyItem"},
-    {"CameraFollow",
-     "Player offset",
-     ""},
-    {"DestroyItemController",
-     "",
-     ""},
-    {"EffectOfsystemPause",
-     "AudioC sound_music",
-     "OnclickMusicOff OnclickMusicOn OnclickSoundOff OnclickSoundOn"},
-    {"EffectOfsystemWinLose",
-     "inTab_center tab_center",
-     ""},
-    {"HandMoveTut",
-     "posMove",
-     ""},
-    {"SortLayerInGame",
-     "_name index",
-     ""},
-    {"WindowStageHard",
-     "ColorStage EffselectMap GiftCode LockStage stage systemGift tab_center table_stage",
+    {"BoomController", "damageboomInBoss damageboomInPlayer distance", "BoomExploder"},
+    {"BtnBuyItem", "idBuyItem shopController", "ClickBuyHealth ClickBuyItem"},
+    {"CameraFollow", "Player offset", ""},
+    {"DestroyItemController", "", ""},
+    {"EffectOfsystemPause", "AudioC sound_music", "OnclickMusicOff OnclickMusicOn OnclickSoundOff OnclickSoundOn"},
+    {"EffectOfsystemWinLose", "inTab_center tab_center", ""},
+    {"HandMoveTut", "posMove", ""},
+    {"SortLayerInGame", "_name index", ""},
+    {"WindowStageHard", "ColorStage EffselectMap GiftCode LockStage stage systemGift tab_center table_stage",
      "OnclickGiftCode OnclickNothank OnclickWatchVideo closeCallback onClickReturn "
-         "openCallback"},
-    {"WindowsStage",
-     "ColorStage EffselectMap LockStage stage tab_center table_stage",
+     "openCallback"},
+    {"WindowsStage", "ColorStage EffselectMap LockStage stage tab_center table_stage",
      "closeCallback onClickReturn openCallback"},
-    {"EquipmentEnemyController",
-     "attachments id",
-     ""},
-    {"RandomBoneMovement",
-     "skeletonAnimation t curveX curveY boneMovementData",
-     ""},
-    {"FrogController",
-     "",
-     ""},
-    {"AdsController",
-     "",
-     "ShowAds"},
+    {"EquipmentEnemyController", "attachments id", ""},
+    {"RandomBoneMovement", "skeletonAnimation t curveX curveY boneMovementData", ""},
+    {"FrogController", "", ""},
+    {"AdsController", "", "ShowAds"},
 };
 
 // Records kept in a list field, reached field by field through it ("list.field").

@@ -10,10 +10,10 @@ class Canvas;
 namespace ink::anim {
 
 struct AfterimageDef {
-  int count = 6;                        // snapshots kept at most
-  float interval = 0.035f;              // seconds of game time between snapshots
-  float lifetime = 0.21f;               // seconds a snapshot stays before it has faded out
-  float startAlpha = 0.45f;             // alpha of a fresh snapshot (times the skeleton alpha)
+  int count = 6;                          // snapshots kept at most
+  float interval = 0.035f;                // seconds of game time between snapshots
+  float lifetime = 0.21f;                 // seconds a snapshot stays before it has faded out
+  float startAlpha = 0.45f;               // alpha of a fresh snapshot (times the skeleton alpha)
   Color color{0.45f, 0.5f, 0.65f, 1.0f};  // multiplies the snapshot's colours
 };
 

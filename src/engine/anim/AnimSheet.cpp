@@ -39,8 +39,8 @@ std::string seconds(float t) {
 
 }  // namespace
 
-AnimSheetLayout layoutAnimSheet(const SkeletonData& data, std::string_view animation,
-                                const AnimSheetOptions& options, Canvas* canvas) {
+AnimSheetLayout layoutAnimSheet(const SkeletonData& data, std::string_view animation, const AnimSheetOptions& options,
+                                Canvas* canvas) {
   AnimSheetLayout L;
   const Animation* anim = data.findAnimation(animation);
   if (!anim) {
@@ -146,8 +146,8 @@ std::string renderAnimSheet(const SkeletonData& data, std::string_view animation
   return "";
 }
 
-std::string writeAnimSheetPng(const SkeletonData& data, std::string_view animation, const std::string& path,
-                              int width, const AnimSheetOptions& options) {
+std::string writeAnimSheetPng(const SkeletonData& data, std::string_view animation, const std::string& path, int width,
+                              const AnimSheetOptions& options) {
   const AnimSheetLayout L = layoutAnimSheet(data, animation, options);
   if (!L.error.empty()) return L.error;
   const int height = std::max(1, static_cast<int>(std::lround(width * L.sheetSize.y / L.sheetSize.x)));

@@ -8,8 +8,7 @@ namespace {
 // Index of the last key with key.time <= time, or -1.
 template <class K>
 int keyBefore(const std::vector<K>& keys, float time) {
-  auto it = std::upper_bound(keys.begin(), keys.end(), time,
-                             [](float t, const K& k) { return t < k.time; });
+  auto it = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const K& k) { return t < k.time; });
   return static_cast<int>(it - keys.begin()) - 1;
 }
 
@@ -46,8 +45,6 @@ Color sampleColor(const std::vector<ColorKey>& keys, float time) {
   return lerpColor(a.color, keys[i + 1].color, segmentFraction(a, keys[i + 1], time));
 }
 
-int attachmentKeyAt(const std::vector<AttachmentKey>& keys, float time) {
-  return keyBefore(keys, time);
-}
+int attachmentKeyAt(const std::vector<AttachmentKey>& keys, float time) { return keyBefore(keys, time); }
 
 }  // namespace ink::anim

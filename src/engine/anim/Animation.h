@@ -9,25 +9,25 @@ namespace ink::anim {
 
 // One key of a rotate (v[0] degrees), translate (units) or scale timeline.
 struct ValueKey {
-  float time = 0.0f;      // seconds
+  float time = 0.0f;  // seconds
   float v[2] = {0, 0};
-  Curve curve;            // from this key to the next
+  Curve curve;  // from this key to the next
 };
 
 struct ColorKey {
-  float time = 0.0f;      // seconds
+  float time = 0.0f;  // seconds
   Color color;
   Curve curve;
 };
 
 struct AttachmentKey {
-  float time = 0.0f;      // seconds
-  std::string name;       // empty together with `none`
-  bool none = false;      // true: the slot shows nothing from this key on
+  float time = 0.0f;  // seconds
+  std::string name;   // empty together with `none`
+  bool none = false;  // true: the slot shows nothing from this key on
 };
 
 struct EventKey {
-  float time = 0.0f;      // seconds from the animation's start
+  float time = 0.0f;  // seconds from the animation's start
   std::string name;
 };
 
@@ -44,10 +44,10 @@ struct SlotTimeline {
 
 struct Animation {
   std::string name;
-  float duration = 0.0f;             // seconds
+  float duration = 0.0f;  // seconds
   std::vector<BoneTimeline> bones;
   std::vector<SlotTimeline> slots;
-  std::vector<EventKey> events;      // sorted by time (stable for equal times)
+  std::vector<EventKey> events;  // sorted by time (stable for equal times)
 };
 
 // Sampling. Before the first key the first value holds, after the last key the last value.

@@ -25,8 +25,8 @@ float keyTime(const Json& k, float previous, bool first, const std::string& wher
 }
 
 // Rotate: v[0] = angle. Translate: x, y (scaled). Scale: x, y (default 1).
-std::vector<ValueKey> readValueKeys(const Json& arr, const char* timeline, const std::string& where,
-                                    float fileScale, float& lastTime) {
+std::vector<ValueKey> readValueKeys(const Json& arr, const char* timeline, const std::string& where, float fileScale,
+                                    float& lastTime) {
   requireArray(arr, where + " " + timeline);
   std::vector<ValueKey> keys;
   std::string tl = timeline;
@@ -62,10 +62,14 @@ void readBoneTimelines(const Json& anim, Animation& a, const SkeletonData& d, co
     if (bt.bone < 0) fail(bw, "bone does not exist");
     requireObject(tl, bw);
     for (const auto& [kind, keys] : tl.items()) {
-      if (kind == "rotate") bt.rotate = readValueKeys(keys, "rotate", bw, d.scale, lastTime);
-      else if (kind == "translate") bt.translate = readValueKeys(keys, "translate", bw, d.scale, lastTime);
-      else if (kind == "scale") bt.scale = readValueKeys(keys, "scale", bw, d.scale, lastTime);
-      else fail(bw, "unknown timeline " + inQuotes(kind) + " (rotate, translate or scale)");
+      if (kind == "rotate")
+        bt.rotate = readValueKeys(keys, "rotate", bw, d.scale, lastTime);
+      else if (kind == "translate")
+        bt.translate = readValueKeys(keys, "translate", bw, d.scale, lastTime);
+      else if (kind == "scale")
+        bt.scale = readValueKeys(keys, "scale", bw, d.scale, lastTime);
+      else
+        fail(bw, "unknown timeline " + inQuotes(kind) + " (rotate, translate or scale)");
     }
     a.bones.push_back(std::move(bt));
   }
@@ -99,8 +103,7 @@ void readSlotTimelines(const Json& anim, Animation& a, const SkeletonData& d, co
         for (size_t i = 0; i < keys.size(); ++i) {
           std::string kw = keyWhere(sw, "attachment", i);
           AttachmentKey k;
-          k.time = keyTime(keys[i], st.attachment.empty() ? 0 : st.attachment.back().time,
-                           st.attachment.empty(), kw);
+          k.time = keyTime(keys[i], st.attachment.empty() ? 0 : st.attachment.back().time, st.attachment.empty(), kw);
           const Json* n = member(keys[i], "name");
           if (!n) fail(kw, "missing \"name\" (an attachment name or null)");
           if (n->is_null()) {

@@ -34,8 +34,7 @@ float Animator::Entry::localTime() const {
   return static_cast<float>(std::min(time, d));
 }
 
-Animator::Animator(Skeleton& skeleton)
-    : skeleton_(skeleton), defaultMix_(skeleton.data().defaultMix) {
+Animator::Animator(Skeleton& skeleton) : skeleton_(skeleton), defaultMix_(skeleton.data().defaultMix) {
   boneMix_.resize(skeleton.bones().size());
 }
 
@@ -205,9 +204,8 @@ void Animator::update(float dt) {
 void Animator::resetReplacedAttachments(const Animation& old, const Animation& next) {
   for (const SlotTimeline& st : old.slots) {
     if (st.attachment.empty()) continue;
-    bool keptByNext = std::any_of(next.slots.begin(), next.slots.end(), [&](const SlotTimeline& n) {
-      return n.slot == st.slot && !n.attachment.empty();
-    });
+    bool keptByNext = std::any_of(next.slots.begin(), next.slots.end(),
+                                  [&](const SlotTimeline& n) { return n.slot == st.slot && !n.attachment.empty(); });
     if (keptByNext) continue;
     Slot& slot = skeleton_.slots()[st.slot];
     const std::string& setup = slot.data->attachment;
@@ -292,8 +290,14 @@ void Animator::applyTrack(Track& t, bool firstTrack) {
       out[c] = c == 0 ? lerpAngle(f, to, alpha) : f + (to - f) * alpha;
     }
     if ((m.fromMask | m.toMask) & 1) b.rotation = out[0];
-    if ((m.fromMask | m.toMask) & 2) { b.x = out[1]; b.y = out[2]; }
-    if ((m.fromMask | m.toMask) & 4) { b.scaleX = out[3]; b.scaleY = out[4]; }
+    if ((m.fromMask | m.toMask) & 2) {
+      b.x = out[1];
+      b.y = out[2];
+    }
+    if ((m.fromMask | m.toMask) & 4) {
+      b.scaleX = out[3];
+      b.scaleY = out[4];
+    }
     m.fromMask = m.toMask = 0;
   }
   touchedBones_.clear();

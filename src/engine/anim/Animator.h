@@ -34,7 +34,7 @@ class Animator {
   void clearTrack(int track);
   const std::string& currentName(int track = 0) const;  // "" when the track is empty
   const Animation* current(int track = 0) const;
-  float trackTime(int track = 0) const;   // seconds since the current animation started (unwrapped)
+  float trackTime(int track = 0) const;  // seconds since the current animation started (unwrapped)
   bool isLooping(int track = 0) const;
   bool isMixing(int track = 0) const;
 
@@ -53,8 +53,8 @@ class Animator {
   // Poses the skeleton at the current times without advancing.
   void apply();
 
-  float speed = 1.0f;        // playback rate; 0 freezes
-  bool defaultLoop = true;   // loop flag used by setAnimationName
+  float speed = 1.0f;       // playback rate; 0 freezes
+  bool defaultLoop = true;  // loop flag used by setAnimationName
 
   Skeleton& skeleton() { return skeleton_; }
 
@@ -69,7 +69,7 @@ class Animator {
   };
   struct Track {
     Entry current;
-    Entry from;                      // fading out, reports nothing
+    Entry from;  // fading out, reports nothing
     float mixTime = 0.0f, mixDuration = 0.0f;
     bool mixing = false;
   };

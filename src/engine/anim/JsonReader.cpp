@@ -44,10 +44,14 @@ Color parseColor(const Json& value, const std::string& where) {
   uint32_t v = 0;
   for (char ch : s) {
     int d;
-    if (ch >= '0' && ch <= '9') d = ch - '0';
-    else if (ch >= 'a' && ch <= 'f') d = ch - 'a' + 10;
-    else if (ch >= 'A' && ch <= 'F') d = ch - 'A' + 10;
-    else fail(where, "colour " + inQuotes(s) + " has a character that is not a hex digit");
+    if (ch >= '0' && ch <= '9')
+      d = ch - '0';
+    else if (ch >= 'a' && ch <= 'f')
+      d = ch - 'a' + 10;
+    else if (ch >= 'A' && ch <= 'F')
+      d = ch - 'A' + 10;
+    else
+      fail(where, "colour " + inQuotes(s) + " has a character that is not a hex digit");
     v = v * 16 + static_cast<uint32_t>(d);
   }
   return Color::hex(v, s.size() == 8);

@@ -11,29 +11,29 @@ class b2Joint;
 namespace ink::anim {
 
 struct RagdollDef {
-  float gravityScale = 1.0f;      // multiplies the world's gravity for every body
-  float totalMass = 50.0f;        // kg, shared by the bodies by their area. For scale: the
-                                  // death throw's 12000 N held for one 1/60 s step gives the
-                                  // figure about 4 m/s, a throw of a couple of units.
-  float jointFriction = 2.0f;     // N*m of resisting torque in every joint
-  float friction = 0.6f;          // against the ground
+  float gravityScale = 1.0f;   // multiplies the world's gravity for every body
+  float totalMass = 50.0f;     // kg, shared by the bodies by their area. For scale: the
+                               // death throw's 12000 N held for one 1/60 s step gives the
+                               // figure about 4 m/s, a throw of a couple of units.
+  float jointFriction = 2.0f;  // N*m of resisting torque in every joint
+  float friction = 0.6f;       // against the ground
   float restitution = 0.05f;
   float linearDamping = 0.1f;
   float angularDamping = 0.6f;
-  float minThickness = 0.04f;     // units; floor for a bone's box size (zero-length bones)
-  uint16_t categoryBits = 0x4000; // this ragdoll's collision category
-  uint16_t groundBits = 0x0001;   // categories it collides with: the ground only
-  int16_t group = -1;             // negative: bodies of one ragdoll never touch each other
+  float minThickness = 0.04f;      // units; floor for a bone's box size (zero-length bones)
+  uint16_t categoryBits = 0x4000;  // this ragdoll's collision category
+  uint16_t groundBits = 0x0001;    // categories it collides with: the ground only
+  int16_t group = -1;              // negative: bodies of one ragdoll never touch each other
 };
 
 // Pushes each body once when a blast ragdoll is built: x away from the attacker, y up, both
 // random integers in the ranges (newtons, applied during the next physics step).
 struct BlastDef {
-  bool awayToLeft = false;        // true when the attacker stands to the right
+  bool awayToLeft = false;  // true when the attacker stands to the right
   int xMin = 1, xMax = 150;
   int yMin = 200, yMax = 399;
-  uint32_t seed = 1;              // the game passes a value from its seeded random source
-  float looseness = 0.25f;        // units a limb may drift from its joint (rope length)
+  uint32_t seed = 1;        // the game passes a value from its seeded random source
+  float looseness = 0.25f;  // units a limb may drift from its joint (rope length)
 };
 
 // The skeleton turned into Box2D bodies: one box per bone along its length (the root bone too
@@ -73,9 +73,9 @@ class Ragdoll {
 
   b2World& world_;
   Skeleton& skeleton_;
-  std::vector<b2Body*> bodies_;   // in bone order of the bones that have one
-  std::vector<int> boneBody_;     // bone index -> index into bodies_, or -1
-  std::vector<Affine> inBody_;    // per body: bone world transform in the body's frame
+  std::vector<b2Body*> bodies_;  // in bone order of the bones that have one
+  std::vector<int> boneBody_;    // bone index -> index into bodies_, or -1
+  std::vector<Affine> inBody_;   // per body: bone world transform in the body's frame
   std::vector<b2Joint*> joints_;
   b2Body* root_ = nullptr;
 };

@@ -103,9 +103,7 @@ bool Skeleton::setSlotTint(std::string_view slot, Color tint) {
   return true;
 }
 
-Affine Skeleton::rootTransform() const {
-  return Affine::trs(position, 0.0f, {flipX ? -scale : scale, scale});
-}
+Affine Skeleton::rootTransform() const { return Affine::trs(position, 0.0f, {flipX ? -scale : scale, scale}); }
 
 void Skeleton::updateWorldTransform() {
   if (physicsDriven) return;
@@ -118,7 +116,8 @@ void Skeleton::updateWorldTransform() {
       b.trigCos = std::cos(radians);
       b.trigSin = std::sin(radians);
     }
-    const Affine local{b.trigCos * b.scaleX, b.trigSin * b.scaleX, -b.trigSin * b.scaleY, b.trigCos * b.scaleY, b.x, b.y};
+    const Affine local{
+        b.trigCos * b.scaleX, b.trigSin * b.scaleX, -b.trigSin * b.scaleY, b.trigCos * b.scaleY, b.x, b.y};
     b.world = (b.parent < 0 ? root : bones_[b.parent].world) * local;
   }
 }

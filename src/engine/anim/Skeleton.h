@@ -14,10 +14,10 @@ namespace ink::anim {
 struct Bone {
   const BoneData* data = nullptr;
   int parent = -1;
-  float x = 0.0f, y = 0.0f;   // units, in the parent's space
-  float rotation = 0.0f;      // degrees
+  float x = 0.0f, y = 0.0f;  // units, in the parent's space
+  float rotation = 0.0f;     // degrees
   float scaleX = 1.0f, scaleY = 1.0f;
-  Affine world;               // bone space -> world space (includes the skeleton's placement)
+  Affine world;  // bone space -> world space (includes the skeleton's placement)
   // The last rotation's cosine and sine (most bones keep theirs from frame to frame).
   float trigRadians = std::numeric_limits<float>::quiet_NaN();
   float trigCos = 1.0f, trigSin = 0.0f;

@@ -1,8 +1,8 @@
 #include "engine/anim/SkeletonAnimation.h"
 
-#include <algorithm>
-
 #include <box2d/box2d.h>
+
+#include <algorithm>
 
 #include "engine/anim/SkeletonRenderer.h"
 #include "engine/core/GameObject.h"
@@ -78,8 +78,10 @@ void SkeletonAnimation::removeRagdoll() {
 
 void SkeletonAnimation::draw(Canvas& canvas, const Affine& model) {
   const Affine objectWorld = gameObject().worldMatrix();
-  if (ragdoll_) ragdoll_->sync(objectWorld);
-  else skeleton_.updateWorldTransform();
+  if (ragdoll_)
+    ragdoll_->sync(objectWorld);
+  else
+    skeleton_.updateWorldTransform();
   // Trail snapshots are in world space: undo the object's own transform for them.
   trail_.draw(canvas, skeleton_, model * objectWorld.inverse());
   drawSkeleton(canvas, skeleton_, model, Color::white(), flashColor_.withAlpha(0.85f * flashStrength()));

@@ -31,8 +31,8 @@ class SkeletonAnimation : public Renderer {
   const std::string& animationName() const { return animator_.currentName(0); }
   // Starts `name` with `loop` unless it is already playing (no restart).
   bool setAnimationName(const std::string& name);
-  bool loop = true;          // loop flag of setAnimationName, set from startLoop
-  float timeScale = 1.0f;    // on top of the game's time scale
+  bool loop = true;        // loop flag of setAnimationName, set from startLoop
+  float timeScale = 1.0f;  // on top of the game's time scale
 
   void setFlipX(bool flip) { skeleton_.flipX = flip; }
   bool flipX() const { return skeleton_.flipX; }

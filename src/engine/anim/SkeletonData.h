@@ -14,10 +14,10 @@ namespace ink::anim {
 
 struct BoneData {
   std::string name;
-  int parent = -1;          // index of an earlier bone; -1 only for the root (index 0)
-  float x = 0.0f;           // units, setup position in the parent's space
+  int parent = -1;  // index of an earlier bone; -1 only for the root (index 0)
+  float x = 0.0f;   // units, setup position in the parent's space
   float y = 0.0f;
-  float rotation = 0.0f;    // degrees, relative to the parent
+  float rotation = 0.0f;  // degrees, relative to the parent
   float scaleX = 1.0f;
   float scaleY = 1.0f;
   float length = 0.0f;      // units, along the bone's local x
@@ -30,14 +30,14 @@ struct SlotData {
   std::string name;
   int bone = 0;
   Color color = Color::white();
-  std::string attachment;   // setup attachment name; empty = nothing
+  std::string attachment;  // setup attachment name; empty = nothing
 };
 
 struct PointData {
   std::string name;
   int bone = 0;
-  Vec2 offset{};            // units, in the bone's space
-  float rotation = 0.0f;    // degrees
+  Vec2 offset{};          // units, in the bone's space
+  float rotation = 0.0f;  // degrees
 };
 
 struct Skin {
@@ -53,14 +53,14 @@ struct Skin {
 class SkeletonData {
  public:
   std::string name;
-  std::string source;          // file it came from, for messages
-  float scale = 1.0f;          // file scale applied at load; sizes region attachments made later
-  float defaultMix = 0.1f;     // seconds of cross-fade between animations
+  std::string source;       // file it came from, for messages
+  float scale = 1.0f;       // file scale applied at load; sizes region attachments made later
+  float defaultMix = 0.1f;  // seconds of cross-fade between animations
   std::string defaultSkin = "default";
   std::vector<BoneData> bones;
   std::vector<SlotData> slots;
   std::vector<PointData> points;
-  std::vector<Skin> skins;     // skins[0] is "default"
+  std::vector<Skin> skins;  // skins[0] is "default"
   std::vector<Animation> animations;
 
   int findBone(std::string_view n) const;

@@ -166,8 +166,7 @@ void readSkins(const Json& root, SkeletonData& d, const std::string& src) {
     if (att.empty()) continue;
     bool found = false;
     for (const Skin& s : d.skins) found = found || s.find(static_cast<int>(i), att);
-    if (!found)
-      fail(elementName(src, "slots", i, d.slots[i].name), "attachment " + inQuotes(att) + " is in no skin");
+    if (!found) fail(elementName(src, "slots", i, d.slots[i].name), "attachment " + inQuotes(att) + " is in no skin");
   }
 }
 

@@ -23,8 +23,10 @@ void drawAttachment(Canvas& canvas, const Attachment& a, const Affine& w, Color 
     }
     case AttachmentType::Circle: {
       const float s = w.uniformScale();
-      if (a.stroke > 0) canvas.ring(w.apply(a.offset), a.radius * s, a.stroke * s, c);
-      else canvas.circle(w.apply(a.offset), a.radius * s, c);
+      if (a.stroke > 0)
+        canvas.ring(w.apply(a.offset), a.radius * s, a.stroke * s, c);
+      else
+        canvas.circle(w.apply(a.offset), a.radius * s, c);
       break;
     }
     case AttachmentType::Polygon: {

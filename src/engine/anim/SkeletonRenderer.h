@@ -20,8 +20,8 @@ void drawAttachment(Canvas& canvas, const Attachment& attachment, const Affine& 
 // world transforms as they are (call updateWorldTransform or Animator::update first).
 // `model` maps the skeleton's world space to the canvas' current space; `multiply` scales
 // every colour.
-void drawSkeleton(Canvas& canvas, const Skeleton& skeleton, const Affine& model = {},
-                  Color multiply = Color::white(), Color flash = Color::clear());
+void drawSkeleton(Canvas& canvas, const Skeleton& skeleton, const Affine& model = {}, Color multiply = Color::white(),
+                  Color flash = Color::clear());
 
 // Final colour of a slot before the attachment's own colour.
 Color slotColor(const Skeleton& skeleton, const Slot& slot);

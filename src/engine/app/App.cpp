@@ -1,12 +1,13 @@
 #include "engine/app/App.h"
 
+#include <stdlib.h>
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <stdlib.h>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
@@ -114,9 +115,8 @@ int runApp(int argc, char** argv, const GameHooks& hooks) {
   }
   bool tool = !options.gallery.empty() || !options.animSheet.empty();
   EngineConfig cfg;
-  cfg.seed = options.seedGiven
-                 ? options.seed
-                 : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  cfg.seed = options.seedGiven ? options.seed
+                               : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   cfg.dataDir = options.dataDir;
   TemporaryFolder replayFolder;
   if (!options.replay.empty() && cfg.dataDir.empty()) cfg.dataDir = replayFolder.make();
@@ -143,7 +143,8 @@ int runApp(int argc, char** argv, const GameHooks& hooks) {
     engine.own(ReplaySession::play(engine, std::move(replay)));
   } else if (!options.record.empty()) {
     std::string error;
-    auto session = ReplaySession::record(engine, options.record, INKBLADE_VERSION, gameShapingWords(table, argc, argv), error);
+    auto session =
+        ReplaySession::record(engine, options.record, INKBLADE_VERSION, gameShapingWords(table, argc, argv), error);
     if (!session) {
       std::fprintf(stderr, "inkblade: %s\n", error.c_str());
       return 2;
@@ -165,8 +166,9 @@ int runHeadless(Engine& engine, const AppOptions& options, const GameHooks& hook
 
   std::unique_ptr<OffscreenTarget> offscreen;
   auto screenshot = [&](const std::string& path) {
-    if (!offscreen) offscreen = std::make_unique<OffscreenTarget>(options.width, options.height,
-                                                                  SdlCanvasConfig::forAssets(engine.config().assetDir));
+    if (!offscreen)
+      offscreen = std::make_unique<OffscreenTarget>(options.width, options.height,
+                                                    SdlCanvasConfig::forAssets(engine.config().assetDir));
     if (!offscreen->valid()) return false;
     engine.renderSystem.render(offscreen->canvas());
     return offscreen->savePng(path);

@@ -52,8 +52,10 @@ std::string OptionTable::usage() const {
     std::string line;
     bool first = true;
     while (std::getline(help, line)) {
-      if (first && head.size() + 1 > kHelpColumn) out += head + "   " + line + "\n";
-      else out += (first ? head : std::string()) + std::string(kHelpColumn - (first ? head.size() : 0), ' ') + line + "\n";
+      if (first && head.size() + 1 > kHelpColumn)
+        out += head + "   " + line + "\n";
+      else
+        out += (first ? head : std::string()) + std::string(kHelpColumn - (first ? head.size() : 0), ' ') + line + "\n";
       first = false;
     }
   }
@@ -117,50 +119,52 @@ void addEngineOptions(OptionTable& t, AppOptions& o) {
   t.add("--headless", "", "run without window or audio device, as fast as possible", OptionTable::flag(o.headless));
   t.add("--data-dir", "DIR", "where the save file and other files live", OptionTable::text(o.dataDir));
   t.add("--assets", "DIR",
-         "the game's asset folder (default: found beside the binary,\nin the install's share/inkblade, then in the source tree)",
-         OptionTable::text(o.assetDir));
+        "the game's asset folder (default: found beside the binary,\nin the install's share/inkblade, then in the "
+        "source tree)",
+        OptionTable::text(o.assetDir));
   t.add("--seed", "N", "random seed", [&o](const std::vector<std::string>& v, std::string& error) {
-           char* end = nullptr;
-           o.seed = std::strtoull(v[0].c_str(), &end, 10);
-           if (v[0].empty() || *end) {
-             error = "--seed needs a number";
-             return false;
-           }
-           o.seedGiven = true;
-           return true;
-         });
+    char* end = nullptr;
+    o.seed = std::strtoull(v[0].c_str(), &end, 10);
+    if (v[0].empty() || *end) {
+      error = "--seed needs a number";
+      return false;
+    }
+    o.seedGiven = true;
+    return true;
+  });
   t.add("--scene", "NAME", "first scene", OptionTable::text(o.scene));
   t.add("--script", "FILE|-", "run an automation script", OptionTable::text(o.script));
   t.add("--frames", "N", "run N logic steps, then quit",
-         named("--frames", OptionTable::number(o.frames, 0, 2147483647L, "a non-negative number")));
+        named("--frames", OptionTable::number(o.frames, 0, 2147483647L, "a non-negative number")));
   t.add("--screenshot", "PATH", "write the last frame as PNG", OptionTable::text(o.screenshot));
   t.add("--settings", "FILE", "settings over the shipped and user ones", OptionTable::text(o.settings));
   t.add("--lang", "CODE", "force the system language (en, vi, ...)", OptionTable::text(o.language));
   t.add("--size", "WxH", "window or frame size in pixels", [&o](const std::vector<std::string>& v, std::string& error) {
-           int w = 0, h = 0;
-           char tail = 0;
-           if (std::sscanf(v[0].c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 64 || h < 64 || w > 8192 || h > 8192) {
-             error = "--size needs WxH, e.g. 1280x720";
-             return false;
-           }
-           o.width = w;
-           o.height = h;
-           return true;
-         });
+    int w = 0, h = 0;
+    char tail = 0;
+    if (std::sscanf(v[0].c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 64 || h < 64 || w > 8192 || h > 8192) {
+      error = "--size needs WxH, e.g. 1280x720";
+      return false;
+    }
+    o.width = w;
+    o.height = h;
+    return true;
+  });
   t.add("--fullscreen", "", "start in full screen", OptionTable::flag(o.fullscreen));
   t.add("--gallery", "DIR", "write every sprite, background, effect and a sound table", OptionTable::text(o.gallery));
-  t.add("--record", "FILE", "write this session's input, what it depends on and a state check\nevery game second to FILE",
+  t.add("--record", "FILE",
+        "write this session's input, what it depends on and a state check\nevery game second to FILE",
         OptionTable::text(o.record));
-  t.add("--replay", "FILE", "play a recording back instead of the player (exit 1 when it drifts,\n2 for a damaged file)",
+  t.add("--replay", "FILE",
+        "play a recording back instead of the player (exit 1 when it drifts,\n2 for a damaged file)",
         OptionTable::text(o.replay));
   t.add("--anim-sheet", "NAME ANIMATION OUT.png", "contact sheet of an animation", OptionTable::words(o.animSheet));
 }
 
 std::vector<std::string> gameShapingWords(const OptionTable& table, int argc, char** argv) {
-  static const char* const kRunOnly[] = {"--help",     "--version", "--headless", "--data-dir",   "--assets",
-                                         "--seed",     "--script",  "--frames",   "--screenshot", "--settings",
-                                         "--size",     "--fullscreen", "--gallery", "--anim-sheet", "--record",
-                                         "--replay"};
+  static const char* const kRunOnly[] = {
+      "--help",       "--version",  "--headless", "--data-dir",   "--assets",  "--seed",       "--script", "--frames",
+      "--screenshot", "--settings", "--size",     "--fullscreen", "--gallery", "--anim-sheet", "--record", "--replay"};
   std::vector<std::string> out;
   for (int i = 1; i < argc; ++i) {
     const OptionRow* row = table.find(argv[i]);

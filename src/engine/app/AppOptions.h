@@ -54,24 +54,24 @@ class OptionTable {
 // The engine's options.
 struct AppOptions {
   bool headless = false;
-  std::string dataDir;      // --data-dir DIR
-  std::string assetDir;     // --assets DIR ("" = found at run time)
-  uint64_t seed = 0;        // --seed N (0 = from the clock)
+  std::string dataDir;   // --data-dir DIR
+  std::string assetDir;  // --assets DIR ("" = found at run time)
+  uint64_t seed = 0;     // --seed N (0 = from the clock)
   bool seedGiven = false;
-  std::string scene;        // --scene NAME
-  std::string script;       // --script FILE ("-" = standard input)
-  long frames = -1;         // --frames N
-  std::string screenshot;   // --screenshot PATH (after the run)
-  std::string settings;     // --settings FILE
-  std::string language;     // --lang CODE
-  std::string gallery;      // --gallery DIR
+  std::string scene;                   // --scene NAME
+  std::string script;                  // --script FILE ("-" = standard input)
+  long frames = -1;                    // --frames N
+  std::string screenshot;              // --screenshot PATH (after the run)
+  std::string settings;                // --settings FILE
+  std::string language;                // --lang CODE
+  std::string gallery;                 // --gallery DIR
   std::vector<std::string> animSheet;  // --anim-sheet NAME ANIMATION OUT
   int width = 1280, height = 720;      // --size WxH (window or offscreen frame)
-  bool fullscreen = false;  // --fullscreen
-  std::string record;        // --record FILE: write the session's input and checks
-  std::string replay;        // --replay FILE: play a recording back instead of the player
+  bool fullscreen = false;             // --fullscreen
+  std::string record;                  // --record FILE: write the session's input and checks
+  std::string replay;                  // --replay FILE: play a recording back instead of the player
   bool help = false;
-  bool version = false;      // --version: version and asset folder, then quit
+  bool version = false;  // --version: version and asset folder, then quit
 };
 
 // The engine's rows, storing into `out`.

@@ -13,9 +13,9 @@
 #include "engine/app/FrameStats.h"
 #include "engine/core/Log.h"
 #include "engine/input/DeviceMapping.h"
-#include "engine/render/SdlCanvas.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Window.h"
+#include "engine/render/SdlCanvas.h"
 #include "engine/replay/ReplaySession.h"
 #include "engine/replay/ReplayViewer.h"
 
@@ -43,14 +43,16 @@ bool isPlayerInput(const SDL_Event& e) {
     case SDL_FINGERMOTION:
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-    case SDL_CONTROLLERAXISMOTION: return true;
+    case SDL_CONTROLLERAXISMOTION:
+      return true;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       // The window's own keys (full screen, overlays) still work.
       const SDL_Keycode k = e.key.keysym.sym;
       return k != SDLK_F11 && k != SDLK_F3 && k != SDLK_F1 && k != SDLK_RETURN;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -105,12 +107,14 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
     while (SDL_PollEvent(&e)) {
       if (replaying && isPlayerInput(e)) {
         // The viewer's controls take the clicks and keys instead.
-        if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+        if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT &&
+            e.button.which != SDL_TOUCH_MOUSEID) {
           Vec2 s = pixelScale();
           viewer.click(engine.camera.pixelsToScreen({e.button.x * s.x, e.button.y * s.y}), engine.camera.screenSize());
         } else if (e.type == SDL_FINGERDOWN) {
           Vec2 d = drawable();
-          viewer.click(engine.camera.pixelsToScreen({e.tfinger.x * d.x, e.tfinger.y * d.y}), engine.camera.screenSize());
+          viewer.click(engine.camera.pixelsToScreen({e.tfinger.x * d.x, e.tfinger.y * d.y}),
+                       engine.camera.screenSize());
         } else if (e.type == SDL_KEYDOWN && !e.key.repeat) {
           viewer.key(SDL_GetKeyName(e.key.keysym.sym));
         }
@@ -118,7 +122,9 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
       }
       handledInput = handledInput || isPlayerInput(e);
       switch (e.type) {
-        case SDL_QUIT: running = false; break;
+        case SDL_QUIT:
+          running = false;
+          break;
         case SDL_APP_WILLENTERBACKGROUND:
         case SDL_APP_DIDENTERFOREGROUND:
         case SDL_APP_TERMINATING:
@@ -149,10 +155,13 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
           if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which))
             pads[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c))].reset(c);
           break;
-        case SDL_CONTROLLERDEVICEREMOVED: pads.erase(e.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+          pads.erase(e.cdevice.which);
+          break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
-          const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button));
+          const char* name =
+              SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button));
           if (name) devices.padButton(name, e.type == SDL_CONTROLLERBUTTONDOWN);
           break;
         }
@@ -184,12 +193,16 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
           Vec2 d = drawable();
           Vec2 px{e.tfinger.x * d.x, e.tfinger.y * d.y};
           int finger = 1 + static_cast<int>(static_cast<uint64_t>(e.tfinger.fingerId) % 400);
-          if (e.type == SDL_FINGERDOWN) engine.touch.fingerDown(finger, px);
-          else if (e.type == SDL_FINGERUP) engine.touch.fingerUp(finger, px);
-          else engine.touch.fingerMove(finger, px);
+          if (e.type == SDL_FINGERDOWN)
+            engine.touch.fingerDown(finger, px);
+          else if (e.type == SDL_FINGERUP)
+            engine.touch.fingerUp(finger, px);
+          else
+            engine.touch.fingerMove(finger, px);
           break;
         }
-        default: break;
+        default:
+          break;
       }
     }
     // What the input queued (a tap's destroy or scene load) applies before the next step, as

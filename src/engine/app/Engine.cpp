@@ -76,7 +76,8 @@ void Engine::step() {
 
 void Engine::runFor(double gameSeconds) {
   std::string error;
-  if (!stepForGameTime(world.time(), gameSeconds, [this] { step(); }, {}, error))
+  if (!stepForGameTime(
+          world.time(), gameSeconds, [this] { step(); }, {}, error))
     throw std::runtime_error("runFor: " + error);
 }
 

@@ -30,12 +30,13 @@
 namespace ink {
 
 struct EngineConfig {
-  uint64_t seed = 1;            // random source seed (--seed)
-  std::string dataDir;          // save file, settings, logs (--data-dir); "" = per-user folder, or a fresh temporary one when headless
-  std::string assetDir;         // game assets (--assets); "" = found at run time (core/AssetFolder.h)
-  std::string language;         // system language code ("en", "vi"); "" = detect
-  std::string settingsPath;     // --settings FILE over the shipped and user settings; "" = none
-  bool headless = true;         // no window, no audio device (the application turns it off)
+  uint64_t seed = 1;  // random source seed (--seed)
+  std::string
+      dataDir;  // save file, settings, logs (--data-dir); "" = per-user folder, or a fresh temporary one when headless
+  std::string assetDir;      // game assets (--assets); "" = found at run time (core/AssetFolder.h)
+  std::string language;      // system language code ("en", "vi"); "" = detect
+  std::string settingsPath;  // --settings FILE over the shipped and user settings; "" = none
+  bool headless = true;      // no window, no audio device (the application turns it off)
 };
 
 class Engine {

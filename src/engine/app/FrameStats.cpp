@@ -60,9 +60,16 @@ void drawFrameStats(Canvas& canvas, const Camera& camera, const FrameStats& s, i
 namespace {
 // What the player sees printed on a pad for SDL's button names.
 std::string padLabel(const std::string& sdlName) {
-  static const std::pair<const char*, const char*> kLabels[] = {
-      {"a", "A"}, {"b", "B"}, {"x", "X"}, {"y", "Y"}, {"dpleft", "D-pad left"}, {"dpright", "D-pad right"},
-      {"leftshoulder", "LB"}, {"rightshoulder", "RB"}, {"start", "Start"}, {"back", "Back"}};
+  static const std::pair<const char*, const char*> kLabels[] = {{"a", "A"},
+                                                                {"b", "B"},
+                                                                {"x", "X"},
+                                                                {"y", "Y"},
+                                                                {"dpleft", "D-pad left"},
+                                                                {"dpright", "D-pad right"},
+                                                                {"leftshoulder", "LB"},
+                                                                {"rightshoulder", "RB"},
+                                                                {"start", "Start"},
+                                                                {"back", "Back"}};
   for (auto& [name, label] : kLabels)
     if (sdlName == name) return label;
   return sdlName;

@@ -9,9 +9,7 @@ namespace ink {
 class AudioAssetError : public std::runtime_error {
  public:
   AudioAssetError(std::string file, std::string field, const std::string& message)
-      : std::runtime_error(file + ": " + field + ": " + message),
-        file_(std::move(file)),
-        field_(std::move(field)) {}
+      : std::runtime_error(file + ": " + field + ": " + message), file_(std::move(file)), field_(std::move(field)) {}
   const std::string& file() const { return file_; }
   const std::string& field() const { return field_; }
 

@@ -27,8 +27,8 @@ void AudioJsonReader::onlyKeys(const json& obj, const std::string& path,
   }
 }
 
-void AudioJsonReader::number(const json& obj, std::string_view key, const std::string& path,
-                             float& out, float min, float max) const {
+void AudioJsonReader::number(const json& obj, std::string_view key, const std::string& path, float& out, float min,
+                             float max) const {
   auto it = obj.find(key);
   if (it == obj.end()) return;
   const std::string field = join(path, key);
@@ -42,30 +42,27 @@ void AudioJsonReader::number(const json& obj, std::string_view key, const std::s
   out = static_cast<float>(v);
 }
 
-void AudioJsonReader::integer(const json& obj, std::string_view key, const std::string& path,
-                              int& out, int min, int max) const {
+void AudioJsonReader::integer(const json& obj, std::string_view key, const std::string& path, int& out, int min,
+                              int max) const {
   auto it = obj.find(key);
   if (it == obj.end()) return;
   const std::string field = join(path, key);
   if (!it->is_number_integer()) fail(field, "expected an integer");
   const long long v = it->get<long long>();
   if (v < min || v > max) {
-    fail(field, "value " + std::to_string(v) + " outside " + std::to_string(min) + ".." +
-                    std::to_string(max));
+    fail(field, "value " + std::to_string(v) + " outside " + std::to_string(min) + ".." + std::to_string(max));
   }
   out = static_cast<int>(v);
 }
 
-void AudioJsonReader::boolean(const json& obj, std::string_view key, const std::string& path,
-                              bool& out) const {
+void AudioJsonReader::boolean(const json& obj, std::string_view key, const std::string& path, bool& out) const {
   auto it = obj.find(key);
   if (it == obj.end()) return;
   if (!it->is_boolean()) fail(join(path, key), "expected true or false");
   out = it->get<bool>();
 }
 
-void AudioJsonReader::string(const json& obj, std::string_view key, const std::string& path,
-                             std::string& out) const {
+void AudioJsonReader::string(const json& obj, std::string_view key, const std::string& path, std::string& out) const {
   auto it = obj.find(key);
   if (it == obj.end()) return;
   if (!it->is_string()) fail(join(path, key), "expected a string");
@@ -88,8 +85,7 @@ json AudioJsonReader::parseText(const std::string& text, const std::string& show
   try {
     return json::parse(text);
   } catch (const json::parse_error& e) {
-    throw AudioAssetError(shownName, "(syntax)",
-                          "invalid JSON at byte " + std::to_string(e.byte) + ": " + e.what());
+    throw AudioAssetError(shownName, "(syntax)", "invalid JSON at byte " + std::to_string(e.byte) + ": " + e.what());
   } catch (const json::exception& e) {  // a number too large for a double
     throw AudioAssetError(shownName, "(syntax)", std::string("invalid JSON: ") + e.what());
   }

@@ -24,9 +24,8 @@ std::vector<AudioReviewRow> reviewAudio(const std::string& assetDir, std::span<c
   std::vector<std::future<AudioReviewRow>> tracks;
   for (std::string_view t : musicTracks) {
     const std::string name(t), dir = assetDir + "/music";
-    tracks.push_back(std::async(std::launch::async, [name, dir] {
-      return rowOf(name, true, Sequencer::render(loadSong(dir, name)));
-    }));
+    tracks.push_back(std::async(std::launch::async,
+                                [name, dir] { return rowOf(name, true, Sequencer::render(loadSong(dir, name))); }));
   }
   std::vector<AudioReviewRow> rows;
   const SoundBank bank = SoundBank::load(assetDir + "/sounds", clips);

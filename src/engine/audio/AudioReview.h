@@ -9,10 +9,10 @@ namespace ink {
 
 struct AudioReviewRow {
   std::string name;
-  bool music = false;    // a music track rather than a sound-effect clip
-  double seconds = 0.0;  // clip length or loop length
-  float peakDbfs = 0.0f; // highest sample, dB full scale
-  float loudness = 0.0f; // K-weighted gated loudness, LUFS-like
+  bool music = false;     // a music track rather than a sound-effect clip
+  double seconds = 0.0;   // clip length or loop length
+  float peakDbfs = 0.0f;  // highest sample, dB full scale
+  float loudness = 0.0f;  // K-weighted gated loudness, LUFS-like
 };
 
 // Renders the given clips and tracks from assetDir (the tracks in parallel): the clips first in

@@ -13,9 +13,9 @@ namespace ink {
 
 class AudioSource : public Component {
  public:
-  std::string clip;     // clip name (or music track name when looping); "" = none
-  float volume = 1.0f;  // 0..1
-  bool loop = false;    // true: this is the music source
+  std::string clip;          // clip name (or music track name when looping); "" = none
+  float volume = 1.0f;       // 0..1
+  bool loop = false;         // true: this is the music source
   bool playOnAwake = false;  // Play() as the source first comes alive
 
   // Plays `clip`: a one-shot, or (looping) starts it as the music from the top.

@@ -18,8 +18,8 @@ std::string AudioSystem::musicCacheDir(const std::string& dataDir) {
   return dataDir.empty() ? std::string() : dataDir + "/cache";
 }
 
-std::unique_ptr<AudioSystem> AudioSystem::create(bool headless, const std::string& dataDir,
-                                                 const std::string& assetDir, const AudioCatalogue& catalogue) {
+std::unique_ptr<AudioSystem> AudioSystem::create(bool headless, const std::string& dataDir, const std::string& assetDir,
+                                                 const AudioCatalogue& catalogue) {
   std::unique_ptr<AudioDevice> device;
   bool silent = headless;
   if (!headless) {

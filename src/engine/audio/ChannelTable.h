@@ -13,10 +13,10 @@ namespace ink {
 struct ChannelSlot {
   SoundHandle handle = kNoSound;  // kNoSound = free
   std::string clip;
-  uint64_t order = 0;      // start order, lower is older
-  double elapsed = 0.0;    // seconds played (kept by the silent device)
-  double length = 0.0;     // seconds
-  float volume = 1.0f;     // 0..1
+  uint64_t order = 0;    // start order, lower is older
+  double elapsed = 0.0;  // seconds played (kept by the silent device)
+  double length = 0.0;   // seconds
+  float volume = 1.0f;   // 0..1
 };
 
 class ChannelTable {

@@ -31,8 +31,8 @@ int parseNoteName(const std::string& s) {
   return (octave + 1) * 12 + semis;
 }
 
-std::vector<SongNote> parseNotes(const std::string& text, int res, float velocity, int steps,
-                                 const std::string& field, const AudioJsonReader& r) {
+std::vector<SongNote> parseNotes(const std::string& text, int res, float velocity, int steps, const std::string& field,
+                                 const AudioJsonReader& r) {
   std::vector<SongNote> notes;
   std::istringstream in(text);
   std::string tok;
@@ -99,7 +99,8 @@ Instrument parseInstrument(const json& j, const std::string& path, const AudioJs
   if (!j.contains("voices")) r.fail(vp, "missing");
   const json& voices = r.array(j["voices"], vp);
   if (voices.empty()) r.fail(vp, "needs at least one voice");
-  for (size_t i = 0; i < voices.size(); ++i) inst.voices.push_back(parseVoice(voices[i], AudioJsonReader::index(vp, i), r));
+  for (size_t i = 0; i < voices.size(); ++i)
+    inst.voices.push_back(parseVoice(voices[i], AudioJsonReader::index(vp, i), r));
   return inst;
 }
 
@@ -107,8 +108,9 @@ Instrument parseInstrument(const json& j, const std::string& path, const AudioJs
 
 Song parseSong(const json& j, std::string name, const AudioJsonReader& r) {
   r.object(j, "");
-  r.onlyKeys(j, "", {"description", "tempo", "stepsPerBeat", "swing", "loudness", "echo", "reverb",
-                     "instruments", "patterns", "order"});
+  r.onlyKeys(j, "",
+             {"description", "tempo", "stepsPerBeat", "swing", "loudness", "echo", "reverb", "instruments", "patterns",
+              "order"});
   Song song;
   song.name = std::move(name);
   r.number(j, "tempo", "", song.tempo, 30.0f, 300.0f);

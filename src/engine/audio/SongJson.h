@@ -11,9 +11,8 @@
 // Note strings have one token per `res` steps: a note name ("C4", "F#2", "Bb3", A4 = 440 Hz),
 // "x" (a hit at the track velocity) or "X" (accented hit, for drums), "-" to hold the previous
 // note, "." for rest; ":0.5" after a note sets its velocity; "|" is only for the eye.
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/audio/AudioJsonReader.h"
 #include "engine/audio/SongTypes.h"

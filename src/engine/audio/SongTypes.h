@@ -42,18 +42,18 @@ struct SongSection {
 };
 
 struct EchoDef {
-  float beats = 0.75f;     // delay time in beats
-  float feedback = 0.35f;  // 0..0.9, per bounce
-  float lowpass = 3500.0f; // Hz, darkens each repeat
-  float level = 0.6f;      // return gain into the mix
+  float beats = 0.75f;      // delay time in beats
+  float feedback = 0.35f;   // 0..0.9, per bounce
+  float lowpass = 3500.0f;  // Hz, darkens each repeat
+  float level = 0.6f;       // return gain into the mix
 };
 
 struct Song {
   std::string name;
-  float tempo = 140.0f;    // beats per minute
-  int stepsPerBeat = 4;    // grid resolution
-  float swing = 0.0f;      // 0..0.5: delay of every second step, as a fraction of a step
-  float loudness = -18.0f; // target loudness of the rendered loop (LUFS-like)
+  float tempo = 140.0f;     // beats per minute
+  int stepsPerBeat = 4;     // grid resolution
+  float swing = 0.0f;       // 0..0.5: delay of every second step, as a fraction of a step
+  float loudness = -18.0f;  // target loudness of the rendered loop (LUFS-like)
   EchoDef echo;
   ReverbDef reverb;
   std::map<std::string, Instrument> instruments;

@@ -77,8 +77,8 @@ float gateOf(const VoiceDef& v, float gate) {
   return v.env.sustain <= 0.0f ? std::max(g, v.env.attack + v.env.decay) : g;
 }
 
-void renderOne(const VoiceDef& v, float pitchScale, float gain, float gate, size_t startFrame,
-               uint32_t seed, std::span<float> out, bool wrap) {
+void renderOne(const VoiceDef& v, float pitchScale, float gain, float gate, size_t startFrame, uint32_t seed,
+               std::span<float> out, bool wrap) {
   const float sr = static_cast<float>(kAudioSampleRate);
   const size_t outFrames = out.size() / kAudioChannels;
   if (outFrames == 0) return;

@@ -29,8 +29,7 @@ class Synth {
 
   // Adds the voice into interleaved stereo `out`. Frames past the end wrap round to the start
   // when `wrap` is set (loops), otherwise they are dropped.
-  static void renderVoice(const VoiceDef& voice, const VoicePlay& play, std::span<float> out,
-                          bool wrap);
+  static void renderVoice(const VoiceDef& voice, const VoicePlay& play, std::span<float> out, bool wrap);
 
   // All voices of the recipe, unlevelled, with DC removed and a short fade at the very end.
   static PcmBuffer renderRaw(const SoundRecipe& recipe);

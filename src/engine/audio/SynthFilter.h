@@ -19,7 +19,7 @@ class SynthFilter {
   FilterKind kind_ = FilterKind::None;
   float q_ = 0.707f;
   float b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;  // biquad, normalised by a0
-  float z1_ = 0, z2_ = 0;                            // transposed direct form II state
+  float z1_ = 0, z2_ = 0;                             // transposed direct form II state
 };
 
 }  // namespace ink

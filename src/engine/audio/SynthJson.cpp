@@ -38,9 +38,10 @@ FilterKind parseFilterKind(const json& j, const std::string& field, const AudioJ
 
 VoiceDef parseVoice(const json& j, const std::string& path, const AudioJsonReader& r) {
   r.object(j, path);
-  r.onlyKeys(j, path, {"wave", "freq", "freqEnd", "sweepTime", "sweepCurve", "duty", "vibratoRate",
-                       "vibratoDepth", "detune", "start", "duration", "gain", "gainDb", "pan", "drive",
-                       "repeat", "repeatEvery", "repeatPitch", "repeatGain", "seed", "env", "filter"});
+  r.onlyKeys(j, path, {"wave",        "freq",         "freqEnd", "sweepTime", "sweepCurve",  "duty",
+                       "vibratoRate", "vibratoDepth", "detune",  "start",     "duration",    "gain",
+                       "gainDb",      "pan",          "drive",   "repeat",    "repeatEvery", "repeatPitch",
+                       "repeatGain",  "seed",         "env",     "filter"});
   VoiceDef v;
   if (j.contains("wave")) v.wave = parseWave(j["wave"], AudioJsonReader::join(path, "wave"), r);
   r.number(j, "freq", path, v.freq, 1.0f, 20000.0f);

@@ -5,9 +5,8 @@
 // with every voice field optional (see VoiceDef for names, units and defaults); "env" and
 // "filter" are nested objects, "gainDb" may stand in for "gain"; "room" (optional) puts the
 // whole sound in a reverberant space and lengthens the clip by its tail.
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/audio/AudioJsonReader.h"
 #include "engine/audio/SynthTypes.h"

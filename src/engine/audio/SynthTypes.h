@@ -13,18 +13,18 @@ enum class Waveform { Sine, Square, Saw, Triangle, Noise };
 enum class FilterKind { None, OnePoleLowPass, OnePoleHighPass, LowPass, HighPass, BandPass };
 
 struct Envelope {
-  float attack = 0.002f;   // seconds from 0 to full level
-  float decay = 0.1f;      // seconds from full level down to sustain
-  float sustain = 0.0f;    // level 0..1 held until the gate closes
-  float release = 0.05f;   // seconds from the level at gate close down to 0
-  float curve = 2.0f;      // shape of decay and release: 1 linear, >1 falls fast then slow
+  float attack = 0.002f;  // seconds from 0 to full level
+  float decay = 0.1f;     // seconds from full level down to sustain
+  float sustain = 0.0f;   // level 0..1 held until the gate closes
+  float release = 0.05f;  // seconds from the level at gate close down to 0
+  float curve = 2.0f;     // shape of decay and release: 1 linear, >1 falls fast then slow
 };
 
 struct FilterDef {
   FilterKind kind = FilterKind::None;
-  float cutoff = 1000.0f;     // Hz at the voice start
-  float cutoffEnd = 0.0f;     // Hz at the end of the sweep; 0 = fixed cutoff
-  float q = 0.707f;           // resonance of the biquad kinds (0.5 soft .. 10 ringing)
+  float cutoff = 1000.0f;  // Hz at the voice start
+  float cutoffEnd = 0.0f;  // Hz at the end of the sweep; 0 = fixed cutoff
+  float q = 0.707f;        // resonance of the biquad kinds (0.5 soft .. 10 ringing)
 };
 
 struct VoiceDef {

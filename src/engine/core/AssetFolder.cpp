@@ -1,22 +1,23 @@
-#include "BuildPaths.h"
 #include "engine/core/AssetFolder.h"
 
 #include <filesystem>
 #include <system_error>
+
+#include "BuildPaths.h"
 
 namespace fs = std::filesystem;
 
 namespace ink {
 namespace {
 
-bool holdsAssets(const fs::path &dir) {
+bool holdsAssets(const fs::path& dir) {
   std::error_code ec;
   return fs::is_directory(dir / "sprites", ec);
 }
 
-std::string normal(const fs::path &p) { return p.lexically_normal().string(); }
+std::string normal(const fs::path& p) { return p.lexically_normal().string(); }
 
-} // namespace
+}  // namespace
 
 std::string runningBinaryFolder() {
   std::error_code ec;
@@ -24,14 +25,12 @@ std::string runningBinaryFolder() {
   return ec ? std::string() : exe.parent_path().string();
 }
 
-std::vector<std::string>
-assetFolderCandidates(const std::string &binaryFolder) {
+std::vector<std::string> assetFolderCandidates(const std::string& binaryFolder) {
   std::vector<std::string> out;
-  auto add = [&out](const fs::path &p) {
+  auto add = [&out](const fs::path& p) {
     std::string s = normal(p);
-    for (const std::string &seen : out)
-      if (seen == s)
-        return;
+    for (const std::string& seen : out)
+      if (seen == s) return;
     out.push_back(s);
   };
   if (!binaryFolder.empty()) {
@@ -47,22 +46,18 @@ assetFolderCandidates(const std::string &binaryFolder) {
   return out;
 }
 
-std::string findAssetFolder(const std::string &requested,
-                            const std::string &binaryFolder) {
+std::string findAssetFolder(const std::string& requested, const std::string& binaryFolder) {
   std::error_code ec;
   if (!requested.empty()) {
-    if (!fs::is_directory(requested, ec))
-      throw AssetFolderError("asset folder '" + requested + "' not found");
+    if (!fs::is_directory(requested, ec)) throw AssetFolderError("asset folder '" + requested + "' not found");
     return requested;
   }
   std::string tried;
-  for (const std::string &dir : assetFolderCandidates(binaryFolder)) {
-    if (holdsAssets(dir))
-      return dir;
+  for (const std::string& dir : assetFolderCandidates(binaryFolder)) {
+    if (holdsAssets(dir)) return dir;
     tried += (tried.empty() ? "" : ", ") + dir;
   }
-  throw AssetFolderError("no asset folder found (looked in " + tried +
-                         "); pass --assets DIR");
+  throw AssetFolderError("no asset folder found (looked in " + tried + "); pass --assets DIR");
 }
 
-} // namespace ink
+}  // namespace ink

@@ -26,13 +26,11 @@ std::string runningBinaryFolder();
 
 // The folders searched, in order, for a binary living in `binaryFolder`
 // (duplicates dropped).
-std::vector<std::string> assetFolderCandidates(const std::string &binaryFolder);
+std::vector<std::string> assetFolderCandidates(const std::string& binaryFolder);
 
 // `requested` when given (it must be an existing folder), else the first
 // candidate that holds assets. Throws AssetFolderError naming the requested
 // folder, or every folder tried.
-std::string
-findAssetFolder(const std::string &requested = "",
-                const std::string &binaryFolder = runningBinaryFolder());
+std::string findAssetFolder(const std::string& requested = "", const std::string& binaryFolder = runningBinaryFolder());
 
-} // namespace ink
+}  // namespace ink

@@ -9,17 +9,14 @@ void Behaviour::Invoke(const std::string& name, float seconds, std::function<voi
   world().scheduler().invoke(this, name, world().time().time + seconds, 0.0, std::move(fn));
 }
 
-void Behaviour::InvokeRepeating(const std::string& name, float seconds, float repeatSeconds,
-                                std::function<void()> fn) {
+void Behaviour::InvokeRepeating(const std::string& name, float seconds, float repeatSeconds, std::function<void()> fn) {
   world().scheduler().invoke(this, name, world().time().time + seconds,
                              repeatSeconds > 0 ? repeatSeconds : GameTime::kFixedStep, std::move(fn));
 }
 
 void Behaviour::CancelInvoke(const std::string& name) { world().scheduler().cancelInvoke(this, &name); }
 void Behaviour::CancelInvoke() { world().scheduler().cancelInvoke(this, nullptr); }
-bool Behaviour::IsInvoking(const std::string& name) const {
-  return world().scheduler().isInvoking(this, &name);
-}
+bool Behaviour::IsInvoking(const std::string& name) const { return world().scheduler().isInvoking(this, &name); }
 bool Behaviour::IsInvoking() const { return world().scheduler().isInvoking(this, nullptr); }
 
 RoutineId Behaviour::StartCoroutine(Routine routine) {

@@ -18,8 +18,7 @@ class Behaviour : public Component {
   // Calls fn after `seconds` of game time. Two pending calls of the same name both run.
   void Invoke(const std::string& name, float seconds, std::function<void()> fn);
   // Calls fn every `repeatSeconds` after a first delay, until cancelled.
-  void InvokeRepeating(const std::string& name, float seconds, float repeatSeconds,
-                       std::function<void()> fn);
+  void InvokeRepeating(const std::string& name, float seconds, float repeatSeconds, std::function<void()> fn);
   void CancelInvoke(const std::string& name);
   void CancelInvoke();
   bool IsInvoking(const std::string& name) const;

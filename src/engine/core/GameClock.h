@@ -21,7 +21,7 @@ class StandstillGuard {
 
  private:
   const GameTime& time_;
-  double last_;         // game seconds at the last step that moved them
+  double last_;          // game seconds at the last step that moved them
   long stillSteps_ = 0;  // steps since then
 };
 

@@ -71,9 +71,7 @@ float GameObject::drawnOpacity() const {
 
 GameObject* GameObject::parent() const { return parent_.isNull() ? nullptr : world_->get(parent_); }
 
-GameObject* GameObject::child(size_t i) const {
-  return i < children_.size() ? world_->get(children_[i]) : nullptr;
-}
+GameObject* GameObject::child(size_t i) const { return i < children_.size() ? world_->get(children_[i]) : nullptr; }
 
 GameObject* GameObject::findChild(const std::string& path) const {
   size_t slash = path.find('/');

@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ObjectId.h"
@@ -87,8 +87,8 @@ class GameObject {
   // 1 removes the factor; values are clamped to 0..1. A pool return clears them all.
   void setOpacity(std::string_view factor, float value);
   float opacity(std::string_view factor) const;  // 1 when the factor is not set
-  float ownOpacity() const;                       // product of this object's factors
-  float drawnOpacity() const;                     // product over the object and its ancestors
+  float ownOpacity() const;                      // product of this object's factors
+  float drawnOpacity() const;                    // product over the object and its ancestors
   void clearOpacity() { opacity_.clear(); }
 
   // --- Components.

@@ -58,8 +58,10 @@ void ObjectPool::returnNow(ObjectId id) {
 
 void ObjectPool::release(GameObject* obj) {
   if (!obj) return;
-  if (isSpawned(obj->id())) despawn(obj);
-  else world_.destroy(obj);
+  if (isSpawned(obj->id()))
+    despawn(obj);
+  else
+    world_.destroy(obj);
 }
 
 void ObjectPool::despawnAll() {
@@ -89,8 +91,8 @@ bool ObjectPool::isSpawned(ObjectId id) const {
 size_t ObjectPool::idleCount(const std::string& name) const {
   auto it = idle_.find(name);
   if (it == idle_.end()) return 0;
-  return static_cast<size_t>(std::count_if(it->second.begin(), it->second.end(),
-                                           [this](ObjectId id) { return world_.alive(id); }));
+  return static_cast<size_t>(
+      std::count_if(it->second.begin(), it->second.end(), [this](ObjectId id) { return world_.alive(id); }));
 }
 
 void ObjectPool::applyReturns() {

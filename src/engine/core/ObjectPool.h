@@ -40,7 +40,7 @@ class ObjectPool {
 
   bool isSpawned(ObjectId id) const;
   size_t idleCount(const std::string& templateName) const;
-  size_t idleTotal() const;                        // kept for reuse, every template
+  size_t idleTotal() const;                                // kept for reuse, every template
   size_t spawnedCount() const { return spawned_.size(); }  // out in the scene now
   // Applies queued returns. Hooked at the end of every step.
   void applyReturns();

@@ -20,15 +20,13 @@ class Routine {
  public:
   struct promise_type {
     WaitKind wait = WaitKind::Frame;
-    float seconds = 0.0f;     // requested wait, converted to a deadline by the scheduler
-    double deadline = -1.0;   // < 0: not yet armed
-    uint64_t frame = 0;       // logic step in which it suspended
+    float seconds = 0.0f;    // requested wait, converted to a deadline by the scheduler
+    double deadline = -1.0;  // < 0: not yet armed
+    uint64_t frame = 0;      // logic step in which it suspended
     std::function<bool()> until;
     std::coroutine_handle<promise_type> child;  // nested routine being awaited
 
-    Routine get_return_object() {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-    }
+    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}

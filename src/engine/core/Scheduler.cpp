@@ -10,8 +10,7 @@ Scheduler::~Scheduler() {
   for (auto& r : routines_) destroyChain(r.handle);
 }
 
-void Scheduler::invoke(Behaviour* owner, const std::string& name, double due, double repeat,
-                       std::function<void()> fn) {
+void Scheduler::invoke(Behaviour* owner, const std::string& name, double due, double repeat, std::function<void()> fn) {
   invokes_.push_back({owner, name, due, repeat, std::move(fn)});
 }
 
@@ -58,8 +57,7 @@ void Scheduler::stopAll(const Behaviour* owner) {
 }
 
 bool Scheduler::isRunning(RoutineId id) const {
-  return std::any_of(routines_.begin(), routines_.end(),
-                     [&](const Running& r) { return r.id == id && !r.finished; });
+  return std::any_of(routines_.begin(), routines_.end(), [&](const Running& r) { return r.id == id && !r.finished; });
 }
 
 void Scheduler::forget(const Behaviour* owner) {
@@ -78,9 +76,15 @@ Routine::Handle Scheduler::innermost(Routine::Handle h) {
 void Scheduler::arm(Routine::Handle h, const GameTime& t) {
   auto& p = h.promise();
   switch (p.wait) {
-    case WaitKind::GameSeconds: p.deadline = t.time + p.seconds; break;
-    case WaitKind::RealSeconds: p.deadline = t.unscaledTime + p.seconds; break;
-    default: p.deadline = 0; break;
+    case WaitKind::GameSeconds:
+      p.deadline = t.time + p.seconds;
+      break;
+    case WaitKind::RealSeconds:
+      p.deadline = t.unscaledTime + p.seconds;
+      break;
+    default:
+      p.deadline = 0;
+      break;
   }
   p.frame = t.frameCount;
 }
@@ -91,11 +95,16 @@ bool Scheduler::ready(Routine::Handle h, const GameTime& t, bool endOfFrame) {
   // Every wait lasts at least until the next step.
   if (t.frameCount <= p.frame) return false;
   switch (p.wait) {
-    case WaitKind::Frame: return true;
-    case WaitKind::GameSeconds: return t.time + 1e-9 >= p.deadline;
-    case WaitKind::RealSeconds: return t.unscaledTime + 1e-9 >= p.deadline;
-    case WaitKind::EndOfFrame: return false;
-    case WaitKind::Until: return p.until && p.until();
+    case WaitKind::Frame:
+      return true;
+    case WaitKind::GameSeconds:
+      return t.time + 1e-9 >= p.deadline;
+    case WaitKind::RealSeconds:
+      return t.unscaledTime + 1e-9 >= p.deadline;
+    case WaitKind::EndOfFrame:
+      return false;
+    case WaitKind::Until:
+      return p.until && p.until();
   }
   return false;
 }
@@ -195,12 +204,10 @@ void Scheduler::compact() {
 }
 
 size_t Scheduler::invokeCount() const {
-  return static_cast<size_t>(
-      std::count_if(invokes_.begin(), invokes_.end(), [](auto& p) { return !p.cancelled; }));
+  return static_cast<size_t>(std::count_if(invokes_.begin(), invokes_.end(), [](auto& p) { return !p.cancelled; }));
 }
 size_t Scheduler::routineCount() const {
-  return static_cast<size_t>(
-      std::count_if(routines_.begin(), routines_.end(), [](auto& r) { return !r.finished; }));
+  return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(), [](auto& r) { return !r.finished; }));
 }
 
 }  // namespace ink

@@ -17,8 +17,7 @@ class Scheduler {
   explicit Scheduler(World& world) : world_(world) {}
   ~Scheduler();
 
-  void invoke(Behaviour* owner, const std::string& name, double due, double repeat,
-              std::function<void()> fn);
+  void invoke(Behaviour* owner, const std::string& name, double due, double repeat, std::function<void()> fn);
   void cancelInvoke(const Behaviour* owner, const std::string* name);
   bool isInvoking(const Behaviour* owner, const std::string* name) const;
 

@@ -441,9 +441,15 @@ void World::dispatchContact(ObjectId self, ObjectId other, bool trigger, bool en
     Component* c = a->components_[i].get();
     if (!c->enabledNotified_) continue;
     if (trigger) {
-      if (enter) c->OnTriggerEnter2D(*b); else c->OnTriggerExit2D(*b);
+      if (enter)
+        c->OnTriggerEnter2D(*b);
+      else
+        c->OnTriggerExit2D(*b);
     } else {
-      if (enter) c->OnCollisionEnter2D(*b); else c->OnCollisionExit2D(*b);
+      if (enter)
+        c->OnCollisionEnter2D(*b);
+      else
+        c->OnCollisionExit2D(*b);
     }
     a = get(self);
     b = get(other);

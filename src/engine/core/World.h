@@ -158,7 +158,7 @@ class World {
 
   std::vector<Slot> slots_;
   std::vector<uint32_t> freeSlots_;
-  std::vector<ObjectId> order_;  // live objects in creation order (may hold dead ids until compact)
+  std::vector<ObjectId> order_;         // live objects in creation order (may hold dead ids until compact)
   std::vector<Component*> components_;  // every component in creation order (nullptr = removed)
   std::vector<Component*> incoming_;    // created during this step; join at the next
   std::vector<PendingDestroy> destroys_;

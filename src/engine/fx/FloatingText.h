@@ -9,8 +9,8 @@ class TextMesh;
 class FloatingText : public Component {
  public:
   static constexpr float kPeakScale = 1.35f;  // its scale at the top of the pop
-  float rise = 1.2f;      // world units over its life
-  float lifetime = 0.8f;  // seconds
+  float rise = 1.2f;                          // world units over its life
+  float lifetime = 0.8f;                      // seconds
   void Start() override;
   // Pops again and lives a whole lifetime more from now (a number that grows); its rise goes
   // on as it was, so it never catches up with a number that started later above it.

@@ -103,7 +103,9 @@ void ParticleSystem::draw(Canvas& canvas, const Affine&) {
     if (c.a <= 0.01f) continue;
     float size = p.size * (1.0f + (def.sizeEnd - 1.0f) * t);
     switch (def.shape) {
-      case ParticleDef::Shape::Circle: canvas.circle(p.pos, size * 0.5f, c); break;
+      case ParticleDef::Shape::Circle:
+        canvas.circle(p.pos, size * 0.5f, c);
+        break;
       case ParticleDef::Shape::Streak: {
         Vec2 tail = p.pos - p.vel * def.streakLength * 0.1f;
         canvas.line(tail, p.pos, size, c);

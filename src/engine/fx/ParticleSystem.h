@@ -14,27 +14,27 @@ namespace ink {
 struct ParticleDef {
   enum class Shape { Circle, Streak, Sprite };
   Shape shape = Shape::Circle;
-  std::string sprite;               // Shape::Sprite
-  int maxParticles = 200;           // hard cap; emission pauses at the cap
-  float ratePerSecond = 0.0f;       // continuous emission
-  int burst = 0;                    // emitted at once when the system starts (and on burstNow)
-  bool loop = true;                 // false: stops emitting after `duration`
-  float duration = 1.0f;            // seconds of emission when not looping
-  Vec2 lifetime{1.0f, 1.0f};        // seconds
-  Vec2 speed{1.0f, 2.0f};           // units / s
-  Vec2 angle{0.0f, 360.0f};         // direction of launch, degrees (0 = right, 90 = up)
-  Vec2 size{0.1f, 0.2f};            // diameter (circles, sprites) or width (streaks), units
-  float sizeEnd = 1.0f;             // size multiplier at the end of life
-  float streakLength = 0.3f;        // units per unit of speed, for streaks
-  Vec2 spin{0.0f, 0.0f};            // degrees / s
-  Vec2 gravity{0.0f, 0.0f};         // units / s^2
-  float drag = 0.0f;                // 1/s velocity damping
-  Vec2 spawnBox{0.0f, 0.0f};        // emit within a box of this size around the origin
-  float wobble = 0.0f;              // sideways sway amplitude (units / s) for snow and leaves
+  std::string sprite;          // Shape::Sprite
+  int maxParticles = 200;      // hard cap; emission pauses at the cap
+  float ratePerSecond = 0.0f;  // continuous emission
+  int burst = 0;               // emitted at once when the system starts (and on burstNow)
+  bool loop = true;            // false: stops emitting after `duration`
+  float duration = 1.0f;       // seconds of emission when not looping
+  Vec2 lifetime{1.0f, 1.0f};   // seconds
+  Vec2 speed{1.0f, 2.0f};      // units / s
+  Vec2 angle{0.0f, 360.0f};    // direction of launch, degrees (0 = right, 90 = up)
+  Vec2 size{0.1f, 0.2f};       // diameter (circles, sprites) or width (streaks), units
+  float sizeEnd = 1.0f;        // size multiplier at the end of life
+  float streakLength = 0.3f;   // units per unit of speed, for streaks
+  Vec2 spin{0.0f, 0.0f};       // degrees / s
+  Vec2 gravity{0.0f, 0.0f};    // units / s^2
+  float drag = 0.0f;           // 1/s velocity damping
+  Vec2 spawnBox{0.0f, 0.0f};   // emit within a box of this size around the origin
+  float wobble = 0.0f;         // sideways sway amplitude (units / s) for snow and leaves
   Color colorStart = Color::white();
   Color colorEnd = Color::white().withAlpha(0.0f);
-  bool followCamera = false;        // weather: the box follows the camera and wraps around it
-  bool additive = false;            // reserved for glow looks (drawn normally for now)
+  bool followCamera = false;  // weather: the box follows the camera and wraps around it
+  bool additive = false;      // reserved for glow looks (drawn normally for now)
 };
 
 class ParticleSystem : public Renderer {

@@ -9,8 +9,8 @@ namespace ink {
 // reach it without a search of the scene (forty deaths in a frame shake it forty times).
 class ScreenShake : public Component {
  public:
-  float maxOffset = 0.25f;  // world units at full strength
-  float decay = 2.5f;       // strength lost per second
+  float maxOffset = 0.25f;     // world units at full strength
+  float decay = 2.5f;          // strength lost per second
   void shake(float strength);  // 0..1, adds up to 1
   float strength() const { return strength_; }
   void LateUpdate() override;

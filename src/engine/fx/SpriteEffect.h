@@ -19,9 +19,9 @@ class SpriteEffect : public Component {
   float lifetime = 0.4f;            // seconds
   Vec2 scaleFrom{1, 1}, scaleTo{1, 1};
   float alphaFrom = 1.0f, alphaTo = 0.0f;
-  float fadeStart = 0.5f;           // fraction of the life after which the fade begins
-  float spin = 0.0f;                // degrees / s
-  bool destroyAtEnd = true;         // release the object at the end of its life
+  float fadeStart = 0.5f;    // fraction of the life after which the fade begins
+  float spin = 0.0f;         // degrees / s
+  bool destroyAtEnd = true;  // release the object at the end of its life
 
   void OnEnable() override;
   void OnDespawn() override;

@@ -6,14 +6,13 @@
 namespace ink {
 namespace {
 
-bool isSelfOrDescendant(const GameObject *top, const GameObject *obj) {
-  for (const GameObject *o = top; o; o = o->parent())
-    if (o == obj)
-      return true;
+bool isSelfOrDescendant(const GameObject* top, const GameObject* obj) {
+  for (const GameObject* o = top; o; o = o->parent())
+    if (o == obj) return true;
   return false;
 }
 
-} // namespace
+}  // namespace
 
 void ActionRouter::noteDevice(InputDevice d) {
   lastDevice_ = d;
@@ -25,35 +24,30 @@ InputDevice ActionRouter::lastDevice() const {
 }
 
 void ActionRouter::clearBindings() {
-  for (auto &t : targets_)
-    t.clear();
+  for (auto& t : targets_) t.clear();
 }
 
 bool ActionRouter::press(Action a) {
   size_t i = static_cast<size_t>(a);
-  if (held_[i] || targets_[i].empty())
-    return false;
-  GameObject *obj = world_.find(targets_[i]);
+  if (held_[i] || targets_[i].empty()) return false;
+  GameObject* obj = world_.find(targets_[i]);
   // A key presses its button as a finger on it would: not through a panel laid
   // over it.
   Vec2 centre;
   if (obj && touch_.centerPixel(*obj, centre)) {
-    const GameObject *top = touch_.pick(centre);
-    if (top && !isSelfOrDescendant(top, obj))
-      return false;
+    const GameObject* top = touch_.pick(centre);
+    if (top && !isSelfOrDescendant(top, obj)) return false;
   }
-  if (!touch_.pressObject(obj, fingerFor(a)))
-    return false;
+  if (!touch_.pressObject(obj, fingerFor(a))) return false;
   held_[i] = true;
   return true;
 }
 
 void ActionRouter::release(Action a) {
   size_t i = static_cast<size_t>(a);
-  if (!held_[i])
-    return;
+  if (!held_[i]) return;
   held_[i] = false;
   touch_.releaseObject(fingerFor(a), true);
 }
 
-} // namespace ink
+}  // namespace ink

@@ -8,9 +8,18 @@ namespace ink {
 // cooldowns and tutorial steps apply to keys and gamepads too; menu actions stay apart. Which
 // keys and pad buttons feed each slot is the game's table, handed in through its hooks.
 enum class Action {
-  WalkLeft, WalkRight, Attack, Skill1, Skill2, Slide, Potion, BigPotion,  // fight
-  Pause, Speed,                                                           // stage
-  Back, Confirm,                                                          // menus
+  WalkLeft,
+  WalkRight,
+  Attack,
+  Skill1,
+  Skill2,
+  Slide,
+  Potion,
+  BigPotion,  // fight
+  Pause,
+  Speed,  // stage
+  Back,
+  Confirm,  // menus
   Count
 };
 

@@ -15,7 +15,7 @@ class TouchCollider : public Component {
   Vec2 size{1, 1};  // box size (local units); circles use size.x as diameter
   Vec2 offset{0, 0};
   bool circle = false;
-  int priority = 0;  // higher wins among overlapping colliders of the same space
+  int priority = 0;       // higher wins among overlapping colliders of the same space
   bool refusing = false;  // while disabled, catches and refuses presses; default false
 
   bool containsLocal(Vec2 local) const;

@@ -1,9 +1,9 @@
 #include "engine/input/TouchService.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 #include <utility>
-#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -34,8 +34,7 @@ namespace {
 // the nearest ancestor that draws ({-1, 0} when nothing above it draws).
 std::pair<int, int> drawRank(const GameObject& obj, const SortingLayers* layers) {
   for (const GameObject* o = &obj; o; o = o->parent())
-    if (auto* r = o->GetComponent<Renderer>())
-      return {layers ? layers->index(r->sortingLayer) : 0, r->orderInLayer};
+    if (auto* r = o->GetComponent<Renderer>()) return {layers ? layers->index(r->sortingLayer) : 0, r->orderInLayer};
   return {-1, 0};
 }
 }  // namespace
@@ -122,7 +121,8 @@ void TouchService::touchOn(int finger, GameObject* obj) {
     if (!old.isNull()) deliverUp(old, false);
   }
   // A locked button refuses the finger as fingerDown's pick does.
-  const TouchCollider* tc = obj && !pressable(obj) && obj->activeInHierarchy() ? obj->GetComponent<TouchCollider>() : nullptr;
+  const TouchCollider* tc =
+      obj && !pressable(obj) && obj->activeInHierarchy() ? obj->GetComponent<TouchCollider>() : nullptr;
   if (tc && tc->refusing) {
     fingers_[finger] = {{}, {}};
     touchDown.raise(nullptr);
@@ -174,7 +174,8 @@ void TouchService::fingerUp(int finger, Vec2 pixel) {
 
 bool TouchService::pressObject(GameObject* obj, int finger) {
   if (!pressable(obj)) {
-    const TouchCollider* tc = obj && !obj->destroyed() && obj->activeInHierarchy() ? obj->GetComponent<TouchCollider>() : nullptr;
+    const TouchCollider* tc =
+        obj && !obj->destroyed() && obj->activeInHierarchy() ? obj->GetComponent<TouchCollider>() : nullptr;
     if (tc && tc->refusing) {
       if (observer_.pressed) observer_.pressed(finger, obj);
       touchRefused.raise(obj);

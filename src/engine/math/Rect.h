@@ -10,9 +10,7 @@ struct Rect {
   constexpr bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
   constexpr Vec2 center() const { return {x + w * 0.5f, y + h * 0.5f}; }
   // Share some area (touching edges do not count).
-  constexpr bool overlaps(const Rect& o) const {
-    return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
-  }
+  constexpr bool overlaps(const Rect& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
   // The common part; empty (zero size) when they do not meet.
   Rect intersection(const Rect& o) const {
     const float x0 = std::max(x, o.x), y0 = std::max(y, o.y);

@@ -277,8 +277,7 @@ void PhysicsWorld::rebuildCollider(Collider2D& c) {
 bool PhysicsWorld::locked() const { return b2world_->IsLocked(); }
 
 void PhysicsWorld::queueAttach(Component& c) {
-  if (std::find(pendingAttach_.begin(), pendingAttach_.end(), &c) == pendingAttach_.end())
-    pendingAttach_.push_back(&c);
+  if (std::find(pendingAttach_.begin(), pendingAttach_.end(), &c) == pendingAttach_.end()) pendingAttach_.push_back(&c);
 }
 
 void PhysicsWorld::markDirty(PhysicsBody& b) {
@@ -319,9 +318,12 @@ void PhysicsWorld::applyDeferred() {
     applyType(b);
     for (Collider2D* c : b.colliders) {
       bool wanted = c->isActiveAndEnabled();
-      if (wanted && !c->fixture_) createFixture(b, *c);
-      else if (!wanted && c->fixture_) destroyFixture(b, *c);
-      else rebuildCollider(*c);
+      if (wanted && !c->fixture_)
+        createFixture(b, *c);
+      else if (!wanted && c->fixture_)
+        destroyFixture(b, *c);
+      else
+        rebuildCollider(*c);
     }
     applyFilters(b);
   }

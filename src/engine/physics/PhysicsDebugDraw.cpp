@@ -16,9 +16,12 @@ Vec2 toVec(b2Vec2 v) { return {v.x, v.y}; }
 Color colourOf(const b2Fixture* f, const PhysicsDebugStyle& s) {
   if (f->IsSensor()) return s.sensorColor;
   switch (f->GetBody()->GetType()) {
-    case b2_dynamicBody: return s.dynamicColor;
-    case b2_kinematicBody: return s.kinematicColor;
-    default: return s.staticColor;
+    case b2_dynamicBody:
+      return s.dynamicColor;
+    case b2_kinematicBody:
+      return s.kinematicColor;
+    default:
+      return s.staticColor;
   }
 }
 

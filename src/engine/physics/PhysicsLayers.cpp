@@ -63,8 +63,6 @@ bool PhysicsLayers::collides(int a, int b) const {
   return (matrix_[a] & bit(b)) != 0;
 }
 
-uint32_t PhysicsLayers::collisionMask(int layer) const {
-  return layer >= 0 && layer < kCount ? matrix_[layer] : 0u;
-}
+uint32_t PhysicsLayers::collisionMask(int layer) const { return layer >= 0 && layer < kCount ? matrix_[layer] : 0u; }
 
 }  // namespace ink

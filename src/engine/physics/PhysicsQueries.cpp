@@ -99,8 +99,7 @@ std::vector<RaycastHit2D> PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, 
   return out;
 }
 
-RaycastHit2D PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, uint32_t mask,
-                                   bool hitTriggers) const {
+RaycastHit2D PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, uint32_t mask, bool hitTriggers) const {
   Vec2 dir = direction.normalized();
   if (distance <= 0.0f || dir.lengthSquared() == 0.0f) return {};
   auto accept = [&](b2Fixture* f) { return accepts(f, mask, hitTriggers); };
@@ -147,8 +146,7 @@ std::vector<Collider2D*> overlapShape(const b2World& w, const b2Shape& shape, co
 
 }  // namespace
 
-std::vector<Collider2D*> PhysicsWorld::overlapCircle(Vec2 centre, float radius, uint32_t mask,
-                                                     bool hitTriggers) const {
+std::vector<Collider2D*> PhysicsWorld::overlapCircle(Vec2 centre, float radius, uint32_t mask, bool hitTriggers) const {
   b2CircleShape circle;
   circle.m_radius = std::max(0.001f, radius);
   b2Transform xf;

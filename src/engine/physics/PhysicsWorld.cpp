@@ -17,7 +17,6 @@ namespace ink {
 
 using namespace physics_detail;
 
-
 // Only records: game code never runs inside the Box2D step.
 class PhysicsWorld::Listener : public b2ContactListener {
  public:

@@ -27,11 +27,11 @@ struct PhysicsBody;
 
 // Tuning of the physics step.
 struct PhysicsSettings {
-  Vec2 gravity{0.0f, -9.81f};   // world units / s²; default (0, -9.81)
-  int velocityIterations = 8;   // Box2D solver passes per step; default 8
-  int positionIterations = 3;   // Box2D position passes per step; default 3
-  bool allowSleeping = false;   // resting bodies stop simulating; default off so that a
-                                // trigger moved onto a resting body still reports
+  Vec2 gravity{0.0f, -9.81f};  // world units / s²; default (0, -9.81)
+  int velocityIterations = 8;  // Box2D solver passes per step; default 8
+  int positionIterations = 3;  // Box2D position passes per step; default 3
+  bool allowSleeping = false;  // resting bodies stop simulating; default off so that a
+                               // trigger moved onto a resting body still reports
 };
 
 // The 2D physics of one World: a Box2D world, stepped in the BeforeUpdate phase of every
@@ -73,14 +73,13 @@ class PhysicsWorld {
   RaycastHit2D raycast(Vec2 origin, Vec2 direction, float distance, uint32_t mask = PhysicsLayers::kAll,
                        bool hitTriggers = true) const;
   // Every hit along the ray, nearest first.
-  std::vector<RaycastHit2D> raycastAll(Vec2 origin, Vec2 direction, float distance,
-                                       uint32_t mask = PhysicsLayers::kAll, bool hitTriggers = true) const;
+  std::vector<RaycastHit2D> raycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t mask = PhysicsLayers::kAll,
+                                       bool hitTriggers = true) const;
   std::vector<Collider2D*> overlapCircle(Vec2 centre, float radius, uint32_t mask = PhysicsLayers::kAll,
                                          bool hitTriggers = true) const;
   std::vector<Collider2D*> overlapBox(Vec2 centre, Vec2 size, float angleDegrees = 0.0f,
                                       uint32_t mask = PhysicsLayers::kAll, bool hitTriggers = true) const;
-  std::vector<Collider2D*> overlapPoint(Vec2 point, uint32_t mask = PhysicsLayers::kAll,
-                                        bool hitTriggers = true) const;
+  std::vector<Collider2D*> overlapPoint(Vec2 point, uint32_t mask = PhysicsLayers::kAll, bool hitTriggers = true) const;
 
   // --- Engine-only access for systems that build bodies themselves (ragdolls).
   b2World& box2d() { return *b2world_; }
@@ -156,7 +155,7 @@ class PhysicsWorld {
   PhysicsLayers layers_;
   std::unique_ptr<b2World> b2world_;
   std::unique_ptr<Listener> listener_;
-  std::shared_ptr<PhysicsWorld*> self_;  // hooks hold this; null once we are gone
+  std::shared_ptr<PhysicsWorld*> self_;               // hooks hold this; null once we are gone
   std::vector<std::unique_ptr<PhysicsBody>> bodies_;  // creation order
   std::unordered_map<ObjectId, PhysicsBody*> byObject_;
   std::unordered_map<const b2Fixture*, FixtureInfo> fixtures_;

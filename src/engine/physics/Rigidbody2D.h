@@ -12,13 +12,13 @@ enum class BodyType { Dynamic, Kinematic, Static };
 // Settings of a rigid body, kept while it has no Box2D body (inactive object, before Awake).
 struct RigidbodySettings {
   BodyType type = BodyType::Dynamic;
-  float mass = 1.0f;            // kilograms; default 1, whatever the collider sizes
-  float gravityScale = 1.0f;    // multiple of the world's gravity; default 1
-  float linearDrag = 0.0f;      // Box2D linear damping, 1/s; default 0
-  float angularDrag = 0.05f;    // Box2D angular damping, 1/s; default 0.05
-  bool freezeRotation = false;  // default false
-  Vec2 velocity;                // world units / s; default (0, 0)
-  float angularVelocity = 0.0f; // degrees / s, counter-clockwise; default 0
+  float mass = 1.0f;             // kilograms; default 1, whatever the collider sizes
+  float gravityScale = 1.0f;     // multiple of the world's gravity; default 1
+  float linearDrag = 0.0f;       // Box2D linear damping, 1/s; default 0
+  float angularDrag = 0.05f;     // Box2D angular damping, 1/s; default 0.05
+  bool freezeRotation = false;   // default false
+  Vec2 velocity;                 // world units / s; default (0, 0)
+  float angularVelocity = 0.0f;  // degrees / s, counter-clockwise; default 0
 };
 
 // A 2D rigid body on its object. Dynamic bodies are moved by the physics step and write

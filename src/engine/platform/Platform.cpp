@@ -56,8 +56,7 @@ bool SdlPlatform::safeLink(const std::string& url) {
   size_t colon = url.find("://");
   if (colon == std::string::npos || colon + 3 >= url.size()) return false;
   std::string scheme;
-  for (size_t i = 0; i < colon; ++i)
-    scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(url[i])));
+  for (size_t i = 0; i < colon; ++i) scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(url[i])));
   // Web pages, the store's pages and the social app's page links. Anything else (files,
   // scripts, intents, other programs' schemes) could start something on the device.
   for (const char* allowed : {"https", "http", "market", "fb"})
@@ -65,8 +64,7 @@ bool SdlPlatform::safeLink(const std::string& url) {
   return false;
 }
 
-SdlPlatform::SdlPlatform(std::string dataDirOverride, std::string languageOverride, bool headless,
-                         DeviceFacts facts)
+SdlPlatform::SdlPlatform(std::string dataDirOverride, std::string languageOverride, bool headless, DeviceFacts facts)
     : facts_(std::move(facts)), headless_(headless) {
   if (!dataDirOverride.empty()) {
     dataDir_ = dataDirOverride;

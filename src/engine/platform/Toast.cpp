@@ -47,7 +47,8 @@ void ToastService::draw(Canvas& canvas, const Camera& camera) const {
   Vec2 size = canvas.measureText(style, current_);
   float w = size.x + 64.0f, h = 64.0f;
   Vec2 c{screen.x * 0.5f, screen.y * 0.22f};
-  Vec2 box[4] = {{c.x - w / 2, c.y - h / 2}, {c.x + w / 2, c.y - h / 2}, {c.x + w / 2, c.y + h / 2}, {c.x - w / 2, c.y + h / 2}};
+  Vec2 box[4] = {
+      {c.x - w / 2, c.y - h / 2}, {c.x + w / 2, c.y - h / 2}, {c.x + w / 2, c.y + h / 2}, {c.x - w / 2, c.y + h / 2}};
   canvas.polygon(box, Color(0.08f, 0.08f, 0.1f, 0.85f * a));
   canvas.polyline(box, 3.0f, Color(1.0f, 0.78f, 0.25f, a), true);
   canvas.text(style, current_, Affine::translate({c.x, c.y - 10.0f}));

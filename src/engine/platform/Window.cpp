@@ -64,8 +64,7 @@ struct Window::Impl {
   }
 };
 
-Window::Window(const WindowConfig& config, const SdlCanvasConfig& canvasConfig)
-    : impl_(std::make_unique<Impl>()) {
+Window::Window(const WindowConfig& config, const SdlCanvasConfig& canvasConfig) : impl_(std::make_unique<Impl>()) {
   Impl& m = *impl_;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     m.error = std::string("video: ") + SDL_GetError();
@@ -83,8 +82,8 @@ Window::Window(const WindowConfig& config, const SdlCanvasConfig& canvasConfig)
   const bool noGpu = !config.software && desktopWithoutGpu();
   if (noGpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   auto makeWindow = [&] {
-    m.window.reset(SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                    SDL_WINDOWPOS_CENTERED, config.width, config.height, flags));
+    m.window.reset(SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                                    config.height, flags));
     if (m.window) SDL_SetWindowMinimumSize(m.window.get(), 480, 270);
   };
   makeWindow();
@@ -118,8 +117,7 @@ Window::Window(const WindowConfig& config, const SdlCanvasConfig& canvasConfig)
     return;
   }
   SDL_RendererInfo info;
-  m.software = SDL_GetRendererInfo(m.renderer.get(), &info) == 0 &&
-               (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  m.software = SDL_GetRendererInfo(m.renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   m.canvas = std::make_unique<SdlCanvas>(m.renderer.get(), canvasConfig);
   if (m.software) {
     // The window surface is replaced on resize, so it is looked up again every frame.
@@ -176,7 +174,8 @@ void Window::settleFullscreen() {
   impl_->fullscreenAskedAt = 0;
   if (!impl_->refusalLogged)
     logLine("window: the display kept the window at " + std::to_string(static_cast<int>(real->x)) + "x" +
-            std::to_string(static_cast<int>(real->y)) + " instead of full screen (no window manager?); staying in a window");
+            std::to_string(static_cast<int>(real->y)) +
+            " instead of full screen (no window manager?); staying in a window");
   impl_->refusalLogged = true;
   SDL_SetWindowFullscreen(impl_->window.get(), 0);
   // Leaving, SDL keeps the size it recorded; the window has the size the display gave it.
@@ -206,8 +205,7 @@ bool Window::saveScreenshot(const std::string& path) {
   int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
   sdl::Surface shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!shot) return false;
-  if (SDL_RenderReadPixels(impl_->renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
-                           shot->pitch) != 0) {
+  if (SDL_RenderReadPixels(impl_->renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
     return false;
   }
   return IMG_SavePNG(shot.get(), path.c_str()) == 0;

@@ -13,13 +13,13 @@ namespace ink {
 
 struct WindowConfig {
   std::string title = "Inkblade";
-  int width = 1280;         // window size in screen points; landscape by default
+  int width = 1280;  // window size in screen points; landscape by default
   int height = 720;
   bool vsync = true;        // present waits for the display refresh
   bool fullscreen = false;  // desktop-resolution fullscreen at start
   bool resizable = true;
-  bool highDpi = true;      // full-resolution drawable on high-density screens
-  bool software = false;    // force SDL's software renderer (tests, machines without GL)
+  bool highDpi = true;    // full-resolution drawable on high-density screens
+  bool software = false;  // force SDL's software renderer (tests, machines without GL)
 };
 
 class Window {

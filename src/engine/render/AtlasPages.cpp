@@ -14,15 +14,11 @@ struct AtlasPages::Page {
   bool own = false;  // holds one image only
   WhiteTexel white;  // shared pages: where the white block is (the texture's user data)
   Page(SDL_Texture* t, int w, int h, bool keep)
-      : texture(t),
-        packer(w, h, kPadding),
-        pixels(keep ? static_cast<size_t>(w) * h : 0u, 0u),
-        width(w),
-        height(h) {}
+      : texture(t), packer(w, h, kPadding), pixels(keep ? static_cast<size_t>(w) * h : 0u, 0u), width(w), height(h) {}
 };
 
-bool AtlasPages::updateTexture(SDL_Texture* texture, const SDL_Rect* area, int width, int height,
-                               const void* pixels, int pitch) {
+bool AtlasPages::updateTexture(SDL_Texture* texture, const SDL_Rect* area, int width, int height, const void* pixels,
+                               int pitch) {
   ++uploads_;
   uploadBytes_ += static_cast<size_t>(width) * static_cast<size_t>(height) * 4u;
   return SDL_UpdateTexture(texture, area, pixels, pitch) == 0;
@@ -75,8 +71,7 @@ bool AtlasPages::isOwnPage(int page) const {
 }
 
 void AtlasPages::releasePage(int page) {
-  if (page >= 0 && page < static_cast<int>(pages_.size()))
-    pages_[static_cast<size_t>(page)].reset();
+  if (page >= 0 && page < static_cast<int>(pages_.size())) pages_[static_cast<size_t>(page)].reset();
 }
 
 size_t AtlasPages::pageBytes(const Page& p) const {
@@ -110,8 +105,7 @@ size_t AtlasPages::ownBytes() const {
 AtlasPages::Page* AtlasPages::newPage(int width, int height, bool own, int& index) {
   SDL_Texture* t = nullptr;
   if (textures_) {
-    t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width,
-                          height);
+    t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -135,7 +129,8 @@ void AtlasPages::addWhiteTexels(Page& p) {
     std::copy(white, white + 2, p.pixels.begin() + static_cast<long>(y + 1 + row) * p.width + x + 1);
   const SDL_Rect area{x + 1, y + 1, 2, 2};
   if (!updateTexture(p.texture.get(), &area, 2, 2, white, 8)) return;
-  p.white = {static_cast<float>(x + 2) / static_cast<float>(p.width), static_cast<float>(y + 2) / static_cast<float>(p.height)};
+  p.white = {static_cast<float>(x + 2) / static_cast<float>(p.width),
+             static_cast<float>(y + 2) / static_cast<float>(p.height)};
   SDL_SetTextureUserData(p.texture.get(), &p.white);
 }
 
@@ -215,13 +210,12 @@ bool AtlasPages::upload(Page& page, SDL_Surface* image, int x, int y) {
 }
 
 void AtlasPages::resetPage(int index) {
-  if (index < 0 || index >= static_cast<int>(pages_.size()) || !pages_[static_cast<size_t>(index)])
-    return;
+  if (index < 0 || index >= static_cast<int>(pages_.size()) || !pages_[static_cast<size_t>(index)]) return;
   Page& p = *pages_[static_cast<size_t>(index)];
   if (textures_ && !p.texture) {
     // Textures are wanted again: the emptied page gets its own.
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                       p.width, p.height);
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, p.width, p.height);
     if (t) {
       SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);

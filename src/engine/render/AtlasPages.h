@@ -84,8 +84,7 @@ class AtlasPages {
   void clearPage(Page& page);
   bool copyToPixels(Page& page, SDL_Surface* image, int x, int y);
   bool upload(Page& page, SDL_Surface* image, int x, int y);
-  bool updateTexture(SDL_Texture* texture, const SDL_Rect* area, int width, int height, const void* pixels,
-                     int pitch);
+  bool updateTexture(SDL_Texture* texture, const SDL_Rect* area, int width, int height, const void* pixels, int pitch);
   SDL_Renderer* renderer_;
   Page* newPage(int width, int height, bool own, int& index);
   void addWhiteTexels(Page& page);

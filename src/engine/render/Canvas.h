@@ -32,8 +32,8 @@ struct TextStyle {
   Color color = Color::white();
   TextAlign align = TextAlign::Center;
   Color outline = Color::black();
-  float outlineWidth = 0.0f;     // in current-space units; 0 = none
-  Color shadow = Color::clear(); // drop shadow colour; alpha 0 = none
+  float outlineWidth = 0.0f;      // in current-space units; 0 = none
+  Color shadow = Color::clear();  // drop shadow colour; alpha 0 = none
 };
 
 class Canvas {

@@ -60,8 +60,7 @@ Vec2 drawFrameTimePanel(Canvas& canvas, const FrameTimeFigures& f, Vec2 topLeft,
       float h = graphH * std::clamp(ms / full, 0.02f, 1.0f);
       float bx = gx0 + step * static_cast<float>(i);
       float y1 = gBase - down * h;
-      box(canvas, bx, std::min(gBase, y1), bx + step,
-          std::max(gBase, y1), rateColor(ms));
+      box(canvas, bx, std::min(gBase, y1), bx + step, std::max(gBase, y1), rateColor(ms));
     }
     float budgetY = gBase - down * graphH * 0.5f;
     canvas.line({gx0, budgetY}, {gx1, budgetY}, line * 0.06f, Color{1, 1, 1, 0.8f});

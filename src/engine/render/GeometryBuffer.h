@@ -23,9 +23,7 @@ inline Rgba8 toRgba8(const Color& c, float alphaScale = 1.0f) {
 }
 
 constexpr Rgba8 transparentOf(Rgba8 c) { return {c.r, c.g, c.b, 0}; }
-constexpr Rgba8 scaleAlpha(Rgba8 c, float s) {
-  return {c.r, c.g, c.b, static_cast<uint8_t>(c.a * s + 0.5f)};
-}
+constexpr Rgba8 scaleAlpha(Rgba8 c, float s) { return {c.r, c.g, c.b, static_cast<uint8_t>(c.a * s + 0.5f)}; }
 
 struct RenderVertex {
   float x = 0.0f, y = 0.0f;  // output pixels, y down

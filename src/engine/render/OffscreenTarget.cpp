@@ -14,8 +14,7 @@ struct OffscreenTarget::Impl {
 
 OffscreenTarget::OffscreenTarget(int width, int height, const SdlCanvasConfig& config)
     : impl_(std::make_unique<Impl>()), width_(width), height_(height) {
-  impl_->surface.reset(
-      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  impl_->surface.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!impl_->surface) return;
   impl_->renderer.reset(SDL_CreateSoftwareRenderer(impl_->surface.get()));
   if (!impl_->renderer) return;

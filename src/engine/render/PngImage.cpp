@@ -16,8 +16,8 @@ std::optional<PngImage> PngImage::load(const std::string& path) {
   img.height_ = s->h;
   img.argb_.resize(static_cast<size_t>(s->w) * s->h);
   for (int y = 0; y < s->h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
-                                                        static_cast<size_t>(y) * s->pitch);
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
     std::copy(row, row + s->w, img.argb_.begin() + static_cast<long>(y) * s->w);
   }
   return img;

@@ -18,8 +18,10 @@ bool PolygonTriangulator::isConvex(std::span<const Vec2> p) {
     float c = cross(p[(i + 1) % n] - p[i], p[(i + 2) % n] - p[(i + 1) % n]);
     if (std::fabs(c) < 1e-6f) continue;
     int s = c > 0 ? 1 : -1;
-    if (sign == 0) sign = s;
-    else if (s != sign) return false;
+    if (sign == 0)
+      sign = s;
+    else if (s != sign)
+      return false;
   }
   return true;
 }

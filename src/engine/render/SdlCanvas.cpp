@@ -21,8 +21,7 @@ namespace {
 // CPU copies of images are only needed where our rasteriser fills: software renderers.
 bool wantsPixels(SDL_Renderer* renderer, const SdlCanvasConfig& config) {
   SDL_RendererInfo info;
-  return config.ownRasterizer && SDL_GetRendererInfo(renderer, &info) == 0 &&
-         (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  return config.ownRasterizer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 std::string rootOr(const std::string& root, const char* sub) {
@@ -69,9 +68,7 @@ void SdlCanvas::setClip(const std::optional<Rect>& pixels) {
   }
   // A pixel is in when its centre is: the first column is ceil(left - 0.5), the end ceil(right - 0.5).
   const Vec2 size = pixelSize();
-  auto edge = [](float v, float limit) {
-    return static_cast<int>(std::ceil(std::clamp(v, 0.0f, limit) - 0.5f));
-  };
+  auto edge = [](float v, float limit) { return static_cast<int>(std::ceil(std::clamp(v, 0.0f, limit) - 0.5f)); };
   clipX0_ = edge(pixels->x, size.x);
   clipX1_ = std::max(clipX0_, edge(pixels->x + pixels->w, size.x));
   clipY0_ = edge(pixels->y, size.y);
@@ -144,8 +141,7 @@ void SdlCanvas::flush() {
     // Whatever SDL still has queued (clears, textured quads) goes first to keep call order.
     SDL_RenderFlush(renderer_);
     bool locked = SDL_MUSTLOCK(direct_) && SDL_LockSurface(direct_) == 0;
-    PixelTarget t{static_cast<uint32_t*>(direct_->pixels), direct_->pitch / 4, direct_->w,
-                  direct_->h};
+    PixelTarget t{static_cast<uint32_t*>(direct_->pixels), direct_->pitch / 4, direct_->w, direct_->h};
     if (clipped_) {
       t.clipX0 = clipX0_;
       t.clipY0 = clipY0_;
@@ -162,9 +158,8 @@ void SdlCanvas::flush() {
   }
   const RenderVertex* v = batch_.vertices.data();
   constexpr int stride = sizeof(RenderVertex);
-  SDL_RenderGeometryRaw(renderer_, batchTexture_, &v->x, stride,
-                        reinterpret_cast<const SDL_Color*>(&v->color), stride, &v->u, stride,
-                        batch_.vertexCount(), batch_.indices.data(),
+  SDL_RenderGeometryRaw(renderer_, batchTexture_, &v->x, stride, reinterpret_cast<const SDL_Color*>(&v->color), stride,
+                        &v->u, stride, batch_.vertexCount(), batch_.indices.data(),
                         static_cast<int>(batch_.indices.size()), sizeof(int));
   ++drawCalls_;
   triangles_ += batch_.triangleCount();
@@ -215,8 +210,7 @@ void SdlCanvas::circle(Vec2 center, float radius, Color color) {
 void SdlCanvas::ring(Vec2 center, float radius, float width, Color color) {
   useShapeTexture();
   const size_t first = batch_.vertices.size();
-  tessellator_.ring(batch_, view_.apply(center), pixelWidth(radius), pixelWidth(width),
-                    toRgba8(color));
+  tessellator_.ring(batch_, view_.apply(center), pixelWidth(radius), pixelWidth(width), toRgba8(color));
   whiten(first);
 }
 
@@ -263,8 +257,8 @@ int clipAgainst(const ClipVertex* in, int n, ClipVertex* out, Inside inside, Cut
 }
 }  // namespace
 
-void SdlCanvas::texturedQuad(SDL_Texture* texture, const PixelImage& pixels,
-                             const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color tint) {
+void SdlCanvas::texturedQuad(SDL_Texture* texture, const PixelImage& pixels, const Vec2 (&corners)[4],
+                             const Vec2 (&uvs)[4], Color tint) {
   useTexture(texture, pixels);
   Rgba8 c = toRgba8(tint);
   Vec2 size = pixelSize();
@@ -319,10 +313,14 @@ void SdlCanvas::texturedQuad(SDL_Texture* texture, const PixelImage& pixels,
   ClipVertex a[12], b[12];
   for (int i = 0; i < 4; ++i) a[i] = {corners[i], uvs[i]};
   int n = 4;
-  n = clipAgainst(a, n, b, [&](Vec2 p) { return p.x >= x0; }, [&](Vec2 p, Vec2 q) { return (x0 - p.x) / (q.x - p.x); });
-  n = clipAgainst(b, n, a, [&](Vec2 p) { return p.x <= x1; }, [&](Vec2 p, Vec2 q) { return (x1 - p.x) / (q.x - p.x); });
-  n = clipAgainst(a, n, b, [&](Vec2 p) { return p.y >= y0; }, [&](Vec2 p, Vec2 q) { return (y0 - p.y) / (q.y - p.y); });
-  n = clipAgainst(b, n, a, [&](Vec2 p) { return p.y <= y1; }, [&](Vec2 p, Vec2 q) { return (y1 - p.y) / (q.y - p.y); });
+  n = clipAgainst(
+      a, n, b, [&](Vec2 p) { return p.x >= x0; }, [&](Vec2 p, Vec2 q) { return (x0 - p.x) / (q.x - p.x); });
+  n = clipAgainst(
+      b, n, a, [&](Vec2 p) { return p.x <= x1; }, [&](Vec2 p, Vec2 q) { return (x1 - p.x) / (q.x - p.x); });
+  n = clipAgainst(
+      a, n, b, [&](Vec2 p) { return p.y >= y0; }, [&](Vec2 p, Vec2 q) { return (y0 - p.y) / (q.y - p.y); });
+  n = clipAgainst(
+      b, n, a, [&](Vec2 p) { return p.y <= y1; }, [&](Vec2 p, Vec2 q) { return (y1 - p.y) / (q.y - p.y); });
   if (n < 3) return;
   int base = batch_.add(a[0].p, c, a[0].uv);
   for (int i = 1; i < n; ++i) batch_.add(a[i].p, c, a[i].uv);
@@ -378,14 +376,14 @@ Vec2 SdlCanvas::text(const TextStyle& style, std::string_view utf8, const Affine
   float up = view_.determinant() < 0.0f ? 1.0f : -1.0f;
   float top = img->baseline * inv, bottom = top - img->height * inv;
   float x1 = x0 + img->width * inv;
-  Vec2 corners[4] = {m.apply({x0, up * bottom}), m.apply({x1, up * bottom}),
-                     m.apply({x1, up * top}), m.apply({x0, up * top})};
+  Vec2 corners[4] = {m.apply({x0, up * bottom}), m.apply({x1, up * bottom}), m.apply({x1, up * top}),
+                     m.apply({x0, up * top})};
   if (std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f) {
     // Unrotated text lands on whole pixels, one texel per pixel: sharp, and a plain blit.
     Vec2 lo{std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y)};
     lo = {std::round(lo.x), std::round(lo.y)};
     Vec2 hi = lo + Vec2{static_cast<float>(img->width), static_cast<float>(img->height)};
-    bool flipX = corners[1].x < corners[0].x, flipY = corners[2].y > corners[0].y;
+    bool flipX = corners[1].x<corners[0].x, flipY = corners[2].y> corners[0].y;
     float l = flipX ? hi.x : lo.x, r = flipX ? lo.x : hi.x;
     float t = flipY ? hi.y : lo.y, b = flipY ? lo.y : hi.y;  // t: pixel row of the image's top
     corners[0] = {l, b};
@@ -408,9 +406,7 @@ int SdlCanvas::textRenders() const { return text_->renders(); }
 
 int SdlCanvas::textAtlasPageCount() const { return text_->atlasPageCount(); }
 
-bool SdlCanvas::fontCovers(std::string_view face, std::string_view utf8) {
-  return text_->covers(face, utf8);
-}
+bool SdlCanvas::fontCovers(std::string_view face, std::string_view utf8) { return text_->covers(face, utf8); }
 
 void SdlCanvas::beginFrame() {
   if (directSource_) setSoftwareTarget(directSource_());

@@ -30,8 +30,8 @@ struct SdlCanvasConfig {
     return c;
   }
   // "" = sprites/ and fonts/ of the asset folder found at run time (core/AssetFolder.h).
-  std::string spriteRoot;  // scanned recursively for *.svg
-  std::string fontRoot;    // holds the display and body faces
+  std::string spriteRoot;            // scanned recursively for *.svg
+  std::string fontRoot;              // holds the display and body faces
   size_t textCacheBytes = 8u << 20;  // cached text images (atlas pages and own images), bytes
   // On software targets, fill untextured batches with our own span rasteriser instead of
   // SDL's software geometry (same vertices and result, several times faster).
@@ -110,8 +110,8 @@ class SdlCanvas final : public Canvas {
 
   // Appends a textured quad (corners in pixels, counter-clockwise or clockwise, with their
   // texture coordinates) to the batch. Used by sprites and text.
-  void texturedQuad(SDL_Texture* texture, const PixelImage& pixels, const Vec2 (&corners)[4],
-                    const Vec2 (&uvs)[4], Color tint);
+  void texturedQuad(SDL_Texture* texture, const PixelImage& pixels, const Vec2 (&corners)[4], const Vec2 (&uvs)[4],
+                    Color tint);
 
  private:
   void useTexture(SDL_Texture* texture, const PixelImage& pixels = {});

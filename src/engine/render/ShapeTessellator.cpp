@@ -28,9 +28,7 @@ int ShapeTessellator::arcSegments(float radiusPx, float radians) {
   return std::clamp(n, 1, 256);
 }
 
-int ShapeTessellator::circleSegments(float radiusPx) {
-  return std::max(6, arcSegments(radiusPx, 2.0f * kPi));
-}
+int ShapeTessellator::circleSegments(float radiusPx) { return std::max(6, arcSegments(radiusPx, 2.0f * kPi)); }
 
 ShapeTessellator::Feather ShapeTessellator::feather(float h) {
   // A flat top of 2h-1 pixels with one-pixel ramps covers exactly 2h; thinner features
@@ -103,8 +101,8 @@ void ShapeTessellator::ring(GeometryBuffer& out, Vec2 c, float r, float width, R
   }
 }
 
-ShapeTessellator::Section ShapeTessellator::section(GeometryBuffer& out, Vec2 p, Vec2 n,
-                                                    const Feather& f, Rgba8 c) const {
+ShapeTessellator::Section ShapeTessellator::section(GeometryBuffer& out, Vec2 p, Vec2 n, const Feather& f,
+                                                    Rgba8 c) const {
   Rgba8 solid = scaleAlpha(c, f.alpha), fade = transparentOf(c);
   Section s;
   s.outerL = out.add(p + n * f.out, fade);
@@ -120,8 +118,8 @@ void ShapeTessellator::connect(GeometryBuffer& out, const Section& a, const Sect
   out.quad(a.innerR, b.innerR, b.outerR, a.outerR);
 }
 
-void ShapeTessellator::cap(GeometryBuffer& out, Vec2 p, Vec2 from, int fromIn, int fromOut,
-                           int toIn, int toOut, const Feather& f, Rgba8 c) {
+void ShapeTessellator::cap(GeometryBuffer& out, Vec2 p, Vec2 from, int fromIn, int fromOut, int toIn, int toOut,
+                           const Feather& f, Rgba8 c) {
   Rgba8 solid = scaleAlpha(c, f.alpha), fade = transparentOf(c);
   int n = std::max(2, arcSegments(f.out, kPi));
   float step = kPi / static_cast<float>(n);
@@ -149,8 +147,7 @@ void ShapeTessellator::cap(GeometryBuffer& out, Vec2 p, Vec2 from, int fromIn, i
   }
 }
 
-ShapeTessellator::Section ShapeTessellator::join(GeometryBuffer& out, Vec2 p, Vec2 a, Vec2 b,
-                                                 const Feather& f, Rgba8 c,
+ShapeTessellator::Section ShapeTessellator::join(GeometryBuffer& out, Vec2 p, Vec2 a, Vec2 b, const Feather& f, Rgba8 c,
                                                  const Section* previous, Section* firstOut) {
   float angle = std::atan2(cross(a, b), dot(a, b));
   Section s = section(out, p, a, f, c);
@@ -170,16 +167,14 @@ ShapeTessellator::Section ShapeTessellator::join(GeometryBuffer& out, Vec2 p, Ve
   return s;
 }
 
-void ShapeTessellator::stroke(GeometryBuffer& out, std::span<const Vec2> in, float width,
-                              Rgba8 color, bool closed) {
+void ShapeTessellator::stroke(GeometryBuffer& out, std::span<const Vec2> in, float width, Rgba8 color, bool closed) {
   const float w[1] = {width};
   const Rgba8 c[1] = {color};
   stroke(out, in, w, c, closed);
 }
 
-void ShapeTessellator::stroke(GeometryBuffer& out, std::span<const Vec2> in,
-                              std::span<const float> widths, std::span<const Rgba8> colors,
-                              bool closed) {
+void ShapeTessellator::stroke(GeometryBuffer& out, std::span<const Vec2> in, std::span<const float> widths,
+                              std::span<const Rgba8> colors, bool closed) {
   if (in.empty() || widths.empty() || colors.empty()) return;
   points_.clear();
   colors_.clear();
@@ -207,8 +202,8 @@ void ShapeTessellator::stroke(GeometryBuffer& out, std::span<const Vec2> in,
   if (closed) {
     Section first{}, last{};
     for (size_t i = 0; i < n; ++i) {
-      Section s0 = join(out, points_[i], perp(dirAt((i + n - 1) % n)), perp(dirAt(i)), feathers_[i],
-                        colors_[i], i == 0 ? nullptr : &last, i == 0 ? &first : nullptr);
+      Section s0 = join(out, points_[i], perp(dirAt((i + n - 1) % n)), perp(dirAt(i)), feathers_[i], colors_[i],
+                        i == 0 ? nullptr : &last, i == 0 ? &first : nullptr);
       last = s0;
     }
     connect(out, last, first);
@@ -228,8 +223,7 @@ void ShapeTessellator::stroke(GeometryBuffer& out, std::span<const Vec2> in,
   cap(out, points_[n - 1], -ne, e.innerR, e.outerR, e.innerL, e.outerL, fe, colors_[n - 1]);
 }
 
-void ShapeTessellator::polygon(GeometryBuffer& out, std::span<const Vec2> in,
-                               std::span<const Rgba8> colors) {
+void ShapeTessellator::polygon(GeometryBuffer& out, std::span<const Vec2> in, std::span<const Rgba8> colors) {
   if (colors.empty()) return;
   points_.clear();
   colors_.clear();

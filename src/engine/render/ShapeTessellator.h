@@ -21,8 +21,7 @@ class ShapeTessellator {
   // Band of the given width centred on the circle of the given radius.
   void ring(GeometryBuffer& out, Vec2 center, float radius, float width, Rgba8 color);
   // Thick line with round caps (open) and round joins.
-  void stroke(GeometryBuffer& out, std::span<const Vec2> points, float width, Rgba8 color,
-              bool closed);
+  void stroke(GeometryBuffer& out, std::span<const Vec2> points, float width, Rgba8 color, bool closed);
   // The same with a width and colour per point (one entry: the same for all), blended along
   // the segments; no caps at inner points, so translucent trails show no beads there.
   void stroke(GeometryBuffer& out, std::span<const Vec2> points, std::span<const float> widths,
@@ -41,12 +40,12 @@ class ShapeTessellator {
   Section section(GeometryBuffer& out, Vec2 p, Vec2 n, const Feather& f, Rgba8 c) const;
   void connect(GeometryBuffer& out, const Section& a, const Section& b) const;
   // Half-disc cap from the section's left side round to its right side (or the reverse).
-  void cap(GeometryBuffer& out, Vec2 p, Vec2 fromNormal, int fromInner, int fromOuter, int toInner,
-           int toOuter, const Feather& f, Rgba8 c);
+  void cap(GeometryBuffer& out, Vec2 p, Vec2 fromNormal, int fromInner, int fromOuter, int toInner, int toOuter,
+           const Feather& f, Rgba8 c);
   // Sections turning from normal a to normal b around p; returns the last one (and the first
   // through firstOut).
-  Section join(GeometryBuffer& out, Vec2 p, Vec2 a, Vec2 b, const Feather& f, Rgba8 c,
-               const Section* previous, Section* firstOut = nullptr);
+  Section join(GeometryBuffer& out, Vec2 p, Vec2 a, Vec2 b, const Feather& f, Rgba8 c, const Section* previous,
+               Section* firstOut = nullptr);
 
   std::vector<Vec2> points_;
   std::vector<Rgba8> colors_;

@@ -2,8 +2,7 @@
 
 namespace ink {
 
-ShelfPacker::ShelfPacker(int width, int height, int padding)
-    : width_(width), height_(height), padding_(padding) {}
+ShelfPacker::ShelfPacker(int width, int height, int padding) : width_(width), height_(height), padding_(padding) {}
 
 void ShelfPacker::reset() {
   shelves_.clear();

@@ -94,10 +94,9 @@ inline uint32_t tintTexel(uint32_t t, uint32_t r, uint32_t g, uint32_t b, uint32
   uint32_t ta = t >> 24;
   if (ta == 0) return 0;
   uint32_t ra = div255(r * a), ga = div255(g * a), ba = div255(b * a);
-  return (div255(ta * a) << 24) | (div255(((t >> 16) & 255u) * ra) << 16) |
-         (div255(((t >> 8) & 255u) * ga) << 8) | div255((t & 255u) * ba);
+  return (div255(ta * a) << 24) | (div255(((t >> 16) & 255u) * ra) << 16) | (div255(((t >> 8) & 255u) * ga) << 8) |
+         div255((t & 255u) * ba);
 }
-
 
 // Four texels to one, as sampleBilinear mixes them; a flat patch (all four alike, common in
 // flat-coloured art) is itself, which the lerps would give too.
@@ -131,8 +130,8 @@ void spanAxisAligned(uint32_t* out, int a, int b, const PixelImage& img, int32_t
     const int32_t fu = uu - 32768;
     const int x0 = fu >> 16;
     const uint32_t wx = (static_cast<uint32_t>(fu) >> 8) & 255u;
-    blendPremultiplied(out[col], tint(mix4(r0, r1, std::clamp(x0, 0, img.width - 1),
-                                           std::clamp(x0 + 1, 0, img.width - 1), wx, wy)));
+    blendPremultiplied(
+        out[col], tint(mix4(r0, r1, std::clamp(x0, 0, img.width - 1), std::clamp(x0 + 1, 0, img.width - 1), wx, wy)));
   };
   int col = a;
   for (; col < inA && col <= b; ++col, uu += du) clamped(col);
@@ -156,19 +155,17 @@ void premultiply(uint32_t* px, size_t n) {
   }
 }
 
-void SoftwareRasterizer::draw(const GeometryBuffer& batch, const PixelTarget& target,
-                              const PixelImage& texture) const {
+void SoftwareRasterizer::draw(const GeometryBuffer& batch, const PixelTarget& target, const PixelImage& texture) const {
   const auto& v = batch.vertices;
   const auto& idx = batch.indices;
   for (size_t i = 0; i + 2 < idx.size(); i += 3) {
-    triangle(v[static_cast<size_t>(idx[i])], v[static_cast<size_t>(idx[i + 1])],
-             v[static_cast<size_t>(idx[i + 2])], target, texture);
+    triangle(v[static_cast<size_t>(idx[i])], v[static_cast<size_t>(idx[i + 1])], v[static_cast<size_t>(idx[i + 2])],
+             target, texture);
   }
 }
 
-void SoftwareRasterizer::triangle(const RenderVertex& v0, const RenderVertex& v1,
-                                  const RenderVertex& in2, const PixelTarget& t,
-                                  const PixelImage& tex) const {
+void SoftwareRasterizer::triangle(const RenderVertex& v0, const RenderVertex& v1, const RenderVertex& in2,
+                                  const PixelTarget& t, const PixelImage& tex) const {
   if (v0.color.a == 0 && v1.color.a == 0 && in2.color.a == 0) return;
   auto fx = [](float f) {
     float v = f * kSub;
@@ -190,8 +187,7 @@ void SoftwareRasterizer::triangle(const RenderVertex& v0, const RenderVertex& v1
     area = -area;
   }
   // Inside: e >= bias for the three edges, each opposite one vertex.
-  Edge e[3] = {makeEdge(x[1], y[1], x[2], y[2]), makeEdge(x[2], y[2], x[0], y[0]),
-               makeEdge(x[0], y[0], x[1], y[1])};
+  Edge e[3] = {makeEdge(x[1], y[1], x[2], y[2]), makeEdge(x[2], y[2], x[0], y[0]), makeEdge(x[0], y[0], x[1], y[1])};
   int64_t minY = std::min({y[0], y[1], y[2]}), maxY = std::max({y[0], y[1], y[2]});
   int64_t minX = std::min({x[0], x[1], x[2]}), maxX = std::max({x[0], x[1], x[2]});
   const int64_t top = std::max(0, t.clipY0), left = std::max(0, t.clipX0);
@@ -205,8 +201,7 @@ void SoftwareRasterizer::triangle(const RenderVertex& v0, const RenderVertex& v1
   // Colour as a plane over the triangle: c = c0 + dcdx * (X - X0) + dcdy * (Y - Y0), per pixel.
   const Rgba8 c0 = p[0]->color, c1 = p[1]->color, c2 = p[2]->color;
   bool flat = c0 == c1 && c1 == c2;
-  bool sameRgb = c0.r == c1.r && c0.r == c2.r && c0.g == c1.g && c0.g == c2.g && c0.b == c1.b &&
-                 c0.b == c2.b;
+  bool sameRgb = c0.r == c1.r && c0.r == c2.r && c0.g == c1.g && c0.g == c2.g && c0.b == c1.b && c0.b == c2.b;
   float inv = static_cast<float>(kSub) / static_cast<float>(area);  // per pixel, not sub-pixel
   float dx1 = static_cast<float>(x[1] - x[0]), dy1 = static_cast<float>(y[1] - y[0]);
   float dx2 = static_cast<float>(x[2] - x[0]), dy2 = static_cast<float>(y[2] - y[0]);
@@ -260,8 +255,14 @@ void SoftwareRasterizer::triangle(const RenderVertex& v0, const RenderVertex& v1
   auto split = [](int64_t n, int64_t d, int64_t& q, int64_t& r) {
     q = static_cast<int64_t>(std::floor(static_cast<double>(n) / static_cast<double>(d)));
     r = n - q * d;
-    while (r < 0) { --q; r += d; }
-    while (r >= d) { ++q; r -= d; }
+    while (r < 0) {
+      --q;
+      r += d;
+    }
+    while (r >= d) {
+      ++q;
+      r -= d;
+    }
   };
   for (const Edge& ed : e) {
     int64_t k = ed.by * yc0 + ed.c, step = ed.by * kSub;

@@ -37,10 +37,9 @@ class SoftwareRasterizer {
  public:
   // With a texture, vertex colours tint it; texels are sampled bilinearly, or nearest when
   // the image maps one texel to one pixel (text), which keeps it sharp.
-  void draw(const GeometryBuffer& batch, const PixelTarget& target,
-            const PixelImage& texture = {}) const;
-  void triangle(const RenderVertex& v0, const RenderVertex& v1, const RenderVertex& v2,
-                const PixelTarget& target, const PixelImage& texture = {}) const;
+  void draw(const GeometryBuffer& batch, const PixelTarget& target, const PixelImage& texture = {}) const;
+  void triangle(const RenderVertex& v0, const RenderVertex& v1, const RenderVertex& v2, const PixelTarget& target,
+                const PixelImage& texture = {}) const;
 };
 
 }  // namespace ink

@@ -34,8 +34,7 @@ SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, const std::string& root, bo
   namespace fs = std::filesystem;
   std::error_code ec;
   if (!fs::is_directory(root, ec)) return;
-  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::end(it);
-       it.increment(ec)) {
+  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::end(it); it.increment(ec)) {
     if (!it->is_regular_file(ec) || !isSvg(it->path())) continue;
     fs::path rel = it->path().lexically_relative(root);
     rel.replace_extension();
@@ -51,8 +50,7 @@ SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, const std::string& root, bo
     sprites_.push_back(std::move(e));
   }
   // Ids follow name order so they do not depend on the file system's listing order.
-  std::sort(sprites_.begin(), sprites_.end(),
-            [](const Entry& a, const Entry& b) { return a.info.name < b.info.name; });
+  std::sort(sprites_.begin(), sprites_.end(), [](const Entry& a, const Entry& b) { return a.info.name < b.info.name; });
   for (size_t i = 0; i < sprites_.size(); ++i) {
     byName_.emplace(sprites_[i].info.name, static_cast<SpriteId>(i));
   }

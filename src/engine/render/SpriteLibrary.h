@@ -73,10 +73,10 @@ class SpriteLibrary {
   // Called before a page is emptied or freed, so that pending drawing from it goes out first.
   void setBeforePageDrop(std::function<void()> flush) { beforeDrop_ = std::move(flush); }
 
-  static constexpr size_t kLargeImageBytes = 16u << 20;   // pixels of large images kept, at least
-  static constexpr size_t kSharedImageBytes = 8u << 20;   // pixels of shared pages kept, at least
-  static constexpr uint64_t kIdleFrames = 300;  // frames undrawn after which an image counts as idle
-  static constexpr double kMostlyIdle = 0.5;    // share of a page's area idle images must cover for it to go
+  static constexpr size_t kLargeImageBytes = 16u << 20;  // pixels of large images kept, at least
+  static constexpr size_t kSharedImageBytes = 8u << 20;  // pixels of shared pages kept, at least
+  static constexpr uint64_t kIdleFrames = 300;           // frames undrawn after which an image counts as idle
+  static constexpr double kMostlyIdle = 0.5;             // share of a page's area idle images must cover for it to go
 
  private:
   struct Entry {
@@ -91,8 +91,8 @@ class SpriteLibrary {
 
   struct Cached {
     Region region;
-    int page = -1;          // atlas page, -1 when it could not be rasterised
-    uint64_t lastUsed = 0;  // frame of the last draw
+    int page = -1;              // atlas page, -1 when it could not be rasterised
+    uint64_t lastUsed = 0;      // frame of the last draw
     size_t largeBytes = 0;      // pixels of its own page; 0 on a shared page
     int width = 0, height = 0;  // of the image, pixels
   };
@@ -114,7 +114,7 @@ class SpriteLibrary {
   std::vector<Entry> sprites_;
   std::unordered_map<std::string, SpriteId, StringHash, std::equal_to<>> byName_;
   mutable std::unordered_set<std::string> reported_;  // unknown names already logged
-  std::unordered_map<uint64_t, Cached> regions_;  // key: sprite id and density step
+  std::unordered_map<uint64_t, Cached> regions_;      // key: sprite id and density step
   std::unique_ptr<AtlasPages> atlas_;
   int rasterCount_ = 0;
   uint64_t frame_ = 0;

@@ -12,8 +12,8 @@ namespace {
 std::optional<std::string_view> attribute(std::string_view tag, std::string_view name) {
   size_t pos = 0;
   while ((pos = tag.find(name, pos)) != std::string_view::npos) {
-    bool startOk = pos > 0 && (tag[pos - 1] == ' ' || tag[pos - 1] == '\n' ||
-                               tag[pos - 1] == '\t' || tag[pos - 1] == '\r');
+    bool startOk =
+        pos > 0 && (tag[pos - 1] == ' ' || tag[pos - 1] == '\n' || tag[pos - 1] == '\t' || tag[pos - 1] == '\r');
     size_t p = pos + name.size();
     while (p < tag.size() && (tag[p] == ' ' || tag[p] == '\t' || tag[p] == '\n')) ++p;
     if (startOk && p < tag.size() && tag[p] == '=') {
@@ -83,7 +83,8 @@ std::optional<Vec2> svgPixelSize(std::string_view doc) {
   if (w && h) return usable(Vec2{*w, *h});
   if (auto vb = attribute(tag, "viewBox")) {
     std::string s(*vb);
-    for (char& c : s) if (c == ',') c = ' ';
+    for (char& c : s)
+      if (c == ',') c = ' ';
     float v[4];
     const char* p = s.c_str();
     for (float& x : v) {

@@ -17,8 +17,7 @@ uint32_t pack(const Color& c) {
   return (uint32_t{q.r} << 24) | (uint32_t{q.g} << 16) | (uint32_t{q.b} << 8) | q.a;
 }
 SDL_Color unpack(uint32_t v) {
-  return {static_cast<Uint8>(v >> 24), static_cast<Uint8>(v >> 16), static_cast<Uint8>(v >> 8),
-          static_cast<Uint8>(v)};
+  return {static_cast<Uint8>(v >> 24), static_cast<Uint8>(v >> 16), static_cast<Uint8>(v >> 8), static_cast<Uint8>(v)};
 }
 constexpr int kMaxPixelSize = 512;
 // Small pages, so that the stale ones (hit numbers long gone) can go without taking the HUD's.
@@ -29,19 +28,14 @@ constexpr int kPageSize = 512;
 size_t TextRenderer::KeyHash::operator()(const Key& k) const {
   size_t h = std::hash<std::string>{}(k.text);
   auto mix = [&h](uint64_t v) { h ^= std::hash<uint64_t>{}(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
-  mix((uint64_t(k.face) << 48) ^ (uint64_t(k.pixelSize) << 32) ^ (uint64_t(k.outlinePx) << 16) ^
-      uint64_t(k.shadowPx));
+  mix((uint64_t(k.face) << 48) ^ (uint64_t(k.pixelSize) << 32) ^ (uint64_t(k.outlinePx) << 16) ^ uint64_t(k.shadowPx));
   mix((uint64_t(k.color) << 32) | k.outline);
   mix(k.shadow);
   return h;
 }
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer, const std::string& fontRoot, size_t budget,
-                           bool keepPixels)
-    : renderer_(renderer),
-      fonts_(std::make_unique<FontLibrary>(fontRoot)),
-      budget_(budget),
-      keepPixels_(keepPixels) {
+TextRenderer::TextRenderer(SDL_Renderer* renderer, const std::string& fontRoot, size_t budget, bool keepPixels)
+    : renderer_(renderer), fonts_(std::make_unique<FontLibrary>(fontRoot)), budget_(budget), keepPixels_(keepPixels) {
   // Pages and texts too big for them share the budget; below one page, every text has its own.
   atlas_ = std::make_unique<AtlasPages>(renderer, kPageSize, 1 << 20, keepPixels);
   if (atlas_->sharedPageBytes() > budget) atlas_.reset();
@@ -94,8 +88,7 @@ bool TextRenderer::covers(std::string_view face, std::string_view utf8) {
   return true;
 }
 
-TextRenderer::Key TextRenderer::makeKey(const TextStyle& style, std::string_view utf8,
-                                        float ppu) const {
+TextRenderer::Key TextRenderer::makeKey(const TextStyle& style, std::string_view utf8, float ppu) const {
   Key k;
   k.face = fonts_->face(style.font);
   k.pixelSize = std::clamp(static_cast<int>(std::lround(style.size * ppu)), 1, kMaxPixelSize);
@@ -135,8 +128,7 @@ Vec2 TextRenderer::measure(const TextStyle& style, std::string_view utf8, float 
   return {static_cast<float>(widest) + o, height + o};
 }
 
-const TextRenderer::Image* TextRenderer::get(const TextStyle& style, std::string_view utf8,
-                                             float ppu) {
+const TextRenderer::Image* TextRenderer::get(const TextStyle& style, std::string_view utf8, float ppu) {
   scratch_ = makeKey(style, utf8, ppu);
   if (auto it = entries_.find(scratch_); it != entries_.end()) {
     it->second.lastFrame = frame_;
@@ -228,8 +220,7 @@ void TextRenderer::endFrame() {
   ++frame_;
 }
 
-bool TextRenderer::rasterise(const Key& key, Image& out, std::vector<uint32_t>& pixels,
-                             int& page) {
+bool TextRenderer::rasterise(const Key& key, Image& out, std::vector<uint32_t>& pixels, int& page) {
   TTF_Font* font = fonts_->font(key.face, key.pixelSize);
   if (!font || key.text.empty()) return false;
   const char* s = key.text.c_str();
@@ -238,8 +229,7 @@ bool TextRenderer::rasterise(const Key& key, Image& out, std::vector<uint32_t>& 
   auto render = [&](uint32_t color) {
     if (!multiline) return TTF_RenderUTF8_Blended(font, s, unpack(color));
     // Wrapping at line breaks only, lines aligned inside the block like the block itself.
-    static constexpr int kAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
-                                     TTF_WRAPPED_ALIGN_RIGHT};
+    static constexpr int kAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
     TTF_SetFontWrappedAlign(font, kAlign[std::clamp(key.align, 0, 2)]);
     return TTF_RenderUTF8_Blended_Wrapped(font, s, unpack(color), 0);
   };
@@ -314,8 +304,8 @@ bool TextRenderer::rasterise(const Key& key, Image& out, std::vector<uint32_t>& 
   if (keepPixels_) {
     pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
     for (int row = 0; row < h; ++row) {
-      const auto* src = reinterpret_cast<const uint32_t*>(
-          static_cast<const uint8_t*>(composite->pixels) + static_cast<size_t>(row) * composite->pitch);
+      const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(composite->pixels) +
+                                                          static_cast<size_t>(row) * composite->pitch);
       std::copy(src, src + w, pixels.begin() + static_cast<long>(row) * w);
     }
     premultiply(pixels.data(), pixels.size());

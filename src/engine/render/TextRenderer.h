@@ -30,17 +30,16 @@ class TextRenderer {
  public:
   struct Image {
     SDL_Texture* texture = nullptr;
-    PixelImage pixels;          // CPU copy, for software targets
-    int width = 0, height = 0;  // texture size, pixels
-    float boxWidth = 0;         // advance width plus outline, pixels (alignment box)
-    float baseline = 0;         // baseline from the top of the texture, pixels
-    float lineHeight = 0;       // font line height plus outline, pixels
+    PixelImage pixels;                     // CPU copy, for software targets
+    int width = 0, height = 0;             // texture size, pixels
+    float boxWidth = 0;                    // advance width plus outline, pixels (alignment box)
+    float baseline = 0;                    // baseline from the top of the texture, pixels
+    float lineHeight = 0;                  // font line height plus outline, pixels
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // where the image sits in its texture
   };
 
   // keepPixels: also keep CPU copies of the images, for software targets.
-  TextRenderer(SDL_Renderer* renderer, const std::string& fontRoot, size_t budgetBytes,
-               bool keepPixels = true);
+  TextRenderer(SDL_Renderer* renderer, const std::string& fontRoot, size_t budgetBytes, bool keepPixels = true);
   ~TextRenderer();
   TextRenderer(const TextRenderer&) = delete;
   TextRenderer& operator=(const TextRenderer&) = delete;

@@ -57,8 +57,7 @@ bool RecordedAdverts::answer(const char* event, bool live) const {
   const uint64_t query = ++queries_[event];
   if (inner_) {
     auto last = lastAnswers_.find(event);
-    if (last == lastAnswers_.end() || last->second != live)
-      note_({world_.time().frameCount, event, "", live, query});
+    if (last == lastAnswers_.end() || last->second != live) note_({world_.time().frameCount, event, "", live, query});
     lastAnswers_[event] = live;
     return live;
   }
@@ -96,10 +95,14 @@ void RecordedAdverts::OnApplicationPause(bool paused) {
 void RecordedAdverts::raiseDue() {
   while (next_ < recorded_.size() && recorded_[next_].frame <= world_.time().frameCount) {
     const ReplayAdvert& a = recorded_[next_++];
-    if (a.event == "rewarded") events().rewarded.raise(a.text);
-    else if (a.event == "rewardedShowFailed") events().rewardedShowFailed.raise(a.text);
-    else if (a.event == "interstitialLoadFailed") events().interstitialLoadFailed.raise(a.text);
-    else if (a.event == "interstitialClosed") events().interstitialClosed.raise();
+    if (a.event == "rewarded")
+      events().rewarded.raise(a.text);
+    else if (a.event == "rewardedShowFailed")
+      events().rewardedShowFailed.raise(a.text);
+    else if (a.event == "interstitialLoadFailed")
+      events().interstitialLoadFailed.raise(a.text);
+    else if (a.event == "interstitialClosed")
+      events().interstitialClosed.raise();
     else if (a.event == "impression") {
       ImpressionData data;
       data.adUnit = a.text;

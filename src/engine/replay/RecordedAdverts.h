@@ -45,7 +45,7 @@ class RecordedAdverts final : public AdvertService {
   std::function<void(const ReplayAdvert&)> note_;
   std::vector<ReplayAdvert> recorded_;
   std::string platformName_;
-  size_t next_ = 0;  // replaying: the first event not yet raised
+  size_t next_ = 0;                                  // replaying: the first event not yet raised
   mutable std::map<std::string, bool> lastAnswers_;  // recording: the last answer noted per query
   mutable std::map<std::string, uint64_t> queries_;  // queries asked so far, per kind
   std::vector<uint64_t> subscriptions_;

@@ -111,7 +111,8 @@ GameObject* FindByPath(World& world, const ObjectPath& path) {
 std::string PathText(const ObjectPath& path) {
   if (path.empty()) return "(nothing)";
   std::string out;
-  for (const auto& [name, index] : path) out += (out.empty() ? "" : " > ") + name + (index ? "#" + std::to_string(index) : "");
+  for (const auto& [name, index] : path)
+    out += (out.empty() ? "" : " > ") + name + (index ? "#" + std::to_string(index) : "");
   return out;
 }
 
@@ -123,19 +124,28 @@ void ReplayWriter::line(const std::string& text) {
 void ReplayWriter::header(const ReplayRecord& r) {
   json save = json::object();
   for (const auto& [key, value] : r.save) {
-    if (const int* i = std::get_if<int>(&value)) save[key] = *i;
-    else save[key] = std::get<std::vector<int>>(value);
+    if (const int* i = std::get_if<int>(&value))
+      save[key] = *i;
+    else
+      save[key] = std::get<std::vector<int>>(value);
   }
-  line(json{{"inkblade_replay", r.version}, {"game", r.game}, {"seed", r.seed}, {"args", r.args}, {"save", save}}.dump());
+  line(json{{"inkblade_replay", r.version}, {"game", r.game}, {"seed", r.seed}, {"args", r.args}, {"save", save}}
+           .dump());
 }
 
 void ReplayWriter::input(const ReplayInput& in) {
   json j{{"f", in.frame}, {"finger", in.finger}};
   if (in.inStep) j["step"] = true;
   switch (in.kind) {
-    case ReplayInput::Kind::Touch: j["touch"] = PathJson(in.path); break;
-    case ReplayInput::Kind::Press: j["press"] = PathJson(in.path); break;
-    case ReplayInput::Kind::Release: j["release"] = in.inside; break;
+    case ReplayInput::Kind::Touch:
+      j["touch"] = PathJson(in.path);
+      break;
+    case ReplayInput::Kind::Press:
+      j["press"] = PathJson(in.path);
+      break;
+    case ReplayInput::Kind::Release:
+      j["release"] = in.inside;
+      break;
   }
   line(j.dump());
 }
@@ -286,8 +296,8 @@ bool ReadHeader(const json& j, const std::string& gameVersion, ReplayRecord& out
   for (auto it = j["save"].begin(); it != j["save"].end(); ++it) {
     if (it.value().is_number_integer()) {
       out.save[it.key()] = it.value().get<int>();
-    } else if (it.value().is_array() && std::all_of(it.value().begin(), it.value().end(),
-                                                    [](const json& v) { return v.is_number_integer(); })) {
+    } else if (it.value().is_array() &&
+               std::all_of(it.value().begin(), it.value().end(), [](const json& v) { return v.is_number_integer(); })) {
       out.save[it.key()] = it.value().get<std::vector<int>>();
     } else {
       error = "expected an integer or integer array for the saved value " + it.key();

@@ -65,7 +65,7 @@ struct ReplayRemote {
 struct ReplayRecord {
   static constexpr int kVersion = 1;
   int version = kVersion;
-  std::string game;               // the game's version that recorded it
+  std::string game;  // the game's version that recorded it
   uint64_t seed = 0;
   std::vector<std::string> args;  // the command-line options that shape the game
   SaveData save;                  // the saved values at the start

@@ -49,7 +49,8 @@ std::unique_ptr<ReplaySession> ReplaySession::record(Engine& engine, const std::
     });
   if (auto* inner = w.service<AdvertService>()) {
     s->inner_ = inner;
-    s->adverts_ = std::make_unique<RecordedAdverts>(w, *inner, [self](const ReplayAdvert& a) { self->writer_->advert(a); });
+    s->adverts_ =
+        std::make_unique<RecordedAdverts>(w, *inner, [self](const ReplayAdvert& a) { self->writer_->advert(a); });
     w.setService<AdvertService>(s->adverts_.get());
   }
   engine.afterStep = [self] { self->afterStep(); };
@@ -85,8 +86,10 @@ std::unique_ptr<ReplaySession> ReplaySession::play(Engine& engine, ReplayRecord 
   w.lookRandom().reseed(r.seed ^ 0x9E3779B97F4A7C15ull);
   if (auto* store = w.service<SaveStore>()) {
     for (const auto& [key, value] : r.save) {
-      if (const int* i = std::get_if<int>(&value)) store->SetInt(key, *i);
-      else store->SetIntArray(key, std::get<std::vector<int>>(value));
+      if (const int* i = std::get_if<int>(&value))
+        store->SetInt(key, *i);
+      else
+        store->SetIntArray(key, std::get<std::vector<int>>(value));
     }
     store->Save();
   }
@@ -125,9 +128,15 @@ void ReplaySession::apply(const ReplayInput& in) {
     return;
   }
   switch (in.kind) {
-    case ReplayInput::Kind::Touch: engine_.touch.touchOn(in.finger, obj); break;
-    case ReplayInput::Kind::Press: engine_.touch.pressObject(obj, in.finger); break;
-    case ReplayInput::Kind::Release: engine_.touch.releaseObject(in.finger, in.inside); break;
+    case ReplayInput::Kind::Touch:
+      engine_.touch.touchOn(in.finger, obj);
+      break;
+    case ReplayInput::Kind::Press:
+      engine_.touch.pressObject(obj, in.finger);
+      break;
+    case ReplayInput::Kind::Release:
+      engine_.touch.releaseObject(in.finger, in.inside);
+      break;
   }
 }
 

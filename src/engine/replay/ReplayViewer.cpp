@@ -21,18 +21,26 @@ void button(Canvas& canvas, Vec2 at, const char* label, bool lit) {
 }  // namespace
 
 bool ReplayViewer::click(Vec2 p, Vec2 size) {
-  if (hits(p, pauseAt(size))) paused_ = !paused_;
-  else if (hits(p, fastAt(size))) fast_ = !fast_;
-  else if (hits(p, leaveAt(size))) leave_ = true;
-  else return false;
+  if (hits(p, pauseAt(size)))
+    paused_ = !paused_;
+  else if (hits(p, fastAt(size)))
+    fast_ = !fast_;
+  else if (hits(p, leaveAt(size)))
+    leave_ = true;
+  else
+    return false;
   return true;
 }
 
 bool ReplayViewer::key(const std::string& name) {
-  if (name == "Space" || name == "P") paused_ = !paused_;
-  else if (name == "2") fast_ = !fast_;
-  else if (name == "Escape") leave_ = true;
-  else return false;
+  if (name == "Space" || name == "P")
+    paused_ = !paused_;
+  else if (name == "2")
+    fast_ = !fast_;
+  else if (name == "Escape")
+    leave_ = true;
+  else
+    return false;
   return true;
 }
 

@@ -5,10 +5,10 @@
 // game time; per-root hashes name the objects that differ.
 #include <cstdint>
 #include <cstring>
-#include <type_traits>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 

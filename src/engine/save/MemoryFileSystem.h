@@ -19,8 +19,14 @@ class MemoryFileSystem final : public FileSystem, public std::enable_shared_from
 
   // Mutating steps (open, write, flush, sync, close, rename, directory sync, remove) are
   // numbered from 0 since the last resetStepCount().
-  void injectFault(int step, Fault fault) { faultStep_ = step; fault_ = fault; }
-  void clearFault() { fault_ = Fault::None; faultStep_ = -1; }
+  void injectFault(int step, Fault fault) {
+    faultStep_ = step;
+    fault_ = fault;
+  }
+  void clearFault() {
+    fault_ = Fault::None;
+    faultStep_ = -1;
+  }
   int stepCount() const { return steps_; }
   void resetStepCount() { steps_ = 0; }
   bool crashed() const { return crashed_; }
@@ -28,7 +34,10 @@ class MemoryFileSystem final : public FileSystem, public std::enable_shared_from
   // Forgets everything that was not durable and ends the crash.
   void powerLoss();
   // The crashed process is gone but the machine kept running: everything stays.
-  void endCrash() { crashed_ = false; clearFault(); }
+  void endCrash() {
+    crashed_ = false;
+    clearFault();
+  }
 
   // Test helpers that bypass faults and are durable at once.
   void putFile(const std::string& path, std::string data);

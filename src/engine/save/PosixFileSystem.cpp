@@ -33,7 +33,7 @@ class PosixFile final : public WritableFile {
 class PosixFileSystem final : public FileSystem {
  public:
   bool exists(const std::string& path) override {
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.c_str(), &st) == 0;
   }
 
@@ -46,7 +46,10 @@ class PosixFileSystem final : public FileSystem {
     while (true) {
       std::size_t n = std::fread(buf, 1, sizeof buf, f);
       if (n > 0) {
-        if (out.size() + n > maxBytes) { ok = false; break; }
+        if (out.size() + n > maxBytes) {
+          ok = false;
+          break;
+        }
         out.append(buf, n);
       }
       if (n < sizeof buf) {

@@ -84,8 +84,10 @@ class SaveSax {
       return true;
     }
     if (inArrayValue()) {
-      if (kind != Kind::Int || array_.size() >= limits_.maxArrayLength) arrayBad_ = true;
-      else if (!arrayBad_) array_.push_back(static_cast<int>(v));
+      if (kind != Kind::Int || array_.size() >= limits_.maxArrayLength)
+        arrayBad_ = true;
+      else if (!arrayBad_)
+        array_.push_back(static_cast<int>(v));
       return true;
     }
     return true;
@@ -98,7 +100,10 @@ class SaveSax {
       sawTop_ = true;
       return true;
     }
-    if (skipDepth_ > 0) { ++skipDepth_; return true; }
+    if (skipDepth_ > 0) {
+      ++skipDepth_;
+      return true;
+    }
     if (depth_ == 2 && topKey_ == "values" && isObject && !valuesOpen_ && !valuesSeen_) {
       valuesOpen_ = true;
       valuesSeen_ = true;
@@ -120,11 +125,16 @@ class SaveSax {
 
   bool close() {
     --depth_;
-    if (skipDepth_ > 0) { --skipDepth_; return true; }
+    if (skipDepth_ > 0) {
+      --skipDepth_;
+      return true;
+    }
     if (depth_ == 2 && arrayOpen_) {
       arrayOpen_ = false;
-      if (arrayBad_) drop(valueKey_);
-      else out_.data[valueKey_] = std::move(array_);
+      if (arrayBad_)
+        drop(valueKey_);
+      else
+        out_.data[valueKey_] = std::move(array_);
       array_ = {};
       return true;
     }

@@ -20,11 +20,11 @@ struct SaveFileLimits {
 };
 
 struct SaveFileParse {
-  bool ok = false;                        // the document is a save file we can use
-  std::string error;                      // why not, when !ok
-  int version = 0;                        // the file's format version
-  SaveData data;                          // entries that were good
-  std::vector<std::string> droppedKeys;   // entries that were present but unusable
+  bool ok = false;                       // the document is a save file we can use
+  std::string error;                     // why not, when !ok
+  int version = 0;                       // the file's format version
+  SaveData data;                         // entries that were good
+  std::vector<std::string> droppedKeys;  // entries that were present but unusable
 };
 
 class SaveFileCodec {

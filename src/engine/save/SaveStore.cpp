@@ -77,9 +77,8 @@ SaveLoadReport SaveStore::load() {
       report.droppedKeys = main.parse.droppedKeys;
       std::string aside = keepAside(path_);
       if (!aside.empty()) report.keptAside.push_back(aside);
-      what = "save: " + path_ + " had " + std::to_string(report.droppedKeys.size()) +
-             " malformed entries (" + JoinKeys(report.droppedKeys) + "), skipped them" +
-             (aside.empty() ? "" : "; original kept as " + aside);
+      what = "save: " + path_ + " had " + std::to_string(report.droppedKeys.size()) + " malformed entries (" +
+             JoinKeys(report.droppedKeys) + "), skipped them" + (aside.empty() ? "" : "; original kept as " + aside);
     }
   } else if (Attempt tmp = main.present ? Attempt{} : tryFile(tempPath_);
              tmp.present && tmp.parse.ok && tmp.parse.droppedKeys.empty()) {
@@ -103,8 +102,8 @@ SaveLoadReport SaveStore::load() {
       std::string aside = keepAside(backupPath_);
       if (!aside.empty()) report.keptAside.push_back(aside);
       report.source = SaveLoadReport::Source::Empty;
-      what += std::string(what.empty() ? "save: " + path_ + " missing" : "") + "; backup is " +
-              bak.parse.error + (aside.empty() ? "" : ", kept as " + aside) + "; starting from defaults";
+      what += std::string(what.empty() ? "save: " + path_ + " missing" : "") + "; backup is " + bak.parse.error +
+              (aside.empty() ? "" : ", kept as " + aside) + "; starting from defaults";
     } else if (main.present) {
       report.source = SaveLoadReport::Source::Empty;
       what += "; no backup; starting from defaults";
@@ -153,15 +152,31 @@ void SaveStore::DeleteKey(const std::string& key) { data_.erase(key); }
 
 bool SaveStore::writeDurably(const std::string& contents, std::string& failedStep) {
   const std::string dir = dir_.empty() ? "." : dir_;
-  if (!fs_->createDirectories(dir)) { failedStep = "create the folder"; return false; }
+  if (!fs_->createDirectories(dir)) {
+    failedStep = "create the folder";
+    return false;
+  }
 
   auto file = fs_->openForWrite(tempPath_);
-  if (!file) { failedStep = "open " + tempPath_; return false; }
+  if (!file) {
+    failedStep = "open " + tempPath_;
+    return false;
+  }
   bool ok = true;
-  if (!file->write(contents)) { failedStep = "write"; ok = false; }
-  else if (!file->flush()) { failedStep = "flush"; ok = false; }
-  else if (!file->sync()) { failedStep = "sync"; ok = false; }
-  if (!file->close() && ok) { failedStep = "close"; ok = false; }
+  if (!file->write(contents)) {
+    failedStep = "write";
+    ok = false;
+  } else if (!file->flush()) {
+    failedStep = "flush";
+    ok = false;
+  } else if (!file->sync()) {
+    failedStep = "sync";
+    ok = false;
+  }
+  if (!file->close() && ok) {
+    failedStep = "close";
+    ok = false;
+  }
   file.reset();
   if (!ok) {
     fs_->remove(tempPath_);
@@ -182,7 +197,10 @@ bool SaveStore::writeDurably(const std::string& contents, std::string& failedSte
     fs_->remove(tempPath_);
     return false;
   }
-  if (!fs_->syncDirectory(dir)) { failedStep = "sync the folder"; return false; }
+  if (!fs_->syncDirectory(dir)) {
+    failedStep = "sync the folder";
+    return false;
+  }
   return true;
 }
 

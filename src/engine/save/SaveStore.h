@@ -22,10 +22,10 @@ namespace ink {
 
 struct SaveLoadReport {
   enum class Source { Fresh, MainFile, Interrupted, Backup, Empty };
-  Source source = Source::Fresh;    // Fresh: no file at all; Empty: files were there but unusable
-  std::vector<std::string> keptAside;  // paths the unusable files were moved to
+  Source source = Source::Fresh;         // Fresh: no file at all; Empty: files were there but unusable
+  std::vector<std::string> keptAside;    // paths the unusable files were moved to
   std::vector<std::string> droppedKeys;  // entries skipped because they were malformed
-  std::string message;              // the log line written, empty when all was well
+  std::string message;                   // the log line written, empty when all was well
 };
 
 class SaveStore {

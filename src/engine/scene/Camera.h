@@ -9,8 +9,8 @@ namespace ink {
 class Camera {
  public:
   static constexpr float kDesignHeight = 720.0f;  // screen-space units (design pixels)
-  Vec2 position{0.0f, 0.0f};   // world point at the centre of the view
-  float halfHeight = 5.0f;     // world units: the view is 10 units tall
+  Vec2 position{0.0f, 0.0f};                      // world point at the centre of the view
+  float halfHeight = 5.0f;                        // world units: the view is 10 units tall
   Vec2 shakeOffset{0.0f, 0.0f};
 
   void setViewport(Vec2 pixels) { pixels_ = pixels; }

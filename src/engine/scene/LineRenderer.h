@@ -23,8 +23,8 @@ class LineRenderer : public Renderer {
 // Leaves a fading ribbon behind its object (swing trails, thrown blades, fast dashes).
 class TrailRenderer : public Renderer {
  public:
-  float time = 0.25f;        // seconds a point lives
-  float startWidth = 0.2f;   // world units at the head
+  float time = 0.25f;       // seconds a point lives
+  float startWidth = 0.2f;  // world units at the head
   float endWidth = 0.0f;
   Color color = Color::white();
   float minDistance = 0.03f;  // world units between recorded points

@@ -19,8 +19,7 @@ class World;
 // RenderClip areas are taken through the same view as the art each frame (camera, shake).
 class RenderSystem {
  public:
-  RenderSystem(World& world, Camera& camera, SortingLayers& layers)
-      : world_(world), camera_(camera), layers_(layers) {}
+  RenderSystem(World& world, Camera& camera, SortingLayers& layers) : world_(world), camera_(camera), layers_(layers) {}
 
   // Draws a frame at the canvas's size; a size other than the last one first lays out every
   // ScreenLayout for it.

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/scene/ScreenLayout.h"
 #include "engine/math/Vec2.h"
+#include "engine/scene/ScreenLayout.h"
 
 namespace ink {
 
@@ -11,7 +11,7 @@ class UiAnchor : public ScreenLayout {
   UiAnchor() = default;
   UiAnchor(Vec2 a, Vec2 off) : anchor(a), offset(off) {}
   Vec2 anchor{0.5f, 0.5f};
-  Vec2 offset{0.0f, 0.0f};  // design pixels from the anchor point
+  Vec2 offset{0.0f, 0.0f};                     // design pixels from the anchor point
   static constexpr float kSafeMargin = 24.0f;  // design pixels kept clear at left and right
 
   void apply() override;

@@ -19,7 +19,8 @@ bool isShownToPlayer(const GameObject& obj) {
     return at.x >= 0 && at.x <= screen.x && at.y >= 0 && at.y <= screen.y;
   }
   const float halfWidth = camera->worldWidth() * 0.5f;
-  return std::fabs(at.x - camera->position.x) <= halfWidth && std::fabs(at.y - camera->position.y) <= camera->halfHeight;
+  return std::fabs(at.x - camera->position.x) <= halfWidth &&
+         std::fabs(at.y - camera->position.y) <= camera->halfHeight;
 }
 
 }  // namespace ink

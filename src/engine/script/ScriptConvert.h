@@ -41,7 +41,7 @@ std::string formatValue(float v);
 std::string formatValue(double v);
 std::string formatValue(bool v);
 std::string formatValue(const std::string& v);
-inline std::string formatValue(const char* v) { return v ? v : ""; }  // not as a bool
+inline std::string formatValue(const char* v) { return v ? v : ""; }        // not as a bool
 inline bool parseValue(const std::string&, const char*&) { return false; }  // built-in texts stay
 bool parseValue(const std::string& text, int& out);
 bool parseValue(const std::string& text, float& out);
@@ -112,12 +112,18 @@ bool listEntry(V& v, const std::vector<int>& index, size_t depth, std::string& o
 template <class A>
 std::decay_t<A> scriptArg(const ScriptArgs& args, size_t i) {
   using D = std::decay_t<A>;
-  if constexpr (std::is_same_v<D, int>) return args.i(i);
-  else if constexpr (std::is_same_v<D, float>) return args.f(i);
-  else if constexpr (std::is_same_v<D, double>) return args.f(i);
-  else if constexpr (std::is_same_v<D, bool>) return args.b(i);
-  else if constexpr (std::is_same_v<D, std::string>) return args.s(i);
-  else static_assert(sizeof(D) == 0, "a script argument is an int, float, double, bool or string");
+  if constexpr (std::is_same_v<D, int>)
+    return args.i(i);
+  else if constexpr (std::is_same_v<D, float>)
+    return args.f(i);
+  else if constexpr (std::is_same_v<D, double>)
+    return args.f(i);
+  else if constexpr (std::is_same_v<D, bool>)
+    return args.b(i);
+  else if constexpr (std::is_same_v<D, std::string>)
+    return args.s(i);
+  else
+    static_assert(sizeof(D) == 0, "a script argument is an int, float, double, bool or string");
 }
 
 // Calls fn with the converted arguments (in order); a routine it returns runs on `self`.

@@ -14,7 +14,8 @@ const std::string& ScriptArgs::s(size_t idx) const {
 }
 int ScriptArgs::i(size_t idx) const {
   int v;
-  if (!parseValue(s(idx), v)) throw ScriptError{"argument " + std::to_string(idx + 1) + " is not an integer: " + s(idx)};
+  if (!parseValue(s(idx), v))
+    throw ScriptError{"argument " + std::to_string(idx + 1) + " is not an integer: " + s(idx)};
   return v;
 }
 float ScriptArgs::f(size_t idx) const {
@@ -24,7 +25,8 @@ float ScriptArgs::f(size_t idx) const {
 }
 bool ScriptArgs::b(size_t idx) const {
   bool v;
-  if (!parseValue(s(idx), v)) throw ScriptError{"argument " + std::to_string(idx + 1) + " is not true/false: " + s(idx)};
+  if (!parseValue(s(idx), v))
+    throw ScriptError{"argument " + std::to_string(idx + 1) + " is not true/false: " + s(idx)};
   return v;
 }
 
@@ -181,7 +183,8 @@ int* ScriptRegistry::arrayElement(const std::string& name, bool& isElement, std:
   isElement = true;
   auto& arr = it->second();
   if (index < 0 || static_cast<size_t>(index) >= arr.size()) {
-    error = "index " + std::to_string(index) + " out of range for " + base + " (size " + std::to_string(arr.size()) + ")";
+    error =
+        "index " + std::to_string(index) + " out of range for " + base + " (size " + std::to_string(arr.size()) + ")";
     return nullptr;
   }
   return &arr[static_cast<size_t>(index)];

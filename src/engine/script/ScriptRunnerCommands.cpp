@@ -26,20 +26,28 @@ bool compare(const std::string& actual, const std::string& op, const std::string
   }
   if (numeric) {
     double tol = 1e-6 * std::max(1.0, std::fabs(e));
-    if (op == "==") result = std::fabs(a - e) <= tol;
-    else if (op == "!=") result = std::fabs(a - e) > tol;
-    else if (op == "<") result = a < e;
-    else if (op == "<=") result = a <= e + tol;
-    else if (op == ">") result = a > e;
-    else if (op == ">=") result = a >= e - tol;
+    if (op == "==")
+      result = std::fabs(a - e) <= tol;
+    else if (op == "!=")
+      result = std::fabs(a - e) > tol;
+    else if (op == "<")
+      result = a < e;
+    else if (op == "<=")
+      result = a <= e + tol;
+    else if (op == ">")
+      result = a > e;
+    else if (op == ">=")
+      result = a >= e - tol;
     else {
       error = "unknown comparison '" + op + "'";
       return false;
     }
     return true;
   }
-  if (op == "==") result = actual == expected;
-  else if (op == "!=") result = actual != expected;
+  if (op == "==")
+    result = actual == expected;
+  else if (op == "!=")
+    result = actual != expected;
   else {
     error = "comparison '" + op + "' needs numbers (got '" + actual + "' and '" + expected + "')";
     return false;
@@ -146,7 +154,8 @@ bool ScriptRunner::waitCommand(const std::string& cmd, const Args& a, std::strin
     stepFrames(std::lround(s * 60.0));
     return true;
   }
-  return stepForGameTime(ctx_.world.time(), s, ctx_.step, [this] { return quit_; }, error);
+  return stepForGameTime(
+      ctx_.world.time(), s, ctx_.step, [this] { return quit_; }, error);
 }
 
 bool ScriptRunner::waitUntil(const Args& a, std::string& error) {

@@ -4,17 +4,16 @@
 // its sprite name. They are read-only: scripts change the scene through the game's own
 // operations. "NAME.shown" tells whether the player can see the object.
 #include <string>
-
 #include <type_traits>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRef.h"
-#include "engine/script/ScriptConvert.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TextMesh.h"
 #include "engine/scene/Visibility.h"
+#include "engine/script/ScriptConvert.h"
 #include "engine/tween/TweenHandle.h"
 
 namespace ink {
@@ -33,15 +32,12 @@ inline std::string formatValue(const CompRef<SpriteRenderer>& ref) { return ref 
 
 // A component pointer (a singleton's static reference) reads as its object, never as a bool.
 template <class C>
-  requires std::is_base_of_v<Component, C>
-std::string formatValue(C* component) {
+requires std::is_base_of_v<Component, C> std::string formatValue(C* component) {
   return component ? formatValue(ObjectRef(&component->gameObject())) : std::string("none");
 }
 template <class C>
-  requires std::is_base_of_v<Component, C>
-bool parseValue(const std::string&, C*&) {
-  return false;
-}
+requires std::is_base_of_v<Component, C>
+bool parseValue(const std::string&, C*&) { return false; }
 // A tween reads whether it is playing; an event how many listen to it.
 inline std::string formatValue(const TweenHandle& tween) { return formatValue(tween.valid() && tween.isPlaying()); }
 inline bool parseValue(const std::string&, TweenHandle&) { return false; }

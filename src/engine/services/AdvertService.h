@@ -10,9 +10,9 @@
 namespace ink {
 
 struct ImpressionData {
-  std::string adNetwork;     // network that served the impression
-  std::string adUnit;        // "interstitial", "rewarded_video" or "banner"
-  std::string instanceName;  // the ad instance within the unit
+  std::string adNetwork;          // network that served the impression
+  std::string adUnit;             // "interstitial", "rewarded_video" or "banner"
+  std::string instanceName;       // the ad instance within the unit
   std::optional<double> revenue;  // USD; empty when the network reports none
 };
 
@@ -21,7 +21,7 @@ struct AdvertEvents {
   Event<const std::string&> rewardedShowFailed;      // error text
   Event<const std::string&> interstitialLoadFailed;  // source of the failure
   Event<> interstitialClosed;
-  Event<const ImpressionData*> impression;           // nullptr when the impression carries no data
+  Event<const ImpressionData*> impression;  // nullptr when the impression carries no data
 };
 
 class AdvertService {

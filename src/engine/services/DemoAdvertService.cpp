@@ -18,7 +18,9 @@ void DemoAdvertService::LoadInterstitial() {
   loadLeft_ = static_cast<float>(settings_.loadDelaySeconds);
 }
 
-bool DemoAdvertService::IsInterstitialReady() const { return ready_ && overlay_.kind == AdvertOverlayState::Kind::None; }
+bool DemoAdvertService::IsInterstitialReady() const {
+  return ready_ && overlay_.kind == AdvertOverlayState::Kind::None;
+}
 
 void DemoAdvertService::finishLoad(bool forcedFailure) {
   loading_ = false;
@@ -69,7 +71,8 @@ void DemoAdvertService::OnApplicationPause(bool paused) { paused_ = paused; }
 
 void DemoAdvertService::finish() {
   switch (overlay_.kind) {
-    case AdvertOverlayState::Kind::None: return;
+    case AdvertOverlayState::Kind::None:
+      return;
     case AdvertOverlayState::Kind::Interstitial:
       endOverlay();
       later([this] { events().interstitialClosed.raise(); });
@@ -109,8 +112,10 @@ void DemoAdvertService::update(float seconds) {
   if (overlay_.kind != AdvertOverlayState::Kind::None) {
     overlay_.secondsLeft = std::max(0.0f, overlay_.secondsLeft - seconds);
     if (overlay_.secondsLeft <= 0.0f) {
-      if (overlay_.kind == AdvertOverlayState::Kind::Interstitial) overlay_.canClose = true;
-      else finish();
+      if (overlay_.kind == AdvertOverlayState::Kind::Interstitial)
+        overlay_.canClose = true;
+      else
+        finish();
     }
   }
   // Handlers may call back into the service (a reload after a failure): those events wait

@@ -9,19 +9,26 @@ namespace ink {
 
 const char* ToString(DependencyStatus s) {
   switch (s) {
-    case DependencyStatus::Available: return "available";
-    case DependencyStatus::UnavailableNotConfigured: return "unavailable (no remote settings address configured)";
-    case DependencyStatus::UnavailableOther: return "unavailable";
+    case DependencyStatus::Available:
+      return "available";
+    case DependencyStatus::UnavailableNotConfigured:
+      return "unavailable (no remote settings address configured)";
+    case DependencyStatus::UnavailableOther:
+      return "unavailable";
   }
   return "unknown";
 }
 
 const char* ToString(FetchStatus s) {
   switch (s) {
-    case FetchStatus::NotFetched: return "not fetched";
-    case FetchStatus::Pending: return "pending";
-    case FetchStatus::Success: return "success";
-    case FetchStatus::Failure: return "failure";
+    case FetchStatus::NotFetched:
+      return "not fetched";
+    case FetchStatus::Pending:
+      return "pending";
+    case FetchStatus::Success:
+      return "success";
+    case FetchStatus::Failure:
+      return "failure";
   }
   return "unknown";
 }
@@ -121,7 +128,8 @@ void RemoteSettingsClient::land(uint64_t step) {
   step_ = step;
   if (!pendingDone_) return;
   if (landing_.mode == RemoteLanding::Mode::Recorded) {
-    if (step >= landing_.recordedStep) finish(step, landing_.recordedOk, landing_.recordedValues, "failed when recorded");
+    if (step >= landing_.recordedStep)
+      finish(step, landing_.recordedOk, landing_.recordedValues, "failed when recorded");
     return;
   }
   if (!state_) return;

@@ -7,14 +7,14 @@
 namespace ink {
 
 struct DemoAdvertSettings {
-  bool interstitialAvailable = true;   // false: every interstitial load fails (no fill)
-  bool rewardedAvailable = true;       // false: no rewarded video is ever available
-  int loadFailures = 0;                // count; the first N interstitial loads fail
-  bool showFailure = false;            // true: rewarded videos fail as they start
-  double loadDelaySeconds = 1.0;       // seconds an interstitial load takes
-  double interstitialSeconds = 2.0;    // seconds before an interstitial can be closed
-  double rewardedSeconds = 5.0;        // seconds a rewarded video must run to pay out
-  bool impressionData = true;          // false: impressions arrive without data
+  bool interstitialAvailable = true;                 // false: every interstitial load fails (no fill)
+  bool rewardedAvailable = true;                     // false: no rewarded video is ever available
+  int loadFailures = 0;                              // count; the first N interstitial loads fail
+  bool showFailure = false;                          // true: rewarded videos fail as they start
+  double loadDelaySeconds = 1.0;                     // seconds an interstitial load takes
+  double interstitialSeconds = 2.0;                  // seconds before an interstitial can be closed
+  double rewardedSeconds = 5.0;                      // seconds a rewarded video must run to pay out
+  bool impressionData = true;                        // false: impressions arrive without data
   std::string impressionNetwork = "inkblade_house";  // reported ad network
   std::optional<double> impressionRevenue = 0.0;     // USD per impression; empty = none reported
 };

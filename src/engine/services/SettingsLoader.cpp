@@ -150,8 +150,10 @@ void Walk(Settings& settings, const json& obj, const std::string& prefix, const 
                       (f->secret ? std::string() : ", got " + Shown(it.value())) + "; keeping the default");
       }
     } else if (IsPrefix(path)) {
-      if (it.value().is_object()) Walk(settings, it.value(), path, source, out);
-      else out.push_back("settings: " + source + ": " + path + ": expected a group of settings; keeping the defaults");
+      if (it.value().is_object())
+        Walk(settings, it.value(), path, source, out);
+      else
+        out.push_back("settings: " + source + ": " + path + ": expected a group of settings; keeping the defaults");
     } else {
       out.push_back("settings: " + source + ": unknown key " + path + " (ignored)");
     }
@@ -173,8 +175,10 @@ void SettingsLoader::Apply(Settings& settings, std::string_view text, const std:
     doc = json::value_t::discarded;
     out.push_back("settings: " + source + ": not valid JSON (" + e.what() + "); ignored");
   }
-  if (doc.is_object()) Walk(settings, doc, "", source, out);
-  else if (!doc.is_discarded()) out.push_back("settings: " + source + ": not a JSON object; ignored");
+  if (doc.is_object())
+    Walk(settings, doc, "", source, out);
+  else if (!doc.is_discarded())
+    out.push_back("settings: " + source + ": not a JSON object; ignored");
   for (const auto& line : out) {
     logLine(line);
     if (warnings) warnings->push_back(line);

@@ -86,7 +86,8 @@ FetchResult FetchFile(const std::string& path, const FetchOptions& options) {
       r.error = "cancelled";
       break;
     }
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) {
       r.error = "no answer within " + std::to_string(options.totalTimeoutMs) + " ms";
       break;

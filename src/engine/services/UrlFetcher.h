@@ -19,7 +19,7 @@ struct FetchResult {
 struct FetchOptions {
   long connectTimeoutMs = 5000;
   long totalTimeoutMs = 10000;
-  std::size_t maxBytes = 64 * 1024;  // larger answers are refused
+  std::size_t maxBytes = 64 * 1024;           // larger answers are refused
   const std::atomic<bool>* cancel = nullptr;  // set: give up as soon as possible (null = never)
 };
 

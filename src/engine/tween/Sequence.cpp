@@ -23,8 +23,7 @@ Sequence& Sequence::append(TweenHandle t) {
 }
 
 Sequence& Sequence::insert(float atSeconds, TweenHandle t) {
-  if (record())
-    placeOrLog(system(), slot_, generation_, t.slot_, t.generation_, std::max(0.0f, atSeconds), t.valid());
+  if (record()) placeOrLog(system(), slot_, generation_, t.slot_, t.generation_, std::max(0.0f, atSeconds), t.valid());
   return *this;
 }
 

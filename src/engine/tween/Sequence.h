@@ -21,10 +21,22 @@ class Sequence : public TweenHandle {
   Sequence& appendCallback(std::function<void()> fn);
   Sequence& insertCallback(float atSeconds, std::function<void()> fn);
 
-  Sequence& delay(float seconds) { TweenHandle::delay(seconds); return *this; }
-  Sequence& loops(int n, LoopType type = LoopType::Restart) { TweenHandle::loops(n, type); return *this; }
-  Sequence& onComplete(std::function<void()> fn) { TweenHandle::onComplete(std::move(fn)); return *this; }
-  Sequence& unscaled(bool on = true) { TweenHandle::unscaled(on); return *this; }
+  Sequence& delay(float seconds) {
+    TweenHandle::delay(seconds);
+    return *this;
+  }
+  Sequence& loops(int n, LoopType type = LoopType::Restart) {
+    TweenHandle::loops(n, type);
+    return *this;
+  }
+  Sequence& onComplete(std::function<void()> fn) {
+    TweenHandle::onComplete(std::move(fn));
+    return *this;
+  }
+  Sequence& unscaled(bool on = true) {
+    TweenHandle::unscaled(on);
+    return *this;
+  }
 
   // Seconds of one loop of the timeline.
   float timelineDuration() const;

@@ -14,10 +14,20 @@ namespace ink {
 // What a tween drives. Positions are world or local; scale is the local scale; rotation is
 // z in degrees and never wraps, so 720 means two full turns.
 enum class TweenProperty : uint8_t {
-  Position, LocalPosition, PositionX, PositionY, LocalPositionX, LocalPositionY,
-  Scale, ScaleX, ScaleY, Rotation, LocalRotation,
-  Float, Colour,  // through a getter and a setter
-  Sequence,       // a timeline of other tweens and callbacks
+  Position,
+  LocalPosition,
+  PositionX,
+  PositionY,
+  LocalPositionX,
+  LocalPositionY,
+  Scale,
+  ScaleX,
+  ScaleY,
+  Rotation,
+  LocalRotation,
+  Float,
+  Colour,    // through a getter and a setter
+  Sequence,  // a timeline of other tweens and callbacks
 };
 
 // One entry on a sequence's timeline: a tween (slot + generation) or a callback.
@@ -35,21 +45,21 @@ struct Tween {
 
   uint32_t generation = 1;  // bumped when the slot is freed, so old handles go stale
   bool inUse = false;
-  bool dead = false;        // killed or completed; the slot is freed after the update pass
-  bool joined = false;      // in the system's list of tweens running on their own
+  bool dead = false;    // killed or completed; the slot is freed after the update pass
+  bool joined = false;  // in the system's list of tweens running on their own
 
   TweenProperty property = TweenProperty::Float;
-  ObjectRef target;         // the tween dies silently with this object
+  ObjectRef target;  // the tween dies silently with this object
   bool hasTarget = false;
-  int components = 1;       // 1 to 4 floats used in from / to / end
+  int components = 1;  // 1 to 4 floats used in from / to / end
 
   std::array<float, 4> to{};    // end value as given (an offset when relative)
   std::array<float, 4> from{};  // start value: explicit (NaN = unset), or read at the start
   std::array<float, 4> end{};   // resolved end value
   bool hasFrom = false;
   bool relative = false;
-  bool started = false;         // start values captured
-  bool reachedEnd = false;      // a sequence part that has completed in the current loop
+  bool started = false;     // start values captured
+  bool reachedEnd = false;  // a sequence part that has completed in the current loop
 
   float duration = 0.0f;  // seconds per loop
   float delay = 0.0f;     // seconds before the first loop

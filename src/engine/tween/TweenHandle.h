@@ -19,8 +19,7 @@ struct Tween;
 class TweenHandle {
  public:
   TweenHandle() = default;
-  TweenHandle(World* world, uint32_t slot, uint32_t generation)
-      : world_(world), slot_(slot), generation_(generation) {}
+  TweenHandle(World* world, uint32_t slot, uint32_t generation) : world_(world), slot_(slot), generation_(generation) {}
 
   TweenHandle& ease(Ease e);
   TweenHandle& delay(float seconds);

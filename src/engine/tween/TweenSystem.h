@@ -36,13 +36,12 @@ class TweenSystem {
 
   // A new tween of `property` on `target` (nullptr for getter/setter tweens) towards `to`.
   // The caller fills in getters and setters through record().
-  TweenHandle create(TweenProperty property, GameObject* target, int components,
-                     std::array<float, 4> to, float seconds);
+  TweenHandle create(TweenProperty property, GameObject* target, int components, std::array<float, 4> to,
+                     float seconds);
   TweenHandle createSequence(GameObject* target);
 
   // Places `child` on the timeline of `sequence` at `atSeconds` (< 0: after the last item).
-  bool place(uint32_t seqSlot, uint32_t seqGeneration, uint32_t childSlot, uint32_t childGeneration,
-             double atSeconds);
+  bool place(uint32_t seqSlot, uint32_t seqGeneration, uint32_t childSlot, uint32_t childGeneration, double atSeconds);
   void placeCallback(Tween& sequence, double atSeconds, std::function<void()> fn);
 
   void kill(Tween& t, bool complete);
@@ -81,7 +80,7 @@ class TweenSystem {
   bool targetGone(const Tween& t) const { return t.hasTarget && !t.target.alive(); }
 
   World& world_;
-  std::shared_ptr<bool> alive_;  // the step hook outlives us; it checks this first
+  std::shared_ptr<bool> alive_;                // the step hook outlives us; it checks this first
   std::vector<std::unique_ptr<Tween>> slots_;  // records never move, so pointers stay valid
   std::vector<uint32_t> freeSlots_;
   std::vector<uint32_t> active_;    // running on their own, in creation order

@@ -84,8 +84,7 @@ TweenHandle Tweens::to(World& w, std::function<Color()> get, std::function<void(
 TweenHandle Tweens::to(GameObject& o, std::function<float()> get, std::function<void(float)> set, float to, float s) {
   return floatTween(o.world(), &o, std::move(get), std::move(set), to, s);
 }
-TweenHandle Tweens::to(GameObject& o, std::function<Color()> get, std::function<void(Color)> set, Color to,
-                       float s) {
+TweenHandle Tweens::to(GameObject& o, std::function<Color()> get, std::function<void(Color)> set, Color to, float s) {
   return colourTween(o.world(), &o, std::move(get), std::move(set), to, s);
 }
 TweenHandle Tweens::fromTo(World& w, std::function<void(float)> set, float from, float to, float s) {

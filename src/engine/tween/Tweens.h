@@ -46,8 +46,7 @@ class Tweens {
                         float seconds);
   // From an explicit start value; no getter needed.
   static TweenHandle fromTo(World& world, std::function<void(float)> set, float from, float to, float seconds);
-  static TweenHandle fromTo(GameObject& owner, std::function<void(float)> set, float from, float to,
-                            float seconds);
+  static TweenHandle fromTo(GameObject& owner, std::function<void(float)> set, float from, float to, float seconds);
 
   // An empty timeline; the owner form dies with that object.
   static Sequence sequence(World& world);

@@ -43,7 +43,7 @@ struct WeatherLook {
   ParticleDef::Shape shape;
   const char* sprite;
   int maxParticles;
-  float rate;           // per second
+  float rate;  // per second
   Vec2 lifetime, speed, angle, size, spin;
   float wobble, streakLength;
   Color start, end;
@@ -51,14 +51,47 @@ struct WeatherLook {
 
 constexpr WeatherLook kWeathers[] = {
     // rain: long thin streaks, slanted, fast
-    {ParticleDef::Shape::Streak, "", 220, 150, {0.9f, 1.2f}, {13.0f, 15.0f}, {-104.0f, -100.0f}, {0.025f, 0.04f},
-     {0, 0}, 0.0f, 0.9f, Color(0.82f, 0.88f, 1.0f, 0.55f), Color(0.82f, 0.88f, 1.0f, 0.35f)},
+    {ParticleDef::Shape::Streak,
+     "",
+     220,
+     150,
+     {0.9f, 1.2f},
+     {13.0f, 15.0f},
+     {-104.0f, -100.0f},
+     {0.025f, 0.04f},
+     {0, 0},
+     0.0f,
+     0.9f,
+     Color(0.82f, 0.88f, 1.0f, 0.55f),
+     Color(0.82f, 0.88f, 1.0f, 0.35f)},
     // snow: slow flakes that sway and turn
-    {ParticleDef::Shape::Sprite, "fx/snowflake", 160, 28, {5.0f, 6.5f}, {1.2f, 1.9f}, {-95.0f, -85.0f},
-     {0.07f, 0.16f}, {-60.0f, 60.0f}, 0.5f, 0.0f, Color(1, 1, 1, 0.9f), Color(1, 1, 1, 0.5f)},
+    {ParticleDef::Shape::Sprite,
+     "fx/snowflake",
+     160,
+     28,
+     {5.0f, 6.5f},
+     {1.2f, 1.9f},
+     {-95.0f, -85.0f},
+     {0.07f, 0.16f},
+     {-60.0f, 60.0f},
+     0.5f,
+     0.0f,
+     Color(1, 1, 1, 0.9f),
+     Color(1, 1, 1, 0.5f)},
     // leaves: few, large, tumbling on the wind
-    {ParticleDef::Shape::Sprite, "fx/leaf", 40, 5, {5.0f, 7.0f}, {1.0f, 1.6f}, {-120.0f, -100.0f}, {0.18f, 0.28f},
-     {-120.0f, 120.0f}, 0.9f, 0.0f, Color(1, 1, 1, 0.95f), Color(1, 1, 1, 0.6f)},
+    {ParticleDef::Shape::Sprite,
+     "fx/leaf",
+     40,
+     5,
+     {5.0f, 7.0f},
+     {1.0f, 1.6f},
+     {-120.0f, -100.0f},
+     {0.18f, 0.28f},
+     {-120.0f, 120.0f},
+     0.9f,
+     0.0f,
+     Color(1, 1, 1, 0.95f),
+     Color(1, 1, 1, 0.6f)},
 };
 
 ParticleDef weatherDef(const WeatherLook& w) {
@@ -95,7 +128,8 @@ void registerArtTemplates(Templates& templates) {
   for (int i = 0; i < 6; ++i)
     templates.add("BG/" + std::to_string(i), [i](GameObject& root) { buildBackground(root, i); });
   for (int i = 0; i < static_cast<int>(std::size(kWeathers)); ++i)
-    templates.add("Weather/" + std::to_string(i), [i](GameObject& root) { buildWeather(root, weatherDef(kWeathers[i])); });
+    templates.add("Weather/" + std::to_string(i),
+                  [i](GameObject& root) { buildWeather(root, weatherDef(kWeathers[i])); });
 }
 
 }  // namespace game

@@ -9,8 +9,7 @@ namespace game {
 void RegisterAudioBindings(ink::ScriptRegistry& registry) {
   using A = AudioController;
   auto binder = registry.cls<A>("AudioController");
-  binder
-      .op("PlayButtonUpgradeShop", &A::PlayButtonUpgradeShop)
+  binder.op("PlayButtonUpgradeShop", &A::PlayButtonUpgradeShop)
       .op("SoundButtonAllGame", &A::SoundButtonAllGame)
       .op("SoundKatanaStartGame", &A::SoundKatanaStartGame)
       .op("SoundPlayerDam", &A::SoundPlayerDam)
@@ -40,8 +39,7 @@ void RegisterAudioBindings(ink::ScriptRegistry& registry) {
       .field("MusicBackground", &A::MusicBackground)
       .op("PlaySound", &A::PlaySound);
   // The clip each sound operation plays.
-  binder
-      .field("ButtonUpgradeShop", &A::ButtonUpgradeShop)
+  binder.field("ButtonUpgradeShop", &A::ButtonUpgradeShop)
       .field("ButtonAllGame", &A::ButtonAllGame)
       .field("KatanaStartGame", &A::KatanaStartGame)
       .field("PlayerDam", &A::PlayerDam)
@@ -66,9 +64,8 @@ void RegisterAudioBindings(ink::ScriptRegistry& registry) {
       .field("PlayerCross", &A::PlayerCross)
       .field("PlayerAxe", &A::PlayerAxe)
       .field("PlayerKich", &A::PlayerKich);
-  binder.field(
-      "musicMuted",
-      [](AudioController& a) { return ink::formatValue(a.MusicBackground && a.MusicBackground->mute()); });
+  binder.field("musicMuted",
+               [](AudioController& a) { return ink::formatValue(a.MusicBackground && a.MusicBackground->mute()); });
 }
 
 }  // namespace game

@@ -24,5 +24,4 @@ struct BoneMovementData {
 inline std::string formatValue(const BoneMovementData& data) { return std::to_string(data.id); }
 inline bool parseValue(const std::string&, BoneMovementData&) { return false; }
 
-
 }  // namespace game

@@ -10,12 +10,12 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Renderer.h"
+#include "game/art/ArtTemplates.h"
 #include "game/companions/DogGetCoinController.h"
 #include "game/companions/FrogController.h"
 #include "game/companions/RandomBoneMovement.h"
 #include "game/companions/ShardLanding.h"
 #include "game/companions/TinkerController.h"
-#include "game/art/ArtTemplates.h"
 
 namespace game {
 namespace {

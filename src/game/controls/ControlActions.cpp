@@ -38,11 +38,13 @@ bool isReservedButton(const std::string& buttonName) { return buttonName == "sta
 bool isKnownKeyName(const std::string& name) {
   // SDL's names for the keys a player would fight with; F1, F3 and F11 belong to the window.
   static const char* const kNamed[] = {
-      "Left", "Right", "Up", "Down", "Space", "Tab", "Return", "Escape", "Backspace", "Left Shift",
-      "Right Shift", "Left Ctrl", "Right Ctrl", "Left Alt", "Right Alt", "Insert", "Delete", "Home", "End",
-      "PageUp", "PageDown", "Keypad 0", "Keypad 1", "Keypad 2", "Keypad 3", "Keypad 4", "Keypad 5",
-      "Keypad 6", "Keypad 7", "Keypad 8", "Keypad 9", "Keypad Enter", "F2", "F4", "F5", "F6", "F7", "F8",
-      "F9", "F10", "F12", ",", ".", "/", ";", "'", "[", "]", "-", "=", "\\", "`"};
+      "Left",      "Right",      "Up",          "Down",      "Space",      "Tab",      "Return",    "Escape",
+      "Backspace", "Left Shift", "Right Shift", "Left Ctrl", "Right Ctrl", "Left Alt", "Right Alt", "Insert",
+      "Delete",    "Home",       "End",         "PageUp",    "PageDown",   "Keypad 0", "Keypad 1",  "Keypad 2",
+      "Keypad 3",  "Keypad 4",   "Keypad 5",    "Keypad 6",  "Keypad 7",   "Keypad 8", "Keypad 9",  "Keypad Enter",
+      "F2",        "F4",         "F5",          "F6",        "F7",         "F8",       "F9",        "F10",
+      "F12",       ",",          ".",           "/",         ";",          "'",        "[",         "]",
+      "-",         "=",          "\\",          "`"};
   if (name.size() == 1 && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9'))) return true;
   return std::any_of(std::begin(kNamed), std::end(kNamed), [&](const char* n) { return name == n; });
 }
@@ -52,12 +54,26 @@ struct PadName {
   const char* sdl;
   const char* glyph;
 };
-constexpr PadName kPadNames[] = {
-    {"a", "A"},        {"b", "B"},         {"x", "X"},          {"y", "Y"},          {"back", "Back"},
-    {"start", "Start"}, {"leftstick", "LS"}, {"rightstick", "RS"}, {"leftshoulder", "LB"},
-    {"rightshoulder", "RB"}, {"dpup", "D-pad up"}, {"dpdown", "D-pad down"}, {"dpleft", "D-pad left"},
-    {"dpright", "D-pad right"}, {"misc1", "Share"}, {"paddle1", "P1"}, {"paddle2", "P2"}, {"paddle3", "P3"},
-    {"paddle4", "P4"}, {"touchpad", "Touchpad"}};
+constexpr PadName kPadNames[] = {{"a", "A"},
+                                 {"b", "B"},
+                                 {"x", "X"},
+                                 {"y", "Y"},
+                                 {"back", "Back"},
+                                 {"start", "Start"},
+                                 {"leftstick", "LS"},
+                                 {"rightstick", "RS"},
+                                 {"leftshoulder", "LB"},
+                                 {"rightshoulder", "RB"},
+                                 {"dpup", "D-pad up"},
+                                 {"dpdown", "D-pad down"},
+                                 {"dpleft", "D-pad left"},
+                                 {"dpright", "D-pad right"},
+                                 {"misc1", "Share"},
+                                 {"paddle1", "P1"},
+                                 {"paddle2", "P2"},
+                                 {"paddle3", "P3"},
+                                 {"paddle4", "P4"},
+                                 {"touchpad", "Touchpad"}};
 }  // namespace
 
 bool isKnownButtonName(const std::string& name) {

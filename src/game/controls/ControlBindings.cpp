@@ -12,7 +12,9 @@ using ink::Action;
 
 namespace {
 
-std::vector<std::string>& listOf(ink::KeyBinding& b, InputKind kind) { return kind == InputKind::Key ? b.keys : b.buttons; }
+std::vector<std::string>& listOf(ink::KeyBinding& b, InputKind kind) {
+  return kind == InputKind::Key ? b.keys : b.buttons;
+}
 
 bool reserved(InputKind kind, const std::string& name) {
   return kind == InputKind::Key ? isReservedKey(name) : isReservedButton(name);
@@ -82,14 +84,18 @@ RebindResult ControlBindings::rebind(Action a, InputKind kind, const std::string
   if (other != Action::Count && other != a) {
     std::vector<std::string>& theirs = listOf(row(other), kind);
     auto at = std::find(theirs.begin(), theirs.end(), name);
-    if (!old.empty() && std::find(theirs.begin(), theirs.end(), old) == theirs.end()) *at = old;
-    else theirs.erase(at);
+    if (!old.empty() && std::find(theirs.begin(), theirs.end(), old) == theirs.end())
+      *at = old;
+    else
+      theirs.erase(at);
     result.outcome = RebindResult::Outcome::Swapped;
     result.other = other;
   }
   mine.erase(std::remove(mine.begin(), mine.end(), name), mine.end());
-  if (mine.size() > slot) mine[slot] = name;
-  else mine.push_back(name);
+  if (mine.size() > slot)
+    mine[slot] = name;
+  else
+    mine.push_back(name);
   return result;
 }
 

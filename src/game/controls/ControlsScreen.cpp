@@ -52,9 +52,11 @@ void ControlsScreen::Refresh() {
   const auto& actions = rebindableActions();
   for (size_t i = 0; i < actions.size() && bindings; ++i) {
     if (i < texhMeshKeys.size())
-      if (auto* t = texhMeshKeys[i].get()) t->text = joined(bindings->names(actions[i], InputKind::Key), InputKind::Key);
+      if (auto* t = texhMeshKeys[i].get())
+        t->text = joined(bindings->names(actions[i], InputKind::Key), InputKind::Key);
     if (i < texhMeshPads.size())
-      if (auto* t = texhMeshPads[i].get()) t->text = joined(bindings->names(actions[i], InputKind::Button), InputKind::Button);
+      if (auto* t = texhMeshPads[i].get())
+        t->text = joined(bindings->names(actions[i], InputKind::Button), InputKind::Button);
   }
   ink::GameObject* row = selected < static_cast<int>(rows.size()) ? rows[selected].get() : nullptr;
   if (ink::GameObject* c = cursor.get(); c && row) c->setPosition(row->position());
@@ -91,10 +93,14 @@ bool ControlsScreen::OnRawInput(Device device, const std::string& name, bool dow
     bindPressed(device, name);
     return true;
   }
-  if ((isKey && name == "Escape") || (!isKey && (name == "start" || name == "b"))) OnclickBack();
-  else if ((isKey && (name == "Up" || name == "W")) || (!isKey && name == "dpup")) moveSelection(-1);
-  else if ((isKey && (name == "Down" || name == "S")) || (!isKey && name == "dpdown")) moveSelection(1);
-  else if ((isKey && (name == "Return" || name == "Space")) || (!isKey && name == "a")) OnclickRow(selected);
+  if ((isKey && name == "Escape") || (!isKey && (name == "start" || name == "b")))
+    OnclickBack();
+  else if ((isKey && (name == "Up" || name == "W")) || (!isKey && name == "dpup"))
+    moveSelection(-1);
+  else if ((isKey && (name == "Down" || name == "S")) || (!isKey && name == "dpdown"))
+    moveSelection(1);
+  else if ((isKey && (name == "Return" || name == "Space")) || (!isKey && name == "a"))
+    OnclickRow(selected);
   return true;
 }
 

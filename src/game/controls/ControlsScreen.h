@@ -24,13 +24,13 @@ struct ControlsRoute {
 
 class ControlsScreen : public ink::Behaviour {
  public:
-  std::vector<ink::ObjectRef> rows;                     // one per action, then reset and back
+  std::vector<ink::ObjectRef> rows;                       // one per action, then reset and back
   std::vector<ink::CompRef<ink::TextMesh>> texhMeshKeys;  // per action: "J"
   std::vector<ink::CompRef<ink::TextMesh>> texhMeshPads;  // per action: "A"
-  ink::CompRef<ink::TextMesh> texhMeshStatus;           // what just happened, or what to press
-  ink::ObjectRef cursor;                                // the highlight behind the selected row
-  int selected = 0;                                     // row index
-  bool listening = false;                               // waiting for the key or button of `selected`
+  ink::CompRef<ink::TextMesh> texhMeshStatus;             // what just happened, or what to press
+  ink::ObjectRef cursor;                                  // the highlight behind the selected row
+  int selected = 0;                                       // row index
+  bool listening = false;                                 // waiting for the key or button of `selected`
 
   void Start() override;
   void OnDestroy() override;

@@ -28,14 +28,20 @@ int nestingDepth(const std::string& text) {
   bool inString = false, escaped = false;
   for (char c : text) {
     if (inString) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') inString = false;
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
       continue;
     }
-    if (c == '"') inString = true;
-    else if (c == '[' || c == '{') deepest = std::max(deepest, ++depth);
-    else if (c == ']' || c == '}') --depth;
+    if (c == '"')
+      inString = true;
+    else if (c == '[' || c == '{')
+      deepest = std::max(deepest, ++depth);
+    else if (c == ']' || c == '}')
+      --depth;
   }
   return deepest;
 }
@@ -47,8 +53,10 @@ bool readNames(const json& list, InputKind kind, std::vector<std::string>& out, 
     if (!n.is_string()) return false;
     std::string name = n.get<std::string>();
     bool known = kind == InputKind::Key ? isKnownKeyName(name) : isKnownButtonName(name);
-    if (known) out.push_back(name);
-    else dropped = true;
+    if (known)
+      out.push_back(name);
+    else
+      dropped = true;
   }
   return true;
 }
@@ -67,7 +75,8 @@ bool consistent(const ControlBindings& b) {
       }
     }
     const auto& pause = b.names(Action::Pause, kind);
-    bool hasReserved = !pause.empty() && (kind == InputKind::Key ? isReservedKey(pause[0]) : isReservedButton(pause[0]));
+    bool hasReserved =
+        !pause.empty() && (kind == InputKind::Key ? isReservedKey(pause[0]) : isReservedButton(pause[0]));
     if (!hasReserved) return false;
   }
   return true;

@@ -7,8 +7,8 @@
 #include "engine/core/World.h"
 #include "game/audio/AudioController.h"
 #include "game/enemies/EnemyController.h"
-#include "game/enemies/ViewShake.h"
 #include "game/enemies/FighterTarget.h"
+#include "game/enemies/ViewShake.h"
 #include "game/state/GameManager.h"
 
 namespace game {

@@ -1,29 +1,28 @@
 #include "game/enemies/BossTemplates.h"
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/SpriteEffect.h"
-#include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/LineRenderer.h"
 #include "engine/scene/Renderer.h"
 #include "engine/scene/SpriteRenderer.h"
+#include "game/art/ArtTemplates.h"
 #include "game/companions/ShardShower.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyTemplates.h"
 #include "game/enemies/FireballFlight.h"
 #include "game/enemies/Projectile.h"
-#include "game/art/ArtTemplates.h"
 
 namespace game {
 namespace {
 
 using namespace ink;
-
 
 void line(GameObject& root, float width, Color color, Color end, int order) {
   auto& lr = root.AddComponent<LineRenderer>();

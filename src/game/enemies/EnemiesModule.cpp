@@ -4,9 +4,9 @@
 #include "game/Modules.h"
 #include "game/enemies/BoomController.h"
 #include "game/enemies/EnemyController.h"
+#include "game/enemies/EnemyTemplates.h"
 #include "game/enemies/EquipmentController.h"
 #include "game/enemies/EquipmentEnemyController.h"
-#include "game/enemies/EnemyTemplates.h"
 #include "game/enemies/FireballFlight.h"
 #include "game/enemies/Projectile.h"
 

@@ -36,7 +36,7 @@ class EnemyController : public ink::Behaviour {
  public:
   static constexpr int kTypeCount = kEnemyTypeCount;
   static constexpr int kLastRegular = kFirstBoss - 1;  // ids above are bosses
-  static constexpr float kFindRange = 25.0f;  // units: farther fighters are not seen
+  static constexpr float kFindRange = 25.0f;           // units: farther fighters are not seen
 
   // --- Templates (resource names), set by the enemy's object template.
   std::array<std::string, 3> Item;               // drops: [0] coin, [1] "Attack" pickup, [2] "Defense" pickup
@@ -79,21 +79,21 @@ class EnemyController : public ink::Behaviour {
   // its sinking depth, so that sunk and tired it lies on the ground line, in reach of every
   // blow; its figure, collider and bar are drawn that much lower to match.
   float raisedBy = 0.0f;
-  float hitBoxShift = 0.0f;  // units boss 4's collider is moved up while it lies sunk; default 0
-  float HealthMaxEnemy = 0;     // CURRENT health (despite the name)
-  float localHealthEnemy = 0;   // full health, the bar's scale
-  float currentTime = 0;        // s since enabling (bosses 5 and 6: since their last attack)
+  float hitBoxShift = 0.0f;    // units boss 4's collider is moved up while it lies sunk; default 0
+  float HealthMaxEnemy = 0;    // CURRENT health (despite the name)
+  float localHealthEnemy = 0;  // full health, the bar's scale
+  float currentTime = 0;       // s since enabling (bosses 5 and 6: since their last attack)
 
   int countNga = 0;     // landings since the last knock-down
   int countAttack = 0;  // "chuyen" events seen in the current combo
   int AttackOfBoss4 = 0, attackofBoss5 = 0, attackofBoss6 = 0, HitOfBoss4 = 0;
-  int attackofBoss3 = 0;  // completed non-walk animations (every enemy counts)
-  int typeOfEnemy = 0;    // 0..24 regular, 25..30 bosses; set on the template
-  int dropcoin = 30;      // coin-drop threshold of the roll 0..99: 30, or 50 with the dog
+  int attackofBoss3 = 0;   // completed non-walk animations (every enemy counts)
+  int typeOfEnemy = 0;     // 0..24 regular, 25..30 bosses; set on the template
+  int dropcoin = 30;       // coin-drop threshold of the roll 0..99: 30, or 50 with the dog
   bool dropsCoins = true;  // false in the training room, where nothing is earned
   bool passive = false;    // never looks for the fighter: stands where it is (a training dummy)
-  int hesoHard = 1;       // damage factor, always 1
-  int damageEnemy = 0;    // damage of one blow to the fighter
+  int hesoHard = 1;        // damage factor, always 1
+  int damageEnemy = 0;     // damage of one blow to the fighter
 
   // Stage multiplier (stage - 1; entry 60 serves the endless mode).
   static const std::array<float, 61> Heso;

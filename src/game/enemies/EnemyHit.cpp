@@ -137,8 +137,7 @@ void EnemyController::applyDropRoll(int r) {
   const ink::Vec3 at = feet();
   if (r <= dropcoin) {
     if (dropsCoins) StartCoroutine(InstanceGold());
-  }
-  else if (r >= 91 && r <= 93)
+  } else if (r >= 91 && r <= 93)
     make(world(), Item[1], at);
   else if (r >= 94 && r <= 96)
     make(world(), Item[2], at);

@@ -40,7 +40,8 @@ using EnemyAnimations = std::array<const char*, 8>;  // nullptr after the last
 
 // Regular rows: walk, hit, fall, attack, [attack 2,] stand up.
 inline constexpr EnemyAnimations kCr = {"Cr_Walk", "Cr_hit", "CR_nga", "Cr_attack", "Cr_attack_2", "CR_dung len"};
-inline constexpr EnemyAnimations kChay = {"Chay_Walk", "Chay_hit", "Chay_nga", "Chay_attack", "Chay_attack2", "Chay_dung len"};
+inline constexpr EnemyAnimations kChay = {"Chay_Walk",   "Chay_hit",     "Chay_nga",
+                                          "Chay_attack", "Chay_attack2", "Chay_dung len"};
 inline constexpr EnemyAnimations kCr1 = {"Cr_Walk", "Cr_hit", "Cr_nga", "Cr_attack_1", "Cr_attack_2", "Cr_dung len"};
 inline constexpr EnemyAnimations kCrDay = {"Cr_walk", "CR_hit", "Cr_nga", "Cr_attack_1", "Cr_attack_2", "Cr_dung day"};
 inline constexpr EnemyAnimations kCrEn = {"Cr_Walk", "Cr_hit", "CR_nga", "Cr_attack", "Cr_attack2", "CR_dung len"};
@@ -62,11 +63,11 @@ struct EnemyTypeDef {
   int damage;                  // one blow, before the stage's scaling
   EnemyAnimations animations;  // by index: walk, hit, fall / death, attack, ...
   EnemyTint tint;
-  const char* headSlot;        // the slot tinted as the head
+  const char* headSlot;  // the slot tinted as the head
   EnemyAttack attack;
-  BossFamily boss;             // None for the regular types
-  bool artFacesLeft;           // drawn facing left (the bosses but boss 5)
-  int deathCoins;              // coins spilled at death besides the drop roll
+  BossFamily boss;    // None for the regular types
+  bool artFacesLeft;  // drawn facing left (the bosses but boss 5)
+  int deathCoins;     // coins spilled at death besides the drop roll
 };
 
 // clang-format off

@@ -1,8 +1,8 @@
 #pragma once
 // Keeps a world-space backdrop covering the camera's whole view whatever the screen's shape
 // (4:3 to 21:9): the sprite is scaled uniformly from its art size and cropped at the edges.
-#include "engine/scene/ScreenLayout.h"
 #include "engine/math/Vec2.h"
+#include "engine/scene/ScreenLayout.h"
 
 namespace game {
 

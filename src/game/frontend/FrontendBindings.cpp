@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/script/ScriptRegistry.h"
 #include "engine/script/ScriptValues.h"
-#include "engine/anim/SkeletonAnimation.h"
 #include "game/frontend/GiftController.h"
 #include "game/frontend/GiftControllerGamePlay.h"
-#include "game/frontend/MapController.h"
 #include "game/frontend/HandController.h"
 #include "game/frontend/HandMoveTut.h"
 #include "game/frontend/LoadingController.h"
+#include "game/frontend/MapController.h"
 #include "game/frontend/MenuController.h"
 #include "game/frontend/SplashLoading.h"
 #include "game/frontend/StickLoadingController.h"

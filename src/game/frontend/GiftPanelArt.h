@@ -14,15 +14,13 @@ namespace game {
 class GiftOffer;
 
 struct GiftPanelLayout {
-  std::string
-      prefix; // button names: "btn-<prefix>-video", "btn-<prefix>-nothanks"
-  float unit = 1.0f; // parent units per design pixel
-  int order = 0;     // first order in the "Overlay" layer
+  std::string prefix;  // button names: "btn-<prefix>-video", "btn-<prefix>-nothanks"
+  float unit = 1.0f;   // parent units per design pixel
+  int order = 0;       // first order in the "Overlay" layer
   std::function<void()> onWatch;
   std::function<void()> onNothanks;
 };
 
-void BuildGiftPanelArt(ink::GameObject &root, GiftOffer &offer,
-                       const GiftPanelLayout &layout);
+void BuildGiftPanelArt(ink::GameObject& root, GiftOffer& offer, const GiftPanelLayout& layout);
 
-} // namespace game
+}  // namespace game

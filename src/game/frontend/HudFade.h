@@ -27,11 +27,11 @@ class HudFade : public ink::Behaviour {
   void LateUpdate() override;
   // The button's opacity now (1 opaque); 1 for a button this fade does not
   // hold.
-  float opacity(const ink::GameObject &button) const;
-  static constexpr const char *kFactor = "hudfade";  // the opacity factor this fade owns
+  float opacity(const ink::GameObject& button) const;
+  static constexpr const char* kFactor = "hudfade";  // the opacity factor this fade owns
   // Whether a body was under the button at the last frame.
-  bool covering(const ink::GameObject &button) const;
-  const char *typeName() const override { return "HudFade"; }
+  bool covering(const ink::GameObject& button) const;
+  const char* typeName() const override { return "HudFade"; }
 
  private:
   struct Held {

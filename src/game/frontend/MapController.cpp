@@ -79,9 +79,7 @@ void MapController::Update() {
   }
 }
 
-void MapController::lock(const std::string& name, bool locked) {
-  ui::SetLocked(world().find(name, true), locked);
-}
+void MapController::lock(const std::string& name, bool locked) { ui::SetLocked(world().find(name, true), locked); }
 
 void MapController::leadTo(bool shop) {
   lock("btn-select-map-1", shop);

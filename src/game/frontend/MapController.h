@@ -18,12 +18,12 @@ class SelectItem;
 
 class MapController : public ink::Behaviour, public GiftVideoReceiver {
  public:
-  static constexpr float kHandDelay = 1.3f;    // seconds from a region touch to the hand in the window
-  static constexpr float kLeaveDelay = 0.2f;   // seconds from the shop or menu touch to the scene change
-  static constexpr float kHandAngle = 130.0f;  // degrees a placed hand is turned
+  static constexpr float kHandDelay = 1.3f;          // seconds from a region touch to the hand in the window
+  static constexpr float kLeaveDelay = 0.2f;         // seconds from the shop or menu touch to the scene change
+  static constexpr float kHandAngle = 130.0f;        // degrees a placed hand is turned
   static constexpr const char* kGiftHides = "gift";  // the hand's opacity factor while the gift panel is up
-  static constexpr int kAutoGiftPlays = 3;     // stages played before the gift offers itself
-  static constexpr int kAutoGiftStage = 4;     // ... and the stage it needs to have reached
+  static constexpr int kAutoGiftPlays = 3;           // stages played before the gift offers itself
+  static constexpr int kAutoGiftStage = 4;           // ... and the stage it needs to have reached
 
   ink::ObjectRef WindowsStage;                // the normal series' stage window
   ink::ObjectRef WindowsStageHard;            // the hard series' stage window

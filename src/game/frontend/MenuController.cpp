@@ -7,8 +7,8 @@
 #include "engine/services/Settings.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioController.h"
-#include "game/ui/FrontendUi.h"
 #include "game/state/GameManager.h"
+#include "game/ui/FrontendUi.h"
 
 namespace game {
 
@@ -79,9 +79,10 @@ void MenuController::ReadyStartGame() { world().loadScene("SelectMap"); }
 
 void MenuController::OnclickSetting() {
   bool open = a % 2 == 0;
-  const std::pair<GameObject*, float> column[] = {
-      {btnMusic.get(), kMusicY}, {btnSound.get(), kSoundY}, {btnRank.get(), kRankY},
-      {btnPreferences.get(), kPreferencesY}};
+  const std::pair<GameObject*, float> column[] = {{btnMusic.get(), kMusicY},
+                                                  {btnSound.get(), kSoundY},
+                                                  {btnRank.get(), kRankY},
+                                                  {btnPreferences.get(), kPreferencesY}};
   for (auto [obj, y] : column)
     if (obj) ink::Tweens::localMoveY(*obj, open ? y : 0.0f, kSlideSeconds).ease(ink::Ease::Linear);
   ++a;

@@ -1,8 +1,8 @@
 #pragma once
 // `MenuController`: the title screen. Plays the logo and cloud intro, unlocks the start button
 // when it is over, folds the settings column (sound, music, ranking, preferences) in and out,
-// opens the settings panel, and opens the store and social pages. On a first run it lends the sword at full strength for the
-// tutorial stage.
+// opens the settings panel, and opens the store and social pages. On a first run it lends the sword at full strength
+// for the tutorial stage.
 #include <vector>
 
 #include "engine/core/Behaviour.h"

@@ -18,10 +18,10 @@ class SettingsPanel : public ink::Behaviour {
  public:
   static constexpr int kOpacityStep = 10;  // percent per touch of − or +
 
-  ink::ObjectRef Panel;                            // the panel and its dimmed backdrop; hidden when closed
-  std::array<ink::ObjectRef, 2> btnLanguage;       // 0 English, 1 Vietnamese; the picked one is lit
-  ink::ObjectRef btnShake, btnFlash, btnNumbers;   // on/off switches
-  ink::CompRef<ink::TextMesh> texhMeshOpacity;     // "80%"
+  ink::ObjectRef Panel;                           // the panel and its dimmed backdrop; hidden when closed
+  std::array<ink::ObjectRef, 2> btnLanguage;      // 0 English, 1 Vietnamese; the picked one is lit
+  ink::ObjectRef btnShake, btnFlash, btnNumbers;  // on/off switches
+  ink::CompRef<ink::TextMesh> texhMeshOpacity;    // "80%"
 
   void Start() override;
   const char* typeName() const override { return "SettingsPanel"; }
@@ -36,7 +36,7 @@ class SettingsPanel : public ink::Behaviour {
   void OnclickOpacityDown();
   void OnclickOpacityUp();
   void OnclickControls();  // opens the scene "Controls", which comes back to the menu
-  void Refresh();  // shows the current choices
+  void Refresh();          // shows the current choices
 
  private:
   void changed();  // shows and keeps a change

@@ -7,9 +7,9 @@
 #include "engine/input/TouchCollider.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TextMesh.h"
-#include "game/ui/FrontendUi.h"
 #include "game/frontend/SettingsPanel.h"
 #include "game/text/TextBuilders.h"
+#include "game/ui/FrontendUi.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ using namespace ink;
 
 namespace {
 
-constexpr int kPriority = 30;      // above every button of the menu
+constexpr int kPriority = 30;  // above every button of the menu
 constexpr Vec2 kPanelSize{8.6f, 6.2f};
 constexpr float kLabelX = -3.7f;   // left edge of the row names
 constexpr float kControlX = 2.1f;  // middle of the row's controls
@@ -63,9 +63,9 @@ SettingsPanel& BuildSettingsPanel(World& w) {
   GameObject& dim = ui::Dim(w, "Dim", &shown, {40.0f, 12.0f}, 0.6f, {"Overlay", 10});
   if (auto* c = dim.GetComponent<TouchCollider>()) c->priority = kPriority;
   ui::Sprite(w, "Frame", &shown, "ui/panel_medium", {}, kPanelSize, {"Overlay", 11});
-  GameObject& ribbon =
-      ui::Sprite(w, "Ribbon", &shown, "ui/panel_header", {0, kPanelSize.y / 2 - 0.05f, 0}, {5.4f, 1.1f}, {"Overlay", 12})
-          .gameObject();
+  GameObject& ribbon = ui::Sprite(w, "Ribbon", &shown, "ui/panel_header", {0, kPanelSize.y / 2 - 0.05f, 0},
+                                  {5.4f, 1.1f}, {"Overlay", 12})
+                           .gameObject();
   KeyedLabel(w, "Title", &ribbon, "settings.title", {0, 0.02f, 0}, 0.44f, ui::kCream, {"Overlay", 13}, {4.4f, 0});
   PanelButton(w, "btn-settings-close", shown, "ui/btn_close", {kPanelSize.x / 2 - 0.35f, kPanelSize.y / 2 - 0.35f, 0},
               {0.8f, 0.8f}, On(panel, [](SettingsPanel& p) { p.OnclickClose(); }));
@@ -99,8 +99,7 @@ SettingsPanel& BuildSettingsPanel(World& w) {
   RowName(w, shown, "settings.hudOpacity", y);
   PanelButton(w, "btn-opacity-down", shown, "ui/button_small_blue", {kControlX - 1.25f, y, 0}, {0.8f, 0.8f},
               On(panel, [](SettingsPanel& p) { p.OnclickOpacityDown(); }));
-  ui::Label(w, "minus", shown.findChild("btn-opacity-down"), "-", {0, 0.02f, 0}, 0.4f, ui::kCream,
-            {"Overlay", 13});
+  ui::Label(w, "minus", shown.findChild("btn-opacity-down"), "-", {0, 0.02f, 0}, 0.4f, ui::kCream, {"Overlay", 13});
   PanelButton(w, "btn-opacity-up", shown, "ui/button_small_blue", {kControlX + 1.25f, y, 0}, {0.8f, 0.8f},
               On(panel, [](SettingsPanel& p) { p.OnclickOpacityUp(); }));
   ui::Label(w, "plus", shown.findChild("btn-opacity-up"), "+", {0, 0.02f, 0}, 0.4f, ui::kCream, {"Overlay", 13});

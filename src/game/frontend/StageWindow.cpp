@@ -5,8 +5,8 @@
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioController.h"
-#include "game/ui/FrontendUi.h"
 #include "game/state/GameManager.h"
+#include "game/ui/FrontendUi.h"
 #include "game/ui/LockedLook.h"
 
 namespace game {

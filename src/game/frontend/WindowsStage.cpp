@@ -1,8 +1,8 @@
 #include "game/frontend/WindowsStage.h"
 
 #include "engine/core/World.h"
-#include "game/ui/FrontendUi.h"
 #include "game/state/GameManager.h"
+#include "game/ui/FrontendUi.h"
 #include "game/ui/LockedLook.h"
 
 namespace game {

@@ -85,7 +85,8 @@ void Autoplay::Update() {
   auto* sw = world().service<AutoplaySwitch>();
   auto* p = gameObject().GetComponent<PlayerController>();
   // A replay gives back the bot's recorded presses here, where the bot pressed them.
-  if (auto* replay = world().service<ink::ReplaySession>(); replay && replay->mode() == ink::ReplaySession::Mode::Playing) {
+  if (auto* replay = world().service<ink::ReplaySession>();
+      replay && replay->mode() == ink::ReplaySession::Mode::Playing) {
     replay->deliverInStep();
     if (p && p->healthLocal > 0) lowest_ = std::min(lowest_, p->HealthMaxPlayer / p->healthLocal);
     if (sw && sw->report && p) reportOnce(*p);

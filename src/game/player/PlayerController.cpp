@@ -11,9 +11,9 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/player/ComboChain.h"
+#include "game/player/FighterStage.h"
 #include "game/player/Special.h"
 #include "game/player/WeaponSpawns.h"
-#include "game/player/FighterStage.h"
 #include "game/state/GameManager.h"
 
 namespace game {

@@ -13,10 +13,10 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "game/enemies/FighterTarget.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vec2.h"
+#include "game/enemies/FighterTarget.h"
 #include "game/player/WeaponDef.h"
 #include "game/state/ClipBar.h"
 
@@ -90,12 +90,12 @@ class PlayerController : public FighterTarget {
   bool isGhost = false;        // the afterimage trail shows
   bool isAtk4 = false;         // the axe's fifth step runs: attack presses are ignored
 
-  int idWp = 0;          // equipped weapon, from GameManager::indexVukhi on the first frame
+  int idWp = 0;             // equipped weapon, from GameManager::indexVukhi on the first frame
   int weaponOverride = -1;  // a weapon to fight with instead of the equipped one (the training room); -1 none
   bool immune = false;      // takes no damage at all (the training room's switch)
-  int go = -1;           // walking command: 1 right, 0 left, -1 stand
-  int a = 0;             // "chuyen" events seen in this combo: the index of the next step
-  int increaseCoin = 0;  // value given to each coin the fighter touches (contract)
+  int go = -1;              // walking command: 1 right, 0 left, -1 stand
+  int a = 0;                // "chuyen" events seen in this combo: the index of the next step
+  int increaseCoin = 0;     // value given to each coin the fighter touches (contract)
 
   // ---- Damage dealt (contract: damagePlayer).
   int totaldamageWeapon = 0;  // weapon damage + level damage
@@ -125,8 +125,8 @@ class PlayerController : public FighterTarget {
   // ---- Operations called by other folders (contract).
   void Hit_Enemy(int damage) override;  // an enemy blow, arrow, bullet, beam or bomb
   void setFlung(bool flung) override { isBanra = flung; }
-  void Reborn();               // revive after the video paid out
-  void countDownBlood();       // level-up: recompute and refill health
+  void Reborn();          // revive after the video paid out
+  void countDownBlood();  // level-up: recompute and refill health
 
   // ---- On-screen controls (contract).
   void Playergoleft();

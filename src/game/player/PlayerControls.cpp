@@ -4,9 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/TouchCollider.h"
+#include "game/player/FighterStage.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerZedController.h"
-#include "game/player/FighterStage.h"
 #include "game/state/GameManager.h"
 #include "game/ui/LockedLook.h"
 

@@ -7,9 +7,9 @@
 #include "engine/core/World.h"
 #include "engine/scene/TextMesh.h"
 #include "game/audio/AudioController.h"
+#include "game/player/FighterStage.h"
 #include "game/player/PlayerController.h"
 #include "game/prefs/Preferences.h"
-#include "game/player/FighterStage.h"
 #include "game/state/GameManager.h"
 #include "game/ui/DamageNumbers.h"
 

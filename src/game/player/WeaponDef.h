@@ -43,22 +43,22 @@ inline constexpr std::array<const char*, 7> kDispatchAnimations = {"attack1", "a
 
 struct WeaponDef {
   WeaponId id;
-  const char* name;                // as players call it ("guan dao")
-  std::array<int, 6> damage;       // blow damage by upgrade level 0..5, before the level's share
-  std::array<int, 6> shotDamage;   // the same for its shots; all 0: as `damage`
-  std::array<int, 8> shotKinds;    // `Projectile::TypeOfBullet` kinds its shots carry, -1 unused
-  float health;                    // added to the fighter's maximum health
-  float reach;                     // units; the sweeps that add reach add it to this
+  const char* name;                  // as players call it ("guan dao")
+  std::array<int, 6> damage;         // blow damage by upgrade level 0..5, before the level's share
+  std::array<int, 6> shotDamage;     // the same for its shots; all 0: as `damage`
+  std::array<int, 8> shotKinds;      // `Projectile::TypeOfBullet` kinds its shots carry, -1 unused
+  float health;                      // added to the fighter's maximum health
+  float reach;                       // units; the sweeps that add reach add it to this
   std::array<const char*, 7> moves;  // by kDispatchAnimations; nullptr runs nothing
-  AudioCue swing;                  // once per combo step; nullptr: none
-  AudioCue everyEvent;             // with every "attack" event; nullptr: none
-  const char* skill1Sprite;        // HUD button sprites
+  AudioCue swing;                    // once per combo step; nullptr: none
+  AudioCue everyEvent;               // with every "attack" event; nullptr: none
+  const char* skill1Sprite;          // HUD button sprites
   const char* skill2Sprite;
-  WeaponMuzzle muzzle;             // the art carries a muzzle point
-  bool walkTrail;                  // the art carries a trail shown while walking
-  bool summonsClone;               // the clone mirrors the fighter's commands
-  bool lastStepLocks;              // its fifth combo step ignores attack presses
-  const char* attack1EventShot;    // spawn move of the "attack 1" event; nullptr: none
+  WeaponMuzzle muzzle;           // the art carries a muzzle point
+  bool walkTrail;                // the art carries a trail shown while walking
+  bool summonsClone;             // the clone mirrors the fighter's commands
+  bool lastStepLocks;            // its fifth combo step ignores attack presses
+  const char* attack1EventShot;  // spawn move of the "attack 1" event; nullptr: none
 };
 
 inline constexpr std::array<int, 8> kNoShots = {-1, -1, -1, -1, -1, -1, -1, -1};
@@ -110,8 +110,9 @@ inline constexpr std::array<WeaponDef, kWeaponIdCount> kWeaponDefs = {{
 // clang-format on
 
 // What an index outside 0..9 has: no moves, no sounds, nothing on its art.
-inline constexpr WeaponDef kNoWeaponDef = {kFists, "none", {}, {}, kNoShots, 0, 0, {}, nullptr, nullptr, "", "",
-                                           WeaponMuzzle::None, false, false, false, nullptr};
+inline constexpr WeaponDef kNoWeaponDef = {kFists,  "none",  {}, {}, kNoShots,           0,     0,     {},
+                                           nullptr, nullptr, "", "", WeaponMuzzle::None, false, false, false,
+                                           nullptr};
 
 // The row of a weapon index; kNoWeaponDef outside 0..9.
 constexpr const WeaponDef& weaponDef(int weapon) {

@@ -29,9 +29,12 @@ bool ParseLanguage(const std::string& code, Language& out) {
   std::string c = code.substr(0, 2);
   std::transform(c.begin(), c.end(), c.begin(), [](unsigned char ch) { return std::tolower(ch); });
   if (code.size() > 2 && code[2] != '_' && code[2] != '-' && code[2] != '.') return false;
-  if (c == "en") out = Language::English;
-  else if (c == "vi") out = Language::Vietnamese;
-  else return false;
+  if (c == "en")
+    out = Language::English;
+  else if (c == "vi")
+    out = Language::Vietnamese;
+  else
+    return false;
   return true;
 }
 

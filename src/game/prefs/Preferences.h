@@ -9,15 +9,15 @@ namespace game {
 enum class Language { English = 0, Vietnamese = 1 };
 
 struct Preferences {
-  static constexpr int kVersion = 1;             // preferences.json layout
-  static constexpr int kMinHudOpacity = 20;      // percent; the buttons never vanish entirely
+  static constexpr int kVersion = 1;                       // preferences.json layout
+  static constexpr int kMinHudOpacity = 20;                // percent; the buttons never vanish entirely
   static constexpr const char* kHudOpacityFactor = "hud";  // the HUD buttons' opacity factor
 
   static inline Language language = Language::English;  // interface language; saved
-  static inline int screenShake = 1;             // 1 the view shakes on heavy blows, 0 never; saved
-  static inline int hitFlash = 1;                // 1 struck figures flash, 0 never; saved
-  static inline int damageNumbers = 1;           // 1 damage rises as numbers, 0 none; saved
-  static inline int hudOpacity = 100;            // HUD buttons' opacity, percent 20..100; saved
+  static inline int screenShake = 1;                    // 1 the view shakes on heavy blows, 0 never; saved
+  static inline int hitFlash = 1;                       // 1 struck figures flash, 0 never; saved
+  static inline int damageNumbers = 1;                  // 1 damage rises as numbers, 0 none; saved
+  static inline int hudOpacity = 100;                   // HUD buttons' opacity, percent 20..100; saved
   // `--lang` for one run: the interface language until the player picks one; never saved.
   static inline bool languageForRun = false;
   static inline Language runLanguage = Language::English;

@@ -58,8 +58,10 @@ void PreferencesStore::load() {
   std::string repaired;
   if (store_.HasKey(kLanguageKey)) {
     int code = store_.GetInt(kLanguageKey, -1);
-    if (store_.HoldsInt(kLanguageKey) && (code == 0 || code == 1)) Preferences::language = static_cast<Language>(code);
-    else repaired = kLanguageKey;
+    if (store_.HoldsInt(kLanguageKey) && (code == 0 || code == 1))
+      Preferences::language = static_cast<Language>(code);
+    else
+      repaired = kLanguageKey;
   }
   size_t count = 0;
   const PrefKey* keys = Keys(count);
@@ -68,12 +70,12 @@ void PreferencesStore::load() {
     if (!store_.HasKey(k.key)) continue;
     int stored = store_.GetInt(k.key, *k.field);
     int value = store_.HoldsInt(k.key) ? std::clamp(stored, k.low, k.high) : *k.field;
-    if (!store_.HoldsInt(k.key) || value != stored)
-      repaired += std::string(repaired.empty() ? "" : ", ") + k.key;
+    if (!store_.HoldsInt(k.key) || value != stored) repaired += std::string(repaired.empty() ? "" : ", ") + k.key;
     *k.field = value;
   }
   ++Preferences::languageGeneration;
-  if (!repaired.empty()) ink::logLine("preferences: " + store_.path() + ": out of range, defaults kept for " + repaired);
+  if (!repaired.empty())
+    ink::logLine("preferences: " + store_.path() + ": out of range, defaults kept for " + repaired);
 }
 
 bool PreferencesStore::save() {

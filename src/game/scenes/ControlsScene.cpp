@@ -53,8 +53,8 @@ void ActionRow(World& w, GameObject& panel, ControlsScreen& screen, int index, f
 
 void WordButton(World& w, GameObject& panel, ControlsScreen& screen, const char* name, const char* key, int row,
                 float x, float y) {
-  GameObject& b = ui::Button(w, name, &panel, "ui/button_small_green", {x, y, 0}, {2.8f, 0.55f}, {"UI", 3},
-                             On(screen, row));
+  GameObject& b =
+      ui::Button(w, name, &panel, "ui/button_small_green", {x, y, 0}, {2.8f, 0.55f}, {"UI", 3}, On(screen, row));
   KeyedLabel(w, "label", &b, key, {0, 0.02f, 0}, 0.28f, ui::kCream, {"UI", 5}, {2.5f, 0});
   screen.rows.push_back(b);
 }
@@ -77,17 +77,16 @@ void buildControlsScene(World& w) {
   const float headY = kFirstRowY + 0.45f;
   KeyedLabel(w, "head-keys", &root, "controls.keys", {kKeysX, headY, 0}, 0.26f, ui::kInk, {"UI", 5}, {2.3f, 0}, "body");
   KeyedLabel(w, "head-pad", &root, "controls.pad", {kPadX, headY, 0}, 0.26f, ui::kInk, {"UI", 5}, {2.3f, 0}, "body");
-  GameObject& cursor = ui::Sprite(w, "cursor", &root, "ui/button_small_green", {}, {kRowSize.x, kRowSize.y},
-                                  {"UI", 4})
-                           .gameObject();
+  GameObject& cursor =
+      ui::Sprite(w, "cursor", &root, "ui/button_small_green", {}, {kRowSize.x, kRowSize.y}, {"UI", 4}).gameObject();
   screen.cursor = cursor;
   const int count = static_cast<int>(rebindableActions().size());
   for (int i = 0; i < count; ++i) ActionRow(w, root, screen, i, kFirstRowY - kRowStep * static_cast<float>(i));
   const float buttonsY = kFirstRowY - kRowStep * static_cast<float>(count) - 0.2f;
   WordButton(w, root, screen, "btn-controls-reset", "controls.reset", count, -1.7f, buttonsY);
   WordButton(w, root, screen, "btn-controls-back", "controls.back", count + 1, 1.7f, buttonsY);
-  TextMesh& status = ui::Label(w, "texhMeshStatus", &root, "", {0, buttonsY - 0.48f, 0}, 0.22f, ui::kInk, {"UI", 5},
-                               "body");
+  TextMesh& status =
+      ui::Label(w, "texhMeshStatus", &root, "", {0, buttonsY - 0.48f, 0}, 0.22f, ui::kInk, {"UI", 5}, "body");
   status.box = {9.4f, 0};
   status.style.outlineWidth = 0;
   screen.texhMeshStatus = &status;

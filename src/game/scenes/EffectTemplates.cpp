@@ -17,9 +17,9 @@ namespace {
 
 using namespace ink;
 
-constexpr const char* kNames[] = {"fx/HitSpark",   "fx/BloodRight",  "fx/BloodLeft", "fx/LevelUp",
-                                  "fx/Heal",       "fx/BuffAttack",  "fx/BuffDefense", "fx/StageStart",
-                                  "fx/Explosion",  "fx/CoinSparkle", "fx/Dust",      "fx/DamageNumber"};
+constexpr const char* kNames[] = {"fx/HitSpark",  "fx/BloodRight",  "fx/BloodLeft",   "fx/LevelUp",
+                                  "fx/Heal",      "fx/BuffAttack",  "fx/BuffDefense", "fx/StageStart",
+                                  "fx/Explosion", "fx/CoinSparkle", "fx/Dust",        "fx/DamageNumber"};
 
 SpriteEffect& spriteFx(GameObject& root, const std::string& sprite, float life, Vec2 from, Vec2 to,
                        const char* layer = "Effect", int order = 0) {
@@ -100,12 +100,12 @@ void rising(GameObject& root, Color c, int n, const char* sprite = nullptr) {
 struct GlowEffect {
   const char* name;
   const char* sprite;
-  float seconds;            // the glow's life
+  float seconds;  // the glow's life
   float scaleFrom, scaleTo;
-  float spin;               // degrees / s
+  float spin;  // degrees / s
   Color sparks;
   int sparkCount;
-  float total;              // seconds until the whole effect is gone
+  float total;  // seconds until the whole effect is gone
 };
 const GlowEffect kGlowEffects[] = {
     {"fx/LevelUp", "fx/levelup_burst", 0.9f, 0.3f, 1.5f, 40.0f, Color::hex(0xFFD166), 24, 1.2f},

@@ -1,10 +1,9 @@
 // The gameplay HUD in design pixels (720 tall, 960 to 1680 wide): fighter bars
 // top left, stage buttons top right, walking bottom left, fighting bottom right
 // under the thumbs.
-#include <string>
-
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -15,9 +14,9 @@
 #include "engine/scene/UiAnchor.h"
 #include "game/frontend/HandController.h"
 #include "game/frontend/HudFade.h"
-#include "game/prefs/Preferences.h"
 #include "game/player/BtnAttackController.h"
 #include "game/player/PlayerController.h"
+#include "game/prefs/Preferences.h"
 #include "game/scenes/GamePlayParts.h"
 #include "game/stage/GamePlayController.h"
 #include "game/stage/GoldBonusPop.h"
@@ -63,8 +62,8 @@ GameObject& hand(GameObject& parent, const std::string& name, Vec2 at, float ang
 // A hand whose fingertip touches the rim of a round button (centre and radius in design
 // pixels), pointing in the direction the angle turns the upright hand (degrees, counter-clockwise).
 GameObject& pointingHand(GameObject& parent, const std::string& name, Vec2 button, float radius, float angle) {
-  constexpr float kHalf = 48;     // px: half the hand's 96-pixel art; the fingertip is its top centre
-  constexpr float kOverlap = 6;   // px the fingertip reaches over the rim at the bottom of its bob
+  constexpr float kHalf = 48;    // px: half the hand's 96-pixel art; the fingertip is its top centre
+  constexpr float kOverlap = 6;  // px the fingertip reaches over the rim at the bottom of its bob
   constexpr float kBob = HandController::kDrop * 72.0f;  // px the hand bobs down (its 0.3 units)
   const float a = angle * kDegToRad;
   const Vec2 pointing{-std::sin(a), std::cos(a)};  // the upright hand's up, turned
@@ -197,12 +196,10 @@ GamePlayHud BuildGamePlayHud(GameObject& canvas, const CompRef<GamePlayControlle
   // rests on its own button's rim from the side where no other button is (the skills from
   // the left, the attack from the upper right, clear of the slide), so it points at one
   // button and hides none.
-  hud.hands = {pointingHand(walk, "HandLeft", {104, 104}, 75, 180),
-               pointingHand(walk, "HandRight", {278, 104}, 75, 180),
-               pointingHand(fight, "HandAttack", {-136, 132}, 98, 150),
-               pointingHand(fight, "HandSkill1", {-336, 92}, 62, -90),
-               pointingHand(fight, "HandSkill2", {-300, 256}, 62, -90),
-               pointingHand(fight, "HandSlide", {-140, 330}, 56, 180)};
+  hud.hands = {
+      pointingHand(walk, "HandLeft", {104, 104}, 75, 180),     pointingHand(walk, "HandRight", {278, 104}, 75, 180),
+      pointingHand(fight, "HandAttack", {-136, 132}, 98, 150), pointingHand(fight, "HandSkill1", {-336, 92}, 62, -90),
+      pointingHand(fight, "HandSkill2", {-300, 256}, 62, -90), pointingHand(fight, "HandSlide", {-140, 330}, 56, 180)};
 
   // Centre: the lose panel's parent, the in-stage advert bonus and the
   // stage-start banner.

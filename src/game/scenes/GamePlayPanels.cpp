@@ -93,8 +93,9 @@ void buildWin(GameObject& canvas, const CompRef<GamePlayController>& c, GamePlay
   auto& centred = row.AddComponent<ui::ButtonRow>();
   Button& map = UiButton(row, "Map", "ui/btn_map", {-240, 0}, {110, 110},
                          onController(c, [](GamePlayController& g) { g.OnclickMap(); }), Button::Mode::Click, 64);
-  Button& replay = UiButton(row, "replay", "ui/btn_replay", {-80, 0}, {110, 110},
-                            onController(c, [](GamePlayController& g) { g.OnclickRestart(); }), Button::Mode::Click, 64);
+  Button& replay =
+      UiButton(row, "replay", "ui/btn_replay", {-80, 0}, {110, 110},
+               onController(c, [](GamePlayController& g) { g.OnclickRestart(); }), Button::Mode::Click, 64);
   // The film strip is the video mark; the badge says what the video does.
   Button& x2 =
       UiButton(row, "X2", "ui/btn_video", {80, 0}, {110, 110},

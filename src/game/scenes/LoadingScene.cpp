@@ -48,7 +48,8 @@ void buildLoadingScene(World& w) {
   auto& loading = w.create("LoadingController").AddComponent<LoadingController>();
   loading.progress = &fill.gameObject().AddComponent<ClipBar>(false, -1.0f);
   const int stage = GameManager::stage;
-  std::string title = stage > GameManager::kStageCount ? Tr("stage.endless") : TrFormat("loading.stage", {std::to_string(stage)});
+  std::string title =
+      stage > GameManager::kStageCount ? Tr("stage.endless") : TrFormat("loading.stage", {std::to_string(stage)});
   if (GameManager::isHard && stage <= GameManager::kStageCount) title += "  " + Tr("loading.hard");
   UiText(bottom, "LoadingStage", title, {0, 56}, 40, 3).box = {620, 0};
   TextMesh& loadingText = UiText(bottom, "LoadingText", "", {0, -54}, 28, 3);

@@ -7,11 +7,11 @@
 #include "engine/scene/TextMesh.h"
 #include "game/frontend/CoverScreen.h"
 #include "game/frontend/EdgePin.h"
-#include "game/ui/FrontendUi.h"
 #include "game/frontend/MenuController.h"
 #include "game/frontend/SettingsPanel.h"
 #include "game/frontend/SettingsPanelArt.h"
 #include "game/text/TextBuilders.h"
+#include "game/ui/FrontendUi.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 // install only their templates and bindings.
 #include "engine/app/Engine.h"
 #include "game/Modules.h"
+#include "game/scenes/ControlsScene.h"
 #include "game/scenes/EnemyArenaScene.h"
 #include "game/scenes/GamePlayScene.h"
-#include "game/scenes/ControlsScene.h"
 #include "game/scenes/LoadingScene.h"
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/SelectMapScene.h"

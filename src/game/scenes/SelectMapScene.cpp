@@ -11,7 +11,6 @@
 #include "game/audio/AudioController.h"
 #include "game/frontend/CoverScreen.h"
 #include "game/frontend/EdgePin.h"
-#include "game/ui/FrontendUi.h"
 #include "game/frontend/GiftController.h"
 #include "game/frontend/GiftPanelArt.h"
 #include "game/frontend/MapController.h"
@@ -22,6 +21,7 @@
 #include "game/shop/SelectItem.h"
 #include "game/state/GameManager.h"
 #include "game/text/TextBuilders.h"
+#include "game/ui/FrontendUi.h"
 
 namespace game {
 
@@ -62,8 +62,8 @@ void Trail(World& w, GameObject& parent, Vec2 from, Vec2 to, Color color) {
 void RegionLabel(World& w, GameObject& parent, int r, Vec2 at, Color color) {
   KeyedLabel(w, "RegionName", &parent, "map.region." + std::to_string(r + 1), {at.x, at.y - 1.12f, 0}, 0.33f, color,
              {"Background", 5}, {3.0f, 0});
-  ink::TextMesh& stages = ui::Label(w, "RegionStages", &parent, "", {at.x, at.y - 1.46f, 0}, 0.24f, ui::kCream,
-                                    {"Background", 5}, "body");
+  ink::TextMesh& stages =
+      ui::Label(w, "RegionStages", &parent, "", {at.x, at.y - 1.46f, 0}, 0.24f, ui::kCream, {"Background", 5}, "body");
   Localize(stages, "map.stageRange", {3.0f, 0}, {std::to_string(r * 10 + 1), std::to_string(r * 10 + 10)});
 }
 
@@ -143,11 +143,11 @@ void BuildBar(World& w, MapController& map) {
 
   // The training room, beside the switch, once the first stage's lessons are behind the player.
   World* world = &w;
-  GameObject& training = ui::Button(w, "btn-training", nullptr, "ui/button_small_blue", {0, -3.95f, 0}, {2.2f, 0.93f},
-                                    {"UI", 2}, [world] {
-                                      if (AudioController::Instance) AudioController::Instance->SoundButtonAllGame();
-                                      world->loadScene("Training");
-                                    });
+  GameObject& training =
+      ui::Button(w, "btn-training", nullptr, "ui/button_small_blue", {0, -3.95f, 0}, {2.2f, 0.93f}, {"UI", 2}, [world] {
+        if (AudioController::Instance) AudioController::Instance->SoundButtonAllGame();
+        world->loadScene("Training");
+      });
   training.AddComponent<EdgePin>(-1.0f, 3.55f);
   KeyedLabel(w, "TrainingText", &training, "map.training", {0, 0.05f, 0}, 0.34f, ui::kCream, {"UI", 3}, {1.95f, 0});
   training.SetActive(GameManager::Tutorial >= 2);
@@ -171,7 +171,7 @@ void BuildGift(World& w, MapController& map) {
   GameObject& panel = ui::Node(w, "systemGift", nullptr);
   auto& offer = panel.AddComponent<GiftController>();
   GiftPanelLayout layout{"gift", 1.0f / 72.0f, 100, MapOp(map, &MapController::OnclickWatchVideo),
-                     MapOp(map, &MapController::OnclickNothank)};
+                         MapOp(map, &MapController::OnclickNothank)};
   BuildGiftPanelArt(panel, offer, layout);
   panel.SetActive(false);
   map.systemGift = panel;

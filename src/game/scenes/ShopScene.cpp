@@ -8,15 +8,15 @@
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TextMesh.h"
 #include "game/audio/AudioController.h"
+#include "game/frontend/CoverScreen.h"
 #include "game/services/GameServices.h"
 #include "game/shop/BtnAdsShop.h"
 #include "game/shop/BtnBuyItem.h"
 #include "game/shop/SelectItem.h"
 #include "game/shop/ShopController.h"
 #include "game/shop/ShopEdgeAnchor.h"
-#include "game/ui/WorldWidgets.h"
 #include "game/text/TextBuilders.h"
-#include "game/frontend/CoverScreen.h"
+#include "game/ui/WorldWidgets.h"
 
 namespace game {
 

@@ -10,8 +10,8 @@
 #include "game/scenes/ShopScene.h"
 #include "game/shop/DialogGoToShop.h"
 #include "game/shop/ShopController.h"
-#include "game/ui/WorldWidgets.h"
 #include "game/text/TextBuilders.h"
+#include "game/ui/WorldWidgets.h"
 
 namespace game::shopscene {
 

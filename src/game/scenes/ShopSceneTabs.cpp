@@ -11,8 +11,8 @@
 #include "game/shop/BtnAdsShop.h"
 #include "game/shop/BtnBuyItem.h"
 #include "game/shop/ShopController.h"
-#include "game/ui/WorldWidgets.h"
 #include "game/text/TextBuilders.h"
+#include "game/ui/WorldWidgets.h"
 
 namespace game::shopscene {
 

@@ -15,9 +15,9 @@
 #include "game/shop/ShopEdgeAnchor.h"
 #include "game/shop/ShopScrollView.h"
 #include "game/shop/ShopSelectionPanel.h"
-#include "game/ui/WorldWidgets.h"
 #include "game/state/GameManager.h"
 #include "game/text/TextBuilders.h"
+#include "game/ui/WorldWidgets.h"
 
 namespace game::shopscene {
 

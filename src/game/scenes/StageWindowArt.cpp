@@ -6,7 +6,6 @@
 #include "engine/input/Button.h"
 #include "engine/input/TouchCollider.h"
 #include "engine/scene/SpriteRenderer.h"
-#include "game/ui/FrontendUi.h"
 #include "game/frontend/GiftController.h"
 #include "game/frontend/GiftPanelArt.h"
 #include "game/frontend/MapController.h"
@@ -15,6 +14,7 @@
 #include "game/shop/SelectItem.h"
 #include "game/text/StringTable.h"
 #include "game/text/TextBuilders.h"
+#include "game/ui/FrontendUi.h"
 
 namespace game {
 
@@ -76,7 +76,7 @@ void BuildHardGift(World& w, GameObject& root, GameObject& body, WindowStageHard
   GameObject& panel = ui::Node(w, "systemGiftHard", &root);
   auto& offer = panel.AddComponent<GiftController>();
   GiftPanelLayout layout{"gift-hard", 1.0f / 72.0f, 150, call(&WindowStageHard::OnclickWatchVideo),
-                     call(&WindowStageHard::OnclickNothank)};
+                         call(&WindowStageHard::OnclickNothank)};
   BuildGiftPanelArt(panel, offer, layout);
   panel.SetActive(false);
   window.GiftCode = gift;

@@ -1,7 +1,5 @@
 #include "game/scenes/TestScene.h"
 
-#include "game/art/ArtTemplates.h"
-
 #include <cmath>
 #include <string>
 
@@ -17,6 +15,7 @@
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TextMesh.h"
 #include "engine/scene/UiAnchor.h"
+#include "game/art/ArtTemplates.h"
 
 namespace game {
 namespace {

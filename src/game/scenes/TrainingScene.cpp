@@ -13,13 +13,13 @@
 #include "engine/scene/Renderer.h"
 #include "engine/scene/TextMesh.h"
 #include "engine/scene/UiAnchor.h"
+#include "game/art/ArtTemplates.h"
 #include "game/audio/AudioController.h"
 #include "game/player/FighterFactory.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerZedController.h"
 #include "game/player/WeaponDef.h"
 #include "game/prefs/Preferences.h"
-#include "game/art/ArtTemplates.h"
 #include "game/scenes/GamePlayParts.h"
 #include "game/services/GameServices.h"
 #include "game/stage/CameraFollow.h"
@@ -56,7 +56,8 @@ void buildFloor(World& w) {
 void hideStageParts(const GamePlayHud& hud, GameObject& canvas) {
   for (const ObjectRef* r : {&hud.potion, &hud.bigPotion, &hud.pause, &hud.speed})
     if (GameObject* o = r->get()) o->SetActive(false);
-  for (const char* path : {"StageLabel", "Corner/CoinCounter", "Status/ExpBar", "Status/LevelBadge", "Status/LevelText"})
+  for (const char* path :
+       {"StageLabel", "Corner/CoinCounter", "Status/ExpBar", "Status/LevelBadge", "Status/LevelText"})
     if (GameObject* part = canvas.findChild(path)) part->SetActive(false);
 }
 

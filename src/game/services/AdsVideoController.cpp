@@ -86,8 +86,10 @@ void AdsVideoController::Toast(const std::string& text) {
 void AdsVideoController::ShowAdFull(const std::string& placementId, Completion onCompleteShowAd) {
   m_OnCompleteShowAd = std::move(onCompleteShowAd);
   ink::AdvertService* s = service();
-  if (s && s->IsInterstitialReady()) s->ShowInterstitial(placementId);
-  else RequestInterstitial();
+  if (s && s->IsInterstitialReady())
+    s->ShowInterstitial(placementId);
+  else
+    RequestInterstitial();
   coverWhileShowing();
 }
 
@@ -106,8 +108,10 @@ void AdsVideoController::ShowRewardedVideo(const std::string& place) {
   if (!singleton) return;
   singleton->m_OnCompleteShowAd = nullptr;
   ink::AdvertService* s = singleton->service();
-  if (s && s->IsRewardedVideoAvailable()) s->ShowRewardedVideo(place);
-  else singleton->Toast(Tr(kNoAdsToast));
+  if (s && s->IsRewardedVideoAvailable())
+    s->ShowRewardedVideo(place);
+  else
+    singleton->Toast(Tr(kNoAdsToast));
   singleton->coverWhileShowing();
 }
 

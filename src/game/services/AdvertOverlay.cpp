@@ -179,7 +179,8 @@ void AdvertOverlay::refreshTexts(const AdvertOverlayState& st) {
   bool closable = st.kind == Kind::Rewarded || st.canClose;
   view_.closeCollider->setEnabled(closable && !confirmOpen_);
   view_.closeSprite->color = closable ? Color::white() : Color(0.55f, 0.55f, 0.55f, 0.55f);
-  view_.countdown->text = st.kind == Kind::Interstitial && !st.canClose ? TrFormat("ad.closesIn", {std::to_string(secs)}) : "";
+  view_.countdown->text =
+      st.kind == Kind::Interstitial && !st.canClose ? TrFormat("ad.closesIn", {std::to_string(secs)}) : "";
   if (st.kind == Kind::Rewarded) {
     const DemoAdvertService* ads = service();
     float total = ads ? static_cast<float>(ads->settings().rewardedSeconds) : 0.0f;

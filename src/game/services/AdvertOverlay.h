@@ -31,14 +31,14 @@ namespace game {
 class AdvertOverlay : public ink::Behaviour {
  public:
   // Object names scripts tap.
-  static constexpr const char* kCloseName = "AdClose";               // the ✕ in the top-right corner
+  static constexpr const char* kCloseName = "AdClose";                // the ✕ in the top-right corner
   static constexpr const char* kKeepWatchingName = "AdKeepWatching";  // confirm dialog: back to the video
   static constexpr const char* kConfirmCloseName = "AdCloseConfirm";  // confirm dialog: close unpaid
   static constexpr const char* kRootName = "AdvertOverlay";
   // Touch priority of the blocker; the overlay's buttons sit just above it.
   static constexpr int kTouchPriority = 100000;
   static constexpr const char* kSortingLayer = "Overlay";
-  static constexpr int kOrder = 1000;  // order in layer of the backdrop; everything else above it
+  static constexpr int kOrder = 1000;         // order in layer of the backdrop; everything else above it
   static constexpr float kCloseSize = 84.0f;  // design pixels: the close button's sprite
 
   void Awake() override;

@@ -151,8 +151,8 @@ void buildProgress(AdvertOverlayView& v) {
   v.barFill = &shape(*v.barFillObject, Shape::RoundedRect, {0, kBarHeight - 4}, palette::kGold, 51);
   v.playIcon = &Child(*v.bottom, "Playing");
   sprite(*v.playIcon, "ui/icon_play", {34, 34}, 51);
-  v.secondsLeft = &text(Child(*v.bottom, "AdSecondsLeft", {0, 20}), "", "display", 28, Color::white(), 51,
-                        TextAlign::Right);
+  v.secondsLeft =
+      &text(Child(*v.bottom, "AdSecondsLeft", {0, 20}), "", "display", 28, Color::white(), 51, TextAlign::Right);
   outline(*v.secondsLeft);
 }
 

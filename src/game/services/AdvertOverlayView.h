@@ -20,7 +20,7 @@ namespace game {
 // Design pixels the layout needs to know of the tree.
 inline constexpr float kAdvertCardWidth = 1000.0f;  // the house advert's picture, 16:9
 inline constexpr float kAdvertCardHeight = 562.0f;
-inline constexpr float kAdvertBarHeight = 14.0f;    // the video's progress bar
+inline constexpr float kAdvertBarHeight = 14.0f;  // the video's progress bar
 
 struct AdvertOverlayView {
   ink::GameObject* root = nullptr;
@@ -54,9 +54,9 @@ struct AdvertOverlayView {
 
 // What the overlay's buttons do.
 struct AdvertOverlayActions {
-  std::function<void()> close;          // the ✕
-  std::function<void()> keepWatching;   // dialog: back to the video
-  std::function<void()> confirmClose;   // dialog: close unpaid
+  std::function<void()> close;         // the ✕
+  std::function<void()> keepWatching;  // dialog: back to the video
+  std::function<void()> confirmClose;  // dialog: close unpaid
 };
 
 // Builds the hidden tree under `host`.

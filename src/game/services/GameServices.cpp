@@ -34,7 +34,8 @@ GameServices::GameServices(ink::Engine& engine, const std::string& settingsPath)
   landing.stopWaiting = ink::quitSignalled;
   remoteSettings = std::make_unique<ink::RemoteSettingsClient>(settings.remoteSettingsUrl, mainThread,
                                                                ink::FetchOptions{}, std::move(landing));
-  analytics = std::make_unique<ink::JsonLinesAnalytics>((dataDir.empty() ? "/memory" : dataDir) + "/analytics.jsonl", fs);
+  analytics =
+      std::make_unique<ink::JsonLinesAnalytics>((dataDir.empty() ? "/memory" : dataDir) + "/analytics.jsonl", fs);
 
   ink::World& w = engine.world;
   w.setService<ink::Settings>(&settings);
@@ -76,9 +77,12 @@ void GameServices::addScriptCommands(ink::ScriptRunner& runner, std::ostream& ou
     }
     ink::DemoAdvertService& ads = *adverts;
     bool flag = false;
-    if (a[0] == "finish") ads.finish();
-    else if (a[0] == "close") ads.close();
-    else if (a[0] == "fail") ads.fail();
+    if (a[0] == "finish")
+      ads.finish();
+    else if (a[0] == "close")
+      ads.close();
+    else if (a[0] == "fail")
+      ads.fail();
     else if (a[0] == "interstitial") {
       if (!onOff(flag)) return false;
       ads.setInterstitialAvailable(flag);

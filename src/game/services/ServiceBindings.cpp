@@ -82,9 +82,9 @@ void RegisterServiceBindings(ink::Engine& engine) {
       .field("key_ab_interstitial_ad", &RemoteSettingsManager::key_ab_interstitial_ad)
       .field("key_ab_interstitial_ad_19_01", &RemoteSettingsManager::key_ab_interstitial_ad_19_01)
       .op("FetchDataAsync", &RemoteSettingsManager::FetchDataAsync)
-      .field("ab_interstitial_ad",
-             std::function<std::string(RemoteSettingsManager&)>(
-                 [](RemoteSettingsManager& m) { return ink::formatValue(m.ab_interstitial_ad()); }))
+      .field("ab_interstitial_ad", std::function<std::string(RemoteSettingsManager&)>([](RemoteSettingsManager& m) {
+               return ink::formatValue(m.ab_interstitial_ad());
+             }))
       .field("ab_interstitial_ad_19_01",
              std::function<std::string(RemoteSettingsManager&)>(
                  [](RemoteSettingsManager& m) { return ink::formatValue(m.ab_interstitial_ad_19_01()); }));
@@ -93,12 +93,10 @@ void RegisterServiceBindings(ink::Engine& engine) {
       .field("singleton", &AdsVideoController::singleton)
       .field("m_LoadInterstitialCount", &AdsVideoController::m_LoadInterstitialCount)
       // Whether a completion is pending (the callback itself has no text).
-      .field("m_OnCompleteShowAd",
-             std::function<std::string(AdsVideoController&)>(
-                 [](AdsVideoController& a) { return ink::formatValue(a.hasPendingCallback()); }))
-      .field("hasPendingCallback",
-             std::function<std::string(AdsVideoController&)>(
-                 [](AdsVideoController& a) { return ink::formatValue(a.hasPendingCallback()); }))
+      .field("m_OnCompleteShowAd", std::function<std::string(AdsVideoController&)>(
+                                       [](AdsVideoController& a) { return ink::formatValue(a.hasPendingCallback()); }))
+      .field("hasPendingCallback", std::function<std::string(AdsVideoController&)>(
+                                       [](AdsVideoController& a) { return ink::formatValue(a.hasPendingCallback()); }))
       .op("ShowAdFull", [](AdsVideoController& a, const ink::ScriptArgs& args) { a.ShowAdFull(args.s(0), nullptr); })
       // With a callback that only records the outcome, so scripts can follow a request.
       .op("ShowRewardedVideoWithCallback",

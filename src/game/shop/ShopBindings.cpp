@@ -84,8 +84,9 @@ void bindScene(ink::ClassBinder<ShopController>& b) {
   b.field("btnAdsItem", &S::btnAdsItem);
   b.field("txtAdsItem", &S::txtAdsItem);
   b.field("EquipOneWeapon", &S::EquipOneWeapon)
-      .field("EquipOneWeapon.localPosition",
-             Getter([](S& s) { return s.EquipOneWeapon ? ink::formatValue(s.EquipOneWeapon->localPosition()) : "none"; }))
+      .field("EquipOneWeapon.localPosition", Getter([](S& s) {
+               return s.EquipOneWeapon ? ink::formatValue(s.EquipOneWeapon->localPosition()) : "none";
+             }))
       .field("btnQuipWeapon", &S::btnQuipWeapon)
       .field("DemoTable", &S::DemoTable)
       .field("texhMeshTotalCoin", &S::texhMeshTotalCoin)
@@ -163,15 +164,13 @@ void RegisterShopBindings(ink::ScriptRegistry& reg) {
 
   reg.cls<BtnAdsShop>("BtnAdsShop")
       .field("idAds", &BtnAdsShop::idAds)
-      .field("shopController",
-             &BtnAdsShop::shopController)
+      .field("shopController", &BtnAdsShop::shopController)
       .op("ShowAdsWeapon", &BtnAdsShop::ShowAdsWeapon)
       .op("ShowAdsItem", &BtnAdsShop::ShowAdsItem);
 
   reg.cls<BtnBuyItem>("BtnBuyItem")
       .field("idBuyItem", &BtnBuyItem::idBuyItem)
-      .field("shopController",
-             &BtnBuyItem::shopController)
+      .field("shopController", &BtnBuyItem::shopController)
       .op("ClickBuyItem", &BtnBuyItem::ClickBuyItem)
       .op("ClickBuyHealth", &BtnBuyItem::ClickBuyHealth);
 

@@ -9,10 +9,10 @@
 #include "game/services/AdsVideoController.h"
 #include "game/shop/DialogGoToShop.h"
 #include "game/shop/ShopRefs.h"
-#include "game/ui/WorldWidgets.h"
 #include "game/state/GameManager.h"
 #include "game/state/SaveGameController.h"
 #include "game/ui/LockedLook.h"
+#include "game/ui/WorldWidgets.h"
 
 namespace game {
 

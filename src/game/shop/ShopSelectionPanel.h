@@ -1,10 +1,10 @@
 #pragma once
 // Under the demo table: the upgrade button for an owned weapon, the buy button
 // for one that is not owned yet, following the shop's selection.
-#include "engine/core/Behaviour.h"
-#include "engine/core/ObjectRef.h"
 #include <string>
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/scene/TextMesh.h"
 
 namespace game {

@@ -271,9 +271,9 @@ void GamePlayController::bindPauseKey(const char* objectName) {
 void GamePlayController::releaseStageKeys() {
   auto* actions = world().service<ink::ActionRouter>();
   if (!actions) return;
-  for (ink::Action a : {ink::Action::WalkLeft, ink::Action::WalkRight, ink::Action::Attack, ink::Action::Skill1,
-                        ink::Action::Skill2, ink::Action::Slide, ink::Action::Potion, ink::Action::BigPotion,
-                        ink::Action::Pause, ink::Action::Speed}) {
+  for (ink::Action a :
+       {ink::Action::WalkLeft, ink::Action::WalkRight, ink::Action::Attack, ink::Action::Skill1, ink::Action::Skill2,
+        ink::Action::Slide, ink::Action::Potion, ink::Action::BigPotion, ink::Action::Pause, ink::Action::Speed}) {
     actions->release(a);
     actions->bind(a, "");
   }

@@ -78,9 +78,9 @@ class GamePlayController : public FighterStage, public X2RewardReceiver {
   void Start() override;      // stage set-up
   void Update() override;     // HUD refresh
 
-  void Win();               // by the spawner once the stage is won
-  void Lose() override;     // by the fighter when its health runs out
-  void Reborn() override;   // by the lose panel after the revive video paid out
+  void Win();                   // by the spawner once the stage is won
+  void Lose() override;         // by the fighter when its health runs out
+  void Reborn() override;       // by the lose panel after the revive video paid out
   void DestroyLose() override;  // by PlayerController::Reborn
   void SinhStage1() override;   // by the attack button at the tutorial's attack step
   void fighterReady(PlayerController& fighter) override;

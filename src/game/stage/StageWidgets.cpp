@@ -18,13 +18,15 @@ void PlayButtonSound() {
 Button& UiButton(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 position, Vec2 touch,
                  std::function<void()> onClick, Button::Mode mode, int order) {
   // Held buttons (walking, attacking) answer without the click sound.
-  if (mode != Button::Mode::Click) return UiPress(parent, name, sprite, position, touch, std::move(onClick), mode, order);
-  return UiPress(parent, name, sprite, position, touch,
-                 [fn = std::move(onClick)] {
-                   PlayButtonSound();
-                   if (fn) fn();
-                 },
-                 mode, order);
+  if (mode != Button::Mode::Click)
+    return UiPress(parent, name, sprite, position, touch, std::move(onClick), mode, order);
+  return UiPress(
+      parent, name, sprite, position, touch,
+      [fn = std::move(onClick)] {
+        PlayButtonSound();
+        if (fn) fn();
+      },
+      mode, order);
 }
 
 GameObject& UiResultBody(GameObject& panel, float y, Vec2 size, int order) {

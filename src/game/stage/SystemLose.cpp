@@ -68,8 +68,8 @@ void buildLosePanel(GameObject& root) {
   GameObject& row = UiNode(inside, "LoseButtons", {0, -130});
   auto& centred = row.AddComponent<ui::ButtonRow>();
   centred.spacing = 190;
-  Button& map = UiButton(row, "LoseMap", "ui/btn_map", {-190, 0}, {110, 110}, call([](SystemLose& l) { l.OnclickMap(); }),
-                         Button::Mode::Click, kOrder + 4);
+  Button& map = UiButton(row, "LoseMap", "ui/btn_map", {-190, 0}, {110, 110},
+                         call([](SystemLose& l) { l.OnclickMap(); }), Button::Mode::Click, kOrder + 4);
   Button& reborn = UiButton(row, "Reborn", "ui/btn_revive", {0, 0}, {130, 130},
                             call([](SystemLose& l) { l.OnClickReborn(); }), Button::Mode::Click, kOrder + 4);
   Button& replay = UiButton(row, "LoseReplay", "ui/btn_replay", {190, 0}, {110, 110},

@@ -9,8 +9,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRef.h"
-#include "engine/script/ScriptRegistry.h"
 #include "engine/scene/SpriteRenderer.h"
+#include "engine/script/ScriptRegistry.h"
 
 namespace game {
 

@@ -108,8 +108,9 @@ void SaveGameController::LoadAll(ink::SaveStore& store) {
       int stored = store.GetInt(k->key);
       RepairedInt r = RepairSavedInt(k->key, stored);
       *k->field = r.value;
-      if (r.changed) repaired += std::string(repaired.empty() ? "" : ", ") + k->key + " " +
-                                 std::to_string(stored) + " -> " + std::to_string(r.value);
+      if (r.changed)
+        repaired += std::string(repaired.empty() ? "" : ", ") + k->key + " " + std::to_string(stored) + " -> " +
+                    std::to_string(r.value);
       continue;
     }
     const ArrayKey& k = std::get<ArrayKey>(e);
@@ -139,8 +140,10 @@ void SaveGameController::LoadAll(ink::SaveStore& store) {
 SaveGameController::Snapshot SaveGameController::TakeSnapshot() {
   Snapshot s;
   for (const Entry& e : SaveOrder()) {
-    if (const IntKey* k = std::get_if<IntKey>(&e)) s.ints.push_back(*k->field);
-    else s.arrays.push_back(*std::get<ArrayKey>(e).field);
+    if (const IntKey* k = std::get_if<IntKey>(&e))
+      s.ints.push_back(*k->field);
+    else
+      s.arrays.push_back(*std::get<ArrayKey>(e).field);
   }
   return s;
 }
@@ -178,8 +181,10 @@ void SaveGameController::SaveGame() {
   ink::SaveStore* store = instance->world().service<ink::SaveStore>();
   if (!store) return;
   for (const Entry& e : SaveOrder()) {
-    if (const IntKey* k = std::get_if<IntKey>(&e)) store->SetInt(k->key, *k->field);
-    else store->SetIntArray(std::get<ArrayKey>(e).key, *std::get<ArrayKey>(e).field);
+    if (const IntKey* k = std::get_if<IntKey>(&e))
+      store->SetInt(k->key, *k->field);
+    else
+      store->SetIntArray(std::get<ArrayKey>(e).key, *std::get<ArrayKey>(e).field);
   }
   store->Save();
 }

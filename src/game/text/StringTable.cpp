@@ -58,8 +58,7 @@ std::string StringTable::format(std::string_view key, std::initializer_list<std:
   return format(key, Preferences::activeLanguage(), values);
 }
 
-std::string StringTable::format(std::string_view key, Language lang,
-                                std::initializer_list<std::string_view> values) {
+std::string StringTable::format(std::string_view key, Language lang, std::initializer_list<std::string_view> values) {
   const std::string& pattern = Shown(key, lang);
   std::string out;
   out.reserve(pattern.size() + 16);

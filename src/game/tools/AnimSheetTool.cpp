@@ -25,8 +25,8 @@ int runTool(ink::Engine& engine, const ink::AppOptions& options) {
     auto data = engine.skeletons.get(asset);
     if (!data) {
       std::string why = engine.skeletons.error(asset);
-      std::fprintf(stderr, "inkblade: no skeleton '%s'%s%s\n", options.animSheet[0].c_str(),
-                   why.empty() ? "" : ": ", why.c_str());
+      std::fprintf(stderr, "inkblade: no skeleton '%s'%s%s\n", options.animSheet[0].c_str(), why.empty() ? "" : ": ",
+                   why.c_str());
       return 2;
     }
     ink::anim::AnimSheetOptions sheet;

@@ -14,11 +14,11 @@
 #include "engine/audio/AudioReview.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/SpriteRenderer.h"
+#include "engine/scene/TextMesh.h"
 #include "game/art/ArtTemplates.h"
 #include "game/audio/GameAudio.h"
 #include "game/scenes/EffectTemplates.h"
-#include "engine/scene/SpriteRenderer.h"
-#include "engine/scene/TextMesh.h"
 #include "game/tools/Tools.h"
 
 namespace game {

@@ -167,8 +167,9 @@ void TrainingController::Refresh() {
     if (ink::TextMesh* m = t.get()) m->text = text;
   };
   set(texhMeshWeapon, Tr("shop.weapon." + std::to_string(weapon)));
-  set(texhMeshEnemy, enemyType >= kFirstBoss ? TrFormat("training.bossName", {std::to_string(enemyType - kFirstBoss + 1)})
-                                             : TrFormat("training.enemyName", {std::to_string(enemyType + 1)}));
+  set(texhMeshEnemy, enemyType >= kFirstBoss
+                         ? TrFormat("training.bossName", {std::to_string(enemyType - kFirstBoss + 1)})
+                         : TrFormat("training.enemyName", {std::to_string(enemyType + 1)}));
   set(texhMeshCount, std::to_string(count));
   set(texhMeshPlace, Tr("map.region." + std::to_string(place + 1)));
   for (int i = 0; i < 3; ++i) Light(btnBehaviour[static_cast<size_t>(i)], behaviour == i);

@@ -29,17 +29,17 @@ class TrainingController : public ink::Behaviour {
   static constexpr float kReviveDelay = 1.5f;   // s after the fighter falls
   static constexpr float kLeaveDelay = 0.2f;    // s from the touch to the map, as the map's buttons
 
-  int weapon = 0;        // owned weapon 0..9 fought with
-  int enemyType = 0;     // 0..24 regular, 25..30 a boss already beaten
-  int count = 1;         // enemies at a time, 1..5
+  int weapon = 0;         // owned weapon 0..9 fought with
+  int enemyType = 0;      // 0..24 regular, 25..30 a boss already beaten
+  int count = 1;          // enemies at a time, 1..5
   int behaviour = Fight;  // Foe
-  bool immune = false;   // the fighter takes no damage
-  int place = 0;         // the region whose background is shown, 0..5
+  bool immune = false;    // the fighter takes no damage
+  int place = 0;          // the region whose background is shown, 0..5
   bool fighting = false;  // the enemies are out; the setup panel is closed
 
   // Scene wiring.
-  ink::ObjectRef Setup;                 // the setup panel
-  ink::ObjectRef pointBg;               // the background's parent
+  ink::ObjectRef Setup;    // the setup panel
+  ink::ObjectRef pointBg;  // the background's parent
   ink::CompRef<PlayerController> Player;
   ink::CompRef<ink::TextMesh> texhMeshWeapon, texhMeshEnemy, texhMeshCount, texhMeshPlace;
   std::array<ink::ObjectRef, 3> btnBehaviour;  // still, walk, fight back; the picked one is lit
@@ -80,8 +80,8 @@ class TrainingController : public ink::Behaviour {
   void rebuildFighter();
   void buttonSound() const;
 
-  SaveGameController::Snapshot kept_;  // the saved fields as the room found them
-  int stageBefore_ = 1;                // GameManager::stage, restored on leaving
+  SaveGameController::Snapshot kept_;     // the saved fields as the room found them
+  int stageBefore_ = 1;                   // GameManager::stage, restored on leaving
   float respawnAt_ = -1, reviveAt_ = -1;  // game time of the next wave and revive; -1 none
 };
 

@@ -9,11 +9,11 @@
 #include "engine/scene/TextMesh.h"
 #include "engine/scene/UiAnchor.h"
 #include "game/stage/StageWidgets.h"
-#include "game/ui/Palette.h"
 #include "game/text/StringTable.h"
 #include "game/text/TextBuilders.h"
 #include "game/training/TrainingController.h"
 #include "game/training/TrainingReadouts.h"
+#include "game/ui/Palette.h"
 
 namespace game {
 
@@ -21,10 +21,10 @@ using namespace ink;
 
 namespace {
 
-constexpr int kOrder = 70;              // above the HUD
+constexpr int kOrder = 70;  // above the HUD
 constexpr float kRowTop = 190, kRowStep = 56;
-constexpr float kNameX = -330;          // left edge of the row names
-constexpr float kValueX = 150;          // middle of a row's value
+constexpr float kNameX = -330;  // left edge of the row names
+constexpr float kValueX = 150;  // middle of a row's value
 constexpr Vec2 kArrow{64, 56};
 constexpr Color kInkText = ui::palette::kInk;
 
@@ -92,7 +92,8 @@ void BuildTrainingPanel(GameObject& canvas, TrainingController& room) {
   y -= kRowStep;
   room.texhMeshPlace = StepRow(setup, "training.background", y, "place", room, &TrainingController::OnclickPlace);
   y -= kRowStep;
-  TextMesh& does = Keyed(setup, "Row-training.behaviour", "training.behaviour", {kNameX, y - 10}, 28, {300, 0}, kOrder + 2);
+  TextMesh& does =
+      Keyed(setup, "Row-training.behaviour", "training.behaviour", {kNameX, y - 10}, 28, {300, 0}, kOrder + 2);
   does.style.align = TextAlign::Left;
   does.style.font = "body";
   y -= kRowStep * 0.85f;

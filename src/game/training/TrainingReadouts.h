@@ -21,8 +21,8 @@ class TrainingController;
 
 class TrainingReadouts : public ink::Behaviour {
  public:
-  static constexpr float kDpsWindow = 5.0f;   // s of game time
-  static constexpr float kBarBelow = 0.35f;   // world units under the fighter's feet
+  static constexpr float kDpsWindow = 5.0f;  // s of game time
+  static constexpr float kBarBelow = 0.35f;  // world units under the fighter's feet
 
   ink::CompRef<TrainingController> room;
   ink::CompRef<ink::TextMesh> texhMeshLastBlow, texhMeshDps, texhMeshCombo, texhMeshCooldowns;
@@ -41,8 +41,8 @@ class TrainingReadouts : public ink::Behaviour {
   void showTexts();
   void placeBar();
 
-  std::unordered_map<ink::ObjectId, float> health_;    // each enemy's health at the last look
-  std::deque<std::pair<float, int>> blows_;  // (game time, damage) within the window
+  std::unordered_map<ink::ObjectId, float> health_;  // each enemy's health at the last look
+  std::deque<std::pair<float, int>> blows_;          // (game time, damage) within the window
   int lastBlow_ = 0;
   float now_ = 0;
 };

@@ -33,7 +33,8 @@ ink::Rect DamageNumberArea(const ink::GameObject& number) {
   if (!text) return {number.position().x, number.position().y, 0, 0};
   // From the text alone, never from its last draw: the stacking is game state, and a window
   // that draws (or draws less often under load) must move the numbers as a headless run does.
-  ink::Vec2 size{kGlyphWidth * text->style.size * static_cast<float>(text->text.size()), kLineHeight * text->style.size};
+  ink::Vec2 size{kGlyphWidth * text->style.size * static_cast<float>(text->text.size()),
+                 kLineHeight * text->style.size};
   const ink::Vec2 scale = number.lossyScale();
   size = {size.x * std::abs(scale.x), size.y * std::abs(scale.y)};
   // Centred text on its baseline: the box runs from a little under the origin upwards.

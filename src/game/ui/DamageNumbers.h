@@ -25,14 +25,17 @@ class DamageTally : public ink::Component {
   ink::ObjectRef number;  // the body's live number, if any
   int total = 0;          // health shown by it
   double shownAt = 0;     // game seconds of its last blow
-  void OnDespawn() override { number = {}; total = 0; }
+  void OnDespawn() override {
+    number = {};
+    total = 0;
+  }
   const char* typeName() const override { return "DamageTally"; }
 };
 
 struct DamageNumberLook {
-  std::string prefix;             // before the amount ("-" for the fighter's losses)
+  std::string prefix;                            // before the amount ("-" for the fighter's losses)
   ink::Color color = ink::Color::hex(0xFFF3B0);  // the template's warm white unless set
-  bool recolour = false;          // false: keep the template's colour
+  bool recolour = false;                         // false: keep the template's colour
 };
 
 constexpr double kMergeSeconds = 0.5;  // game seconds in which blows on one body add up

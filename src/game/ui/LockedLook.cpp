@@ -17,7 +17,7 @@ constexpr float kTwoPi = 6.2831853f;
 
 void LockedLook::setLocked(bool locked) {
   locked_ = locked;
-  if (auto *tc = gameObject().GetComponent<ink::TouchCollider>()) {
+  if (auto* tc = gameObject().GetComponent<ink::TouchCollider>()) {
     tc->setEnabled(!locked);
     tc->refusing = locked;
   }
@@ -29,24 +29,25 @@ void LockedLook::setLocked(bool locked) {
 void LockedLook::updateDimming() {
   bool holdsLive = false;
   if (locked_) {
-    std::vector<ink::TouchCollider *> inside;
+    std::vector<ink::TouchCollider*> inside;
     gameObject().GetComponentsInChildren(inside);
-    for (const ink::TouchCollider *tc : inside)
+    for (const ink::TouchCollider* tc : inside)
       holdsLive = holdsLive || (tc->enabled() && &tc->gameObject() != &gameObject());
   }
   gameObject().setOpacity(kFactor, locked_ && !holdsLive ? dimmed : 1.0f);
 }
 
 void LockedLook::OnEnable() {
-  auto *touch = world().service<ink::TouchService>();
+  auto* touch = world().service<ink::TouchService>();
   if (!touch || subscription_) return;
-  subscription_ = touch->touchRefused.subscribe([this](ink::GameObject *refused) {
+  subscription_ = touch->touchRefused.subscribe([this](ink::GameObject* refused) {
     if (refused == &gameObject() && locked_) refuse();
   });
 }
 
 void LockedLook::OnDisable() {
-  if (auto *touch = world().service<ink::TouchService>(); touch && subscription_) touch->touchRefused.unsubscribe(subscription_);
+  if (auto* touch = world().service<ink::TouchService>(); touch && subscription_)
+    touch->touchRefused.unsubscribe(subscription_);
   subscription_ = 0;
   if (shakeLeft_ > 0) gameObject().setLocalRotation(restRotation_);
   shakeLeft_ = 0;
@@ -73,12 +74,12 @@ void LockedLook::Update() {
   gameObject().setLocalRotation(restRotation_ + shakeDegrees * swing);
 }
 
-void SetLocked(ink::GameObject *button, bool locked) {
+void SetLocked(ink::GameObject* button, bool locked) {
   if (!button) return;
-  auto *look = button->GetComponent<LockedLook>();
+  auto* look = button->GetComponent<LockedLook>();
   if (!look) {
     if (!locked) {
-      if (auto *tc = button->GetComponent<ink::TouchCollider>()) tc->setEnabled(true);
+      if (auto* tc = button->GetComponent<ink::TouchCollider>()) tc->setEnabled(true);
       return;
     }
     look = &button->AddComponent<LockedLook>();
@@ -86,8 +87,8 @@ void SetLocked(ink::GameObject *button, bool locked) {
   look->setLocked(locked);
 }
 
-bool IsLocked(const ink::GameObject *button) {
-  const auto *look = button ? button->GetComponent<LockedLook>() : nullptr;
+bool IsLocked(const ink::GameObject* button) {
+  const auto* look = button ? button->GetComponent<LockedLook>() : nullptr;
   return look && look->locked();
 }
 

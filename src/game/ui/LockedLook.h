@@ -14,11 +14,11 @@ namespace game::ui {
 
 class LockedLook : public ink::Behaviour {
  public:
-  static constexpr const char *kFactor = "locked";  // the opacity factor a lock owns
-  float dimmed = 0.45f;        // opacity of a locked button, 0..1; default 0.45
-  float shakeSeconds = 0.3f;   // real seconds of the refusal shake; default 0.3
-  float shakeDegrees = 9.0f;   // widest turn of the shake, degrees; default 9
-  float shakeCycles = 3.0f;    // back-and-forth turns in one shake; default 3
+  static constexpr const char* kFactor = "locked";  // the opacity factor a lock owns
+  float dimmed = 0.45f;                             // opacity of a locked button, 0..1; default 0.45
+  float shakeSeconds = 0.3f;                        // real seconds of the refusal shake; default 0.3
+  float shakeDegrees = 9.0f;                        // widest turn of the shake, degrees; default 9
+  float shakeCycles = 3.0f;                         // back-and-forth turns in one shake; default 3
 
   void setLocked(bool locked);
   bool locked() const { return locked_; }
@@ -28,7 +28,7 @@ class LockedLook : public ink::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
-  const char *typeName() const override { return "LockedLook"; }
+  const char* typeName() const override { return "LockedLook"; }
 
  private:
   void refuse();
@@ -36,15 +36,15 @@ class LockedLook : public ink::Behaviour {
 
   bool locked_ = false;
   int refusals_ = 0;
-  float shakeLeft_ = 0;      // real seconds still to shake
-  float restRotation_ = 0;   // degrees, the button's own turn before the shake
+  float shakeLeft_ = 0;     // real seconds still to shake
+  float restRotation_ = 0;  // degrees, the button's own turn before the shake
   ink::SubscriptionId subscription_ = 0;
 };
 
 // Locks or unlocks a button: its collider (no touch, key or script presses it), its dimmed
 // look and its refusal cue. A missing object is ignored.
-void SetLocked(ink::GameObject *button, bool locked);
+void SetLocked(ink::GameObject* button, bool locked);
 // Whether the button is locked by SetLocked.
-bool IsLocked(const ink::GameObject *button);
+bool IsLocked(const ink::GameObject* button);
 
 }  // namespace game::ui

@@ -22,8 +22,8 @@ SpriteRenderer& UiSprite(GameObject& parent, const std::string& name, const std:
 
 TextMesh& UiText(GameObject& parent, const std::string& name, const std::string& text, Vec2 position, float size,
                  int order) {
-  TextMesh& tm = ui::TextOn(UiNode(parent, name, position), text, "display", size, ui::palette::kParchment,
-                            {"UI", order});
+  TextMesh& tm =
+      ui::TextOn(UiNode(parent, name, position), text, "display", size, ui::palette::kParchment, {"UI", order});
   tm.style.outline = ui::palette::kInkDeep;
   tm.style.outlineWidth = size * 0.09f;
   return tm;

@@ -31,8 +31,8 @@ ink::SpriteRenderer& SpriteOn(ink::GameObject& obj, const std::string& sprite, i
 ink::ShapeRenderer& ShapeOn(ink::GameObject& obj, ink::ShapeRenderer::Kind kind, ink::Vec2 size, ink::Color color,
                             Look look);
 // A line of text, without outline (callers add one where the text sits on a picture).
-ink::TextMesh& TextOn(ink::GameObject& obj, std::string text, const char* font, float size, ink::Color color,
-                      Look look, ink::TextAlign align = ink::TextAlign::Center);
+ink::TextMesh& TextOn(ink::GameObject& obj, std::string text, const char* font, float size, ink::Color color, Look look,
+                      ink::TextAlign align = ink::TextAlign::Center);
 // A touch area of `size` with a click handler, called on release over it.
 ink::Button& PressOn(ink::GameObject& obj, ink::Vec2 size, int priority, std::function<void()> onClick);
 

@@ -62,9 +62,9 @@ constexpr float kHandBob = 0.22f;  // units the hand rises and falls
 }
 
 Vec3 handSpot(const GameObject* target) {
-  constexpr float kTipAbove = 0.47f;    // units from the hand's centre up to its fingertip
-  constexpr float kTipAside = -0.03f;   // units from the hand's centre across to its fingertip
-  constexpr float kReach = 0.14f;       // units the fingertip reaches over the rim at the top
+  constexpr float kTipAbove = 0.47f;   // units from the hand's centre up to its fingertip
+  constexpr float kTipAside = -0.03f;  // units from the hand's centre across to its fingertip
+  constexpr float kReach = 0.14f;      // units the fingertip reaches over the rim at the top
   Vec2 size{1, 1}, offset{0, 0};
   if (const auto* tc = target ? target->GetComponent<TouchCollider>() : nullptr) {
     size = tc->size;

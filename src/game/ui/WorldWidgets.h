@@ -20,11 +20,11 @@ class World;
 namespace game::ui::world {
 
 // Palette of the interface skin.
-inline constexpr ink::Color kInk = palette::kInk;              // dark text on parchment
-inline constexpr ink::Color kCream = palette::kCreamOnWood;    // light text on dark
-inline constexpr ink::Color kGold = palette::kGold;            // prices and titles
+inline constexpr ink::Color kInk = palette::kInk;            // dark text on parchment
+inline constexpr ink::Color kCream = palette::kCreamOnWood;  // light text on dark
+inline constexpr ink::Color kGold = palette::kGold;          // prices and titles
 inline constexpr ink::Color kParchment = palette::kParchmentPale;
-inline constexpr ink::Color kBar = palette::kWood;             // top bar and frames
+inline constexpr ink::Color kBar = palette::kWood;  // top bar and frames
 
 // Touch priorities: rows < the strips that hide scrolled rows < bar buttons <
 // dialogs.

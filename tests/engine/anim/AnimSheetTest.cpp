@@ -1,5 +1,3 @@
-#include "engine/anim/AnimSheet.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +6,7 @@
 
 #include "AnimTestUtil.h"
 #include "RecordingCanvas.h"
+#include "engine/anim/AnimSheet.h"
 #include "engine/render/PngImage.h"
 
 namespace ink::anim {
@@ -62,7 +61,9 @@ TEST(AnimSheetTest, DrawsEveryPoseAndLabelsTheEvents) {
 
 TEST(AnimSheetTest, WritesAPng) {
   auto data = testing::loadFixture("mini.json");
-  const std::string path = (std::filesystem::temp_directory_path() / ("inkblade_anim_sheet_test-" + std::to_string(::getpid()) + ".png")).string();
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("inkblade_anim_sheet_test-" + std::to_string(::getpid()) + ".png"))
+          .string();
   std::filesystem::remove(path);
   ASSERT_EQ(writeAnimSheetPng(*data, "attack1", path, 900), "");
   auto img = PngImage::load(path);

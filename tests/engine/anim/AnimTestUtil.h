@@ -1,7 +1,7 @@
 #pragma once
-#include "BuildPaths.h"
 #include <string>
 
+#include "BuildPaths.h"
 #include "engine/anim/SkeletonLoader.h"
 
 namespace ink::anim::testing {

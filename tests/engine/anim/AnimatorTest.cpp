@@ -1,5 +1,3 @@
-#include "engine/anim/Animator.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "AnimTestUtil.h"
+#include "engine/anim/Animator.h"
 
 namespace ink::anim {
 namespace {
@@ -49,8 +48,8 @@ class AnimatorTest : public ::testing::Test {
 std::vector<std::string> expectedLoop(double total) {
   std::vector<std::string> out;
   for (int k = 0; k <= static_cast<int>(total); ++k) {
-    const std::pair<double, const char*> occ[] = {{k + 0.0, "a"}, {k + 0.25, "b"}, {k + 0.5, "c"},
-                                                  {k + 1.0, "d"}, {k + 1.0, "complete:loop"}};
+    const std::pair<double, const char*> occ[] = {
+        {k + 0.0, "a"}, {k + 0.25, "b"}, {k + 0.5, "c"}, {k + 1.0, "d"}, {k + 1.0, "complete:loop"}};
     for (auto [t, n] : occ)
       if (t <= total) out.push_back(n);
   }
@@ -107,7 +106,9 @@ TEST_F(AnimatorTest, CrossFadeLeavesEventTimesAloneAndTheFadingAnimationSilent) 
     animator->setDefaultMix(mix);
     std::vector<std::pair<std::string, double>> fired;
     double clock = 0;
-    animator->addEventListener([&](const Animation& a, const EventKey& e) { fired.push_back({a.name + e.name, clock}); });
+    animator->addEventListener([&](const Animation& a, const EventKey& e) {
+      fired.push_back({a.name + e.name, clock});
+    });
     animator->setAnimation(0, "loop", true);
     for (int i = 0; i < 20; ++i, clock += 0.02) animator->update(0.02f);  // to 0.4 s: a, b
     animator->setAnimation(0, "oneshot", false);
@@ -137,7 +138,7 @@ TEST_F(AnimatorTest, CrossFadeBlendsThePoseThenReachesTheNewOne) {
   animator->update(0.5f);  // arm at 45 degrees
   EXPECT_NEAR(skeleton->findBone("arm")->rotation, 45.0f, 1e-3);
   animator->setAnimation(0, "oneshot", false);  // keys 180 degrees and x 0..1
-  animator->update(0.1f);  // half way through the mix; loop would be at 54 degrees
+  animator->update(0.1f);                       // half way through the mix; loop would be at 54 degrees
   EXPECT_NEAR(skeleton->findBone("arm")->rotation, 54.0f + (180.0f - 54.0f) * 0.5f, 1e-2);
   animator->update(0.1f);
   EXPECT_NEAR(skeleton->findBone("arm")->rotation, 180.0f, 1e-3);
@@ -222,7 +223,7 @@ TEST_F(AnimatorTest, HigherTracksOverrideWhatTheyKeyAndReportTheirOwnEvents) {
   EXPECT_NEAR(arm.x, 0.5f, 1e-4);
   animator->clearTrack(1);
   animator->update(0.25f);
-  EXPECT_NEAR(arm.rotation, 45.0f, 1e-3);  // back to the lower track alone
+  EXPECT_NEAR(arm.rotation, 45.0f, 1e-3);                 // back to the lower track alone
   EXPECT_FALSE(animator->setAnimation(8, "loop", true));  // tracks 0..7
 }
 

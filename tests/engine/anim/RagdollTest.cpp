@@ -1,9 +1,8 @@
-#include "engine/anim/Ragdoll.h"
-
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
 #include "AnimTestUtil.h"
+#include "engine/anim/Ragdoll.h"
 
 namespace ink::anim {
 namespace {
@@ -61,7 +60,7 @@ TEST_F(RagdollTest, OneBodyPerBoneJoinedToItsParentFallingOntoTheGround) {
       if (b2Body* b = r.bodyOf(i)) mass += b->GetMass();
     EXPECT_NEAR(mass, RagdollDef{}.totalMass, 1e-2);
     step(3.0f);
-    EXPECT_LT(r.rootPosition().y, 1.0f);  // the hip came down from 1.95...
+    EXPECT_LT(r.rootPosition().y, 1.0f);                                         // the hip came down from 1.95...
     for (int i = 1; i < 7; ++i) EXPECT_GT(r.bodyOf(i)->GetPosition().y, -0.1f);  // ...onto the ground
     // Drawing follows the bodies.
     r.sync();

@@ -48,8 +48,8 @@ class RecordingCanvas : public Canvas {
     ops.push_back({DrawOp::Polygon, {pts.begin(), pts.end()}, 0, color, kNoSprite, {}, {}});
   }
   void polygonGradient(std::span<const Vec2> pts, std::span<const Color> colors) override {
-    ops.push_back({DrawOp::Polygon, {pts.begin(), pts.end()}, 0, colors.empty() ? Color{} : colors[0],
-                   kNoSprite, {}, {}});
+    ops.push_back(
+        {DrawOp::Polygon, {pts.begin(), pts.end()}, 0, colors.empty() ? Color{} : colors[0], kNoSprite, {}, {}});
   }
   SpriteId findSprite(std::string_view name) override {
     for (size_t i = 0; i < order_.size(); ++i)

@@ -1,10 +1,9 @@
-#include "engine/anim/SkeletonAnimation.h"
-
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
 #include "AnimTestUtil.h"
 #include "RecordingCanvas.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 

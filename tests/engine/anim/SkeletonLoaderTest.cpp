@@ -1,15 +1,14 @@
-#include "BuildPaths.h"
-#include "engine/anim/SkeletonLoader.h"
-
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <random>
 
 #include "AnimTestUtil.h"
+#include "BuildPaths.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonLoader.h"
 
 namespace ink::anim {
 namespace {
@@ -69,22 +68,27 @@ constexpr const char* kBones = R"("bones":[{"name":"root"},{"name":"arm","parent
 
 const std::string kBadAnimKey = WITH_BONES(R"(,"animations":{"hit":{"bones":{"arm":{"rotate":[
   {"time":0.4,"angle":1},{"time":0.5},{"time":0.3}]}}}})");
-const std::string kBadCurve = WITH_BONES(R"(,"animations":{"hit":{"bones":{"arm":{"rotate":[{"time":0,"curve":"wobble"}]}}}})");
+const std::string kBadCurve =
+    WITH_BONES(R"(,"animations":{"hit":{"bones":{"arm":{"rotate":[{"time":0,"curve":"wobble"}]}}}})");
 const std::string kBadSlotBone = WITH_BONES(R"(,"slots":[{"name":"s","bone":"leg"}])");
 const std::string kBadColour = WITH_BONES(R"(,"slots":[{"name":"s","bone":"arm","color":"12345G"}])");
 const std::string kMissingAtt = WITH_BONES(R"(,"slots":[{"name":"s","bone":"arm","attachment":"sword"}])");
-const std::string kBadType = WITH_BONES(R"(,"slots":[{"name":"s","bone":"arm"}],"skins":{"default":{"s":{"x":{"type":"blob"}}}})");
-const std::string kBadPoly = WITH_BONES(R"(,"slots":[{"name":"s","bone":"arm"}],"skins":{"default":{"s":{"x":{"type":"polygon","points":[[0,0],[1,1]]}}}})");
-const std::string kBadEvent = WITH_BONES(R"(,"animations":{"hit":{"events":[{"name":"attack","time":0.1},{"time":0.2}]}})");
-const std::string kShortDuration = WITH_BONES(R"(,"animations":{"hit":{"duration":0.1,"events":[{"name":"attack","time":0.2}]}})");
-const std::string kBadAttKey = WITH_BONES(R"(,"slots":[{"name":"s","bone":"arm"}],"animations":{"hit":{"slots":{"s":{"attachment":[{"time":0,"name":"ghost"}]}}}})");
+const std::string kBadType =
+    WITH_BONES(R"(,"slots":[{"name":"s","bone":"arm"}],"skins":{"default":{"s":{"x":{"type":"blob"}}}})");
+const std::string kBadPoly = WITH_BONES(
+    R"(,"slots":[{"name":"s","bone":"arm"}],"skins":{"default":{"s":{"x":{"type":"polygon","points":[[0,0],[1,1]]}}}})");
+const std::string kBadEvent =
+    WITH_BONES(R"(,"animations":{"hit":{"events":[{"name":"attack","time":0.1},{"time":0.2}]}})");
+const std::string kShortDuration =
+    WITH_BONES(R"(,"animations":{"hit":{"duration":0.1,"events":[{"name":"attack","time":0.2}]}})");
+const std::string kBadAttKey = WITH_BONES(
+    R"(,"slots":[{"name":"s","bone":"arm"}],"animations":{"hit":{"slots":{"s":{"attachment":[{"time":0,"name":"ghost"}]}}}})");
 const std::string kNumberType = WITH_BONES(R"(,"points":[{"name":"attack","bone":"arm","x":"far"}])");
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SkeletonLoaderErrors,
     ::testing::Values(
-        BadCase{"not json", "{\"bones\": [", "not valid JSON"},
-        BadCase{"no bones", "{}", "missing \"bones\""},
+        BadCase{"not json", "{\"bones\": [", "not valid JSON"}, BadCase{"no bones", "{}", "missing \"bones\""},
         BadCase{"unknown parent", R"({"bones":[{"name":"root"},{"name":"leg","parent":"hipp"}]})",
                 "bones[1] \"leg\": parent \"hipp\" is not an earlier bone"},
         BadCase{"duplicate bone", R"({"bones":[{"name":"root"},{"name":"root","parent":"root"}]})",
@@ -136,9 +140,15 @@ TEST(SkeletonLoaderTest, DamagedFilesAreReportedNeverACrash) {
     for (int e = 0; e < edits && !text.empty(); ++e) {
       size_t at = rng() % text.size();
       switch (rng() % 3) {
-        case 0: text[at] = junk[rng() % junk.size()]; break;
-        case 1: text.erase(at, 1 + rng() % 12); break;
-        default: text.insert(at, 1, junk[rng() % junk.size()]); break;
+        case 0:
+          text[at] = junk[rng() % junk.size()];
+          break;
+        case 1:
+          text.erase(at, 1 + rng() % 12);
+          break;
+        default:
+          text.insert(at, 1, junk[rng() % junk.size()]);
+          break;
       }
     }
     SkeletonLoadResult r = parseSkeleton(text, "damaged.json");

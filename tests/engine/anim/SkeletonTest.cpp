@@ -1,9 +1,8 @@
-#include "engine/anim/Skeleton.h"
-
 #include <gtest/gtest.h>
 
 #include "AnimTestUtil.h"
 #include "RecordingCanvas.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonRenderer.h"
 
 namespace ink::anim {

@@ -22,8 +22,7 @@ TEST(OptionTable, EngineRowsParseTheirValuesAndRefuseBadOnes) {
     const char* error;  // part of the message when refused
   };
   for (const Case& c : {Case{{"--headless", "--seed", "42", "--size", "640x360", "--frames", "9"}, true, ""},
-                        Case{{"--anim-sheet", "Player/1", "idle", "out.png"}, true, ""},
-                        Case{{"-h"}, true, ""},
+                        Case{{"--anim-sheet", "Player/1", "idle", "out.png"}, true, ""}, Case{{"-h"}, true, ""},
                         Case{{"--seed", "4x"}, false, "--seed needs a number"},
                         Case{{"--frames", "-1"}, false, "--frames needs a non-negative number"},
                         Case{{"--size", "10x10"}, false, "--size needs WxH"},

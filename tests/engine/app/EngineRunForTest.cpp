@@ -9,26 +9,26 @@ using namespace ink;
 
 namespace {
 struct Alarm : Behaviour {
-  double firedAt = -1; // game seconds; -1 = not yet
+  double firedAt = -1;  // game seconds; -1 = not yet
   void Start() override {
     Invoke("ring", 1.5f, [this] { firedAt = world().time().time; });
   }
-  const char *typeName() const override { return "Alarm"; }
+  const char* typeName() const override { return "Alarm"; }
 };
-} // namespace
+}  // namespace
 
 // runFor advances game time, not steps: at half speed it takes twice the steps,
 // and what is due within the span has happened when it returns.
 TEST(EngineRunFor, AdvancesGameTimeAtAnyTimeScale) {
   struct Case {
     float timeScale;
-    uint64_t steps; // logic steps 2 game seconds take
+    uint64_t steps;  // logic steps 2 game seconds take
   };
   for (Case c : {Case{1.0f, 120}, Case{0.5f, 240}, Case{2.0f, 60}}) {
     SCOPED_TRACE(c.timeScale);
     Engine e;
     e.world.time().timeScale = c.timeScale;
-    auto &alarm = e.world.create("clock").AddComponent<Alarm>();
+    auto& alarm = e.world.create("clock").AddComponent<Alarm>();
     e.runFor(1.0);
     EXPECT_LT(alarm.firedAt, 0);
     e.runFor(1.0);
@@ -45,6 +45,6 @@ TEST(EngineRunFor, StoppedGameTimeIsAnErrorNotAHang) {
   EXPECT_THROW(e.runFor(0.5), std::runtime_error);
   e.world.time().timeScale = 1;
   const uint64_t before = e.world.time().frameCount;
-  e.runFor(0); // nothing to wait for
+  e.runFor(0);  // nothing to wait for
   EXPECT_EQ(e.world.time().frameCount, before);
 }

@@ -1,8 +1,5 @@
 // The application itself, run headless as CI and tools run it.
-#include "BuildPaths.h"
-#include "TestPaths.h"
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "BuildPaths.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ RunResult runInkblade(const std::string& args, const std::string& script = "",
   std::string scriptFile;
   std::string cmd = INKBLADE_RUNNER + binary + " --headless " + args;
   if (!script.empty()) {
-    scriptFile = (std::filesystem::temp_directory_path() / ("inkblade-script-" + std::to_string(::getpid()) + ".txt")).string();
+    scriptFile =
+        (std::filesystem::temp_directory_path() / ("inkblade-script-" + std::to_string(::getpid()) + ".txt")).string();
     std::ofstream(scriptFile) << script;
     cmd += " --script " + scriptFile;
   }
@@ -45,7 +46,8 @@ RunResult runInkblade(const std::string& args, const std::string& script = "",
 
 TEST(HeadlessBinary, ScriptExitStatus) {
   EXPECT_EQ(runInkblade("--scene TestScene", "expect Scene.active == TestScene\nframes 3\n").status, 0);
-  RunResult failed = runInkblade("--scene TestScene", "expect Time.frameCount == 999\nexpect Scene.active == TestScene\n");
+  RunResult failed =
+      runInkblade("--scene TestScene", "expect Time.frameCount == 999\nexpect Scene.active == TestScene\n");
   EXPECT_EQ(failed.status, 1) << failed.out;
   EXPECT_NE(failed.out.find("line 1: expectation failed"), std::string::npos) << failed.out;
   RunResult error = runInkblade("--scene TestScene", "frames 2\nbogus command\n");
@@ -71,7 +73,9 @@ TEST(HeadlessBinary, WindowRefusesHeadlessOnlyOptionsInsteadOfIgnoringThem) {
 }
 
 TEST(HeadlessBinary, ScreenshotWithoutDisplay) {
-  std::string png = (std::filesystem::temp_directory_path() / ("inkblade-headless-frame-" + std::to_string(::getpid()) + ".png")).string();
+  std::string png =
+      (std::filesystem::temp_directory_path() / ("inkblade-headless-frame-" + std::to_string(::getpid()) + ".png"))
+          .string();
   std::filesystem::remove(png);
   RunResult r = runInkblade("--scene TestScene --frames 10 --screenshot " + png);
   ASSERT_EQ(r.status, 0) << r.out;
@@ -138,8 +142,8 @@ TEST(HeadlessBinary, MovedCopyFindsItsOwnAssets) {
     const char* binary;  // under root
     const char* assets;  // under root
   };
-  for (const Layout& layout : {Layout{"game/inkblade", "game/assets"},
-                               Layout{"usr/bin/inkblade", "usr/share/inkblade"}}) {
+  for (const Layout& layout :
+       {Layout{"game/inkblade", "game/assets"}, Layout{"usr/bin/inkblade", "usr/share/inkblade"}}) {
     fs::remove_all(root);
     const fs::path binary = root / layout.binary, assets = root / layout.assets;
     fs::create_directories(binary.parent_path());

@@ -1,13 +1,13 @@
 // `inkblade --version`: the version, and the asset folder the game would read.
-#include "TestPaths.h"
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
-#include <sys/wait.h>
+#include "TestPaths.h"
 
 TEST(VersionOption, PrintsTheVersionAndTheAssetFolderInUse) {
   struct Case {

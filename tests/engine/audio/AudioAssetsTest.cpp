@@ -1,4 +1,3 @@
-#include "BuildPaths.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,12 +6,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "BuildPaths.h"
 #include "engine/audio/AudioAssetError.h"
 #include "engine/audio/AudioAssets.h"
 #include "engine/audio/AudioReview.h"
 #include "engine/audio/ClipNames.h"
-#include "game/audio/GameAudio.h"
 #include "engine/audio/SilentAudioDevice.h"
+#include "game/audio/GameAudio.h"
 
 namespace ink {
 namespace {
@@ -37,7 +37,8 @@ TEST(AudioAssets, ClipsAtOnceMusicWhenRendered) {
 }
 
 TEST(AudioAssets, BrokenTrackSurfacesWithItsFile) {
-  const auto dir = std::filesystem::temp_directory_path() / ("inkblade_audio_assets_test_" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("inkblade_audio_assets_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir / "sounds");
   std::filesystem::create_directories(dir / "music");
   std::ofstream(dir / "sounds" / "ok.json") << R"({"voices": [{}]})";

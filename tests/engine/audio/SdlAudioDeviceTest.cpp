@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -9,8 +10,6 @@
 #include <numbers>
 #include <string>
 #include <thread>
-
-#include <unistd.h>
 
 #include "engine/audio/SdlAudioDevice.h"
 

@@ -1,4 +1,3 @@
-#include "BuildPaths.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,11 +5,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "BuildPaths.h"
 #include "engine/audio/ClipNames.h"
-#include "game/audio/GameAudio.h"
 #include "engine/audio/Loudness.h"
 #include "engine/audio/Sequencer.h"
 #include "engine/audio/SongJson.h"
+#include "game/audio/GameAudio.h"
 
 namespace ink {
 namespace {
@@ -109,7 +109,11 @@ TEST(Sequencer, StopsWhenCancelled) {
 }
 
 TEST(SongJson, ErrorsNameTheFieldOfTheSong) {
-  struct Case { const char* text; const char* field; const char* says; };
+  struct Case {
+    const char* text;
+    const char* field;
+    const char* says;
+  };
   const std::string base = R"("instruments": {"i": {"voices": [{}]}}, )";
   const Case cases[] = {
       {R"({"instruments": {"i": {"voices": [{}]}}, "patterns": {"p": {"steps": 4, "tracks": [{"instrument": "i", "notes": "A4 . ."}]}}, "order": [{"patterns": ["p"]}]})",
@@ -128,7 +132,8 @@ TEST(SongJson, ErrorsNameTheFieldOfTheSong) {
        "order[0].patterns[1]", "does not divide"},
       {R"({"tempo": 1000, "instruments": {}, "patterns": {}, "order": []})", "tempo", "outside"},
       {R"({"reverb": {"size": 1.5}, "instruments": {}, "patterns": {}, "order": []})", "reverb.size", "outside"},
-      {R"({"instruments": {"i": {"reverb": "lots", "voices": [{}]}}, "patterns": {}, "order": []})", "instruments.i.reverb", "expected a number"},
+      {R"({"instruments": {"i": {"reverb": "lots", "voices": [{}]}}, "patterns": {}, "order": []})",
+       "instruments.i.reverb", "expected a number"},
       {R"({"instruments": {}, "patterns": {}})", "order", "missing"},
       {R"({"instruments": {"i": {"voices": [{}]}}, "patterns": {"p": {"steps": 1, "tracks": [{"instrument": "i", "notes": "A4:2"}]}}, "order": [{"patterns": ["p"]}]})",
        "patterns.p.tracks[0].notes", "bad velocity"},

@@ -86,7 +86,7 @@ TEST_F(SilentDevice, MusicLoopsAndMutesAtOnce) {
   const double heard = device.silentMusic().audibleSeconds();
   device.tick(0.5);
   EXPECT_EQ(device.silentMusic().audibleSeconds(), heard);  // not one tick more was heard
-  EXPECT_TRUE(music.isPlaying());                            // but it runs on
+  EXPECT_TRUE(music.isPlaying());                           // but it runs on
   EXPECT_NEAR(music.position(), 1.0, 1e-9);
   // Effects are not affected by the music switch.
   EXPECT_TRUE(device.isPlaying(device.playOneShot("short")));

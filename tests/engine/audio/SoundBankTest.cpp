@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "engine/audio/ClipNames.h"
-#include "engine/core/AssetFolder.h"
-#include "game/audio/GameAudio.h"
 #include "engine/audio/Loudness.h"
 #include "engine/audio/SoundBank.h"
+#include "engine/core/AssetFolder.h"
+#include "game/audio/GameAudio.h"
 
 namespace ink {
 namespace {
@@ -18,7 +18,9 @@ using game::kMusicTracks;
 
 class GameClips : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { bank_ = new SoundBank(SoundBank::load(findAssetFolder() + "/sounds", kGameClipNames)); }
+  static void SetUpTestSuite() {
+    bank_ = new SoundBank(SoundBank::load(findAssetFolder() + "/sounds", kGameClipNames));
+  }
   static void TearDownTestSuite() {
     delete bank_;
     bank_ = nullptr;

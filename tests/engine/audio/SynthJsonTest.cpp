@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "engine/audio/ClipNames.h"
-#include "game/audio/GameAudio.h"
 #include "engine/audio/SynthJson.h"
+#include "game/audio/GameAudio.h"
 
 namespace ink {
 namespace {
@@ -18,7 +18,8 @@ using game::kMusicTracks;
 using nlohmann::json;
 
 TEST(SynthJson, ReadsEveryVoiceField) {
-  const json j = json::parse(R"({"loudness": -15, "room": {"size": 0.7}, "voices": [{"wave": "square", "freq": 300, "freqEnd": 100,
+  const json j =
+      json::parse(R"({"loudness": -15, "room": {"size": 0.7}, "voices": [{"wave": "square", "freq": 300, "freqEnd": 100,
       "duty": 0.25, "start": 0.2, "duration": 0.3, "gainDb": -6, "pan": 0.5, "drive": 2, "repeat": 3,
       "env": {"attack": 0.01, "decay": 0.2, "sustain": 0.4, "release": 0.3},
       "filter": {"type": "bandpass", "cutoff": 900, "cutoffEnd": 1800, "q": 3}}]})");
@@ -39,7 +40,11 @@ TEST(SynthJson, ReadsEveryVoiceField) {
 }
 
 TEST(SynthJson, ErrorsNameTheFileAndField) {
-  struct Case { const char* text; const char* field; const char* says; };
+  struct Case {
+    const char* text;
+    const char* field;
+    const char* says;
+  };
   const Case cases[] = {
       {R"({"voices": [{"freq": "high"}]})", "voices[0].freq", "expected a number"},
       {R"({"voices": [{}, {"env": {"relase": 0.1}}]})", "voices[1].env.relase", "unknown field"},
@@ -91,9 +96,14 @@ TEST(SynthJson, FileLevelErrorsNameTheFile) {
 }
 
 TEST(ClipNames, FileStemsMapBothWays) {
-  struct Case { const char* name; const char* stem; };
-  const Case cases[] = {{"PlayerKatana", "PlayerKatana"}, {"Audio: hit", "Audio%3A%20hit"},
-                        {"a/b%c", "a%2Fb%25c"}, {"dash-and_under", "dash-and_under"}};
+  struct Case {
+    const char* name;
+    const char* stem;
+  };
+  const Case cases[] = {{"PlayerKatana", "PlayerKatana"},
+                        {"Audio: hit", "Audio%3A%20hit"},
+                        {"a/b%c", "a%2Fb%25c"},
+                        {"dash-and_under", "dash-and_under"}};
   for (const Case& c : cases) {
     EXPECT_EQ(clipFileStem(c.name), c.stem);
     EXPECT_EQ(clipNameFromStem(c.stem), std::optional<std::string>(c.name));

@@ -57,9 +57,9 @@ TEST(Synth, EnvelopeShapesLevelAndLength) {
   const PcmBuffer b = Synth::renderRaw(single(v));
   EXPECT_NEAR(b.seconds(), 0.7, 0.002);
   EXPECT_NEAR(Synth::voiceSeconds(v), 0.7, 1e-6);
-  EXPECT_LT(rmsLeft(b, 0.0, 0.01), 0.1f);                     // still attacking
+  EXPECT_LT(rmsLeft(b, 0.0, 0.01), 0.1f);                            // still attacking
   EXPECT_NEAR(rmsLeft(b, 0.3, 0.5), 0.5f / std::sqrt(2.0f), 0.02f);  // sustain at half level
-  EXPECT_LT(rmsLeft(b, 0.68, 0.7), 0.05f);                    // released
+  EXPECT_LT(rmsLeft(b, 0.68, 0.7), 0.05f);                           // released
 
   VoiceDef hit = v;  // no sustain: the decay rings out past a short gate
   hit.env = {0.001f, 0.3f, 0.0f, 0.05f, 2.0f};
@@ -68,13 +68,22 @@ TEST(Synth, EnvelopeShapesLevelAndLength) {
 }
 
 TEST(Synth, FiltersPassAndBlockByBand) {
-  struct Case { FilterKind kind; float cutoff, tone; bool passes; };
+  struct Case {
+    FilterKind kind;
+    float cutoff, tone;
+    bool passes;
+  };
   const Case cases[] = {
-      {FilterKind::LowPass, 500, 100, true},        {FilterKind::LowPass, 500, 8000, false},
-      {FilterKind::OnePoleLowPass, 300, 50, true},  {FilterKind::OnePoleLowPass, 300, 10000, false},
-      {FilterKind::HighPass, 2000, 8000, true},     {FilterKind::HighPass, 2000, 150, false},
-      {FilterKind::OnePoleHighPass, 2000, 12000, true}, {FilterKind::OnePoleHighPass, 2000, 60, false},
-      {FilterKind::BandPass, 1000, 1000, true},     {FilterKind::BandPass, 1000, 8000, false},
+      {FilterKind::LowPass, 500, 100, true},
+      {FilterKind::LowPass, 500, 8000, false},
+      {FilterKind::OnePoleLowPass, 300, 50, true},
+      {FilterKind::OnePoleLowPass, 300, 10000, false},
+      {FilterKind::HighPass, 2000, 8000, true},
+      {FilterKind::HighPass, 2000, 150, false},
+      {FilterKind::OnePoleHighPass, 2000, 12000, true},
+      {FilterKind::OnePoleHighPass, 2000, 60, false},
+      {FilterKind::BandPass, 1000, 1000, true},
+      {FilterKind::BandPass, 1000, 8000, false},
       {FilterKind::BandPass, 1000, 100, false},
   };
   for (const Case& c : cases) {

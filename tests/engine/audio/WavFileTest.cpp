@@ -1,4 +1,3 @@
-#include "BuildPaths.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -6,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "BuildPaths.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/audio/WavFile.h"
 
@@ -13,10 +13,11 @@ namespace ink {
 namespace {
 
 TEST(WavFile, ClipSurvivesTheRoundTrip) {
-  const SoundBank bank = SoundBank::load(std::string(INKBLADE_ASSET_DIR) + "/sounds",
-                                         std::array<std::string_view, 1>{"PlayerEatItem"});
+  const SoundBank bank =
+      SoundBank::load(std::string(INKBLADE_ASSET_DIR) + "/sounds", std::array<std::string_view, 1>{"PlayerEatItem"});
   const PcmBuffer& clip = *bank.find("PlayerEatItem");
-  const auto path = (std::filesystem::temp_directory_path() / ("inkblade_wav_test_" + std::to_string(::getpid()) + ".wav")).string();
+  const auto path =
+      (std::filesystem::temp_directory_path() / ("inkblade_wav_test_" + std::to_string(::getpid()) + ".wav")).string();
   ASSERT_TRUE(writeWav(path, clip));
   EXPECT_EQ(std::filesystem::file_size(path), 44 + clip.samples.size() * 2);
   const auto back = readWav(path);

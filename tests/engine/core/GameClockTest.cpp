@@ -33,22 +33,26 @@ TEST(GameClock, PausesAreWaitedThroughStandstillIsNot) {
 
   Clock stopped;
   stopped.scale = 0;
-  EXPECT_FALSE(stepForGameTime(stopped.time, 1.0, [&] { stopped.step(); }, {}, error));
+  EXPECT_FALSE(stepForGameTime(
+      stopped.time, 1.0, [&] { stopped.step(); }, {}, error));
   EXPECT_EQ(error, "game time does not advance (time scale 0)");
   EXPECT_EQ(stopped.steps, StandstillGuard::kMaxStillSteps);
 
   Clock held;
   held.scale = 0;  // what a held clock adds, whatever its scale
   held.time.held = true;
-  EXPECT_FALSE(stepForGameTime(held.time, 1.0, [&] { held.step(); }, {}, error));
+  EXPECT_FALSE(stepForGameTime(
+      held.time, 1.0, [&] { held.step(); }, {}, error));
   EXPECT_EQ(error, "game time does not advance (time scale 0, held under a full-screen advert)");
 }
 
 TEST(GameClock, StopEndsTheWaitEarly) {
   Clock c;
   std::string error;
-  EXPECT_TRUE(stepForGameTime(c.time, 100.0, [&] { c.step(); }, [&] { return c.steps == 5; }, error));
+  EXPECT_TRUE(stepForGameTime(
+      c.time, 100.0, [&] { c.step(); }, [&] { return c.steps == 5; }, error));
   EXPECT_EQ(c.steps, 5);
-  EXPECT_TRUE(stepForGameTime(c.time, 0.0, [&] { c.step(); }, {}, error));
+  EXPECT_TRUE(stepForGameTime(
+      c.time, 0.0, [&] { c.step(); }, {}, error));
   EXPECT_EQ(c.steps, 5);
 }

@@ -45,8 +45,8 @@ TEST(Lifecycle, CallOrderAcrossSteps) {
   EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
   w.step();
   // The object created during the step is awake at once but gets its first frame next step.
-  EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "late.Awake",
-                                           "late.OnEnable"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "late.Awake", "late.OnEnable"}));
   log.clear();
   w.step();
   EXPECT_EQ(log, (std::vector<std::string>{"late.Start", "a.Update", "late.Update"}));

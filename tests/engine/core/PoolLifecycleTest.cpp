@@ -21,34 +21,32 @@ namespace {
 // Counts its Starts and can return its object from inside a step.
 struct Probe : Behaviour {
   int starts = 0;
-  std::function<void()> inUpdate; // run once in the next Update
-  CompRef<SpriteRenderer> shine;  // wired by the template
+  std::function<void()> inUpdate;  // run once in the next Update
+  CompRef<SpriteRenderer> shine;   // wired by the template
   void Start() override { ++starts; }
   // Every life sways; the first life's tween is bound while the object is still
   // being built.
   void OnEnable() override { Tweens::localRotate(gameObject(), 30.0f, 5.0f); }
   void Update() override {
-    if (auto fn = std::move(inUpdate))
-      fn();
+    if (auto fn = std::move(inUpdate)) fn();
     inUpdate = nullptr;
   }
-  const char *typeName() const override { return "Probe"; }
+  const char* typeName() const override { return "Probe"; }
 };
 
 // How the first life ends.
 enum class End { DespawnBetweenSteps, DespawnInAStep, DespawnAll, Release };
-const End kEnds[] = {End::DespawnBetweenSteps, End::DespawnInAStep,
-                     End::DespawnAll, End::Release};
-const char *nameOf(End e) {
+const End kEnds[] = {End::DespawnBetweenSteps, End::DespawnInAStep, End::DespawnAll, End::Release};
+const char* nameOf(End e) {
   switch (e) {
-  case End::DespawnBetweenSteps:
-    return "despawn between steps";
-  case End::DespawnInAStep:
-    return "despawn inside a step";
-  case End::DespawnAll:
-    return "despawnAll";
-  case End::Release:
-    return "release";
+    case End::DespawnBetweenSteps:
+      return "despawn between steps";
+    case End::DespawnInAStep:
+      return "despawn inside a step";
+    case End::DespawnAll:
+      return "despawnAll";
+    case End::Release:
+      return "release";
   }
   return "?";
 }
@@ -56,46 +54,43 @@ const char *nameOf(End e) {
 struct PoolFixture {
   Engine e;
   PoolFixture() {
-    e.templates.add("Coin", [](GameObject &root) {
-      auto &probe = root.AddComponent<Probe>();
+    e.templates.add("Coin", [](GameObject& root) {
+      auto& probe = root.AddComponent<Probe>();
       root.AddComponent<SpriteRenderer>();
-      auto &rb = root.AddComponent<Rigidbody2D>();
+      auto& rb = root.AddComponent<Rigidbody2D>();
       rb.setGravityScale(0);
       root.AddComponent<BoxCollider2D>();
-      probe.shine =
-          &root.world().create("Shine", &root).AddComponent<SpriteRenderer>();
+      probe.shine = &root.world().create("Shine", &root).AddComponent<SpriteRenderer>();
     });
   }
-  void end(GameObject *obj, End how) {
+  void end(GameObject* obj, End how) {
     switch (how) {
-    case End::DespawnBetweenSteps:
-      e.pool.despawn(obj);
-      break;
-    case End::DespawnInAStep: {
-      obj->GetComponent<Probe>()->inUpdate = [this, obj] {
+      case End::DespawnBetweenSteps:
         e.pool.despawn(obj);
-      };
-      e.step();
-      break;
-    }
-    case End::DespawnAll:
-      e.pool.despawnAll();
-      break;
-    case End::Release:
-      e.pool.release(obj);
-      break;
+        break;
+      case End::DespawnInAStep: {
+        obj->GetComponent<Probe>()->inUpdate = [this, obj] { e.pool.despawn(obj); };
+        e.step();
+        break;
+      }
+      case End::DespawnAll:
+        e.pool.despawnAll();
+        break;
+      case End::Release:
+        e.pool.release(obj);
+        break;
     }
     ASSERT_FALSE(obj->activeSelf());
   }
 };
 
-} // namespace
+}  // namespace
 
 TEST(PoolLifecycle, NothingStartedInOneLifeReachesTheNext) {
   for (End how : kEnds) {
     SCOPED_TRACE(nameOf(how));
     PoolFixture f;
-    GameObject *coin = f.e.pool.spawn("Coin", {0, 0});
+    GameObject* coin = f.e.pool.spawn("Coin", {0, 0});
     ASSERT_NE(coin, nullptr);
     int completed = 0;
     Tweens::moveX(*coin, 5.0f, 1.0f).onComplete([&] { ++completed; });
@@ -105,22 +100,19 @@ TEST(PoolLifecycle, NothingStartedInOneLifeReachesTheNext) {
     coin->GetComponent<Rigidbody2D>()->setAngularVelocity(90);
     f.e.runFor(0.3);
     f.end(coin, how);
-    const float shineAtEnd = coin->findChild("Shine")
-                                 ->localScale()
-                                 .x; // left where it was, not grown on
+    const float shineAtEnd = coin->findChild("Shine")->localScale().x;  // left where it was, not grown on
 
-    GameObject *again = f.e.pool.spawn("Coin", {-2, 1});
-    ASSERT_EQ(again, coin); // the same instance, reused
+    GameObject* again = f.e.pool.spawn("Coin", {-2, 1});
+    ASSERT_EQ(again, coin);  // the same instance, reused
     f.e.runFor(1.5);
-    ASSERT_NE(f.e.world.get(again->id()), nullptr)
-        << "the first life's delayed destroy hit the second";
+    ASSERT_NE(f.e.world.get(again->id()), nullptr) << "the first life's delayed destroy hit the second";
     EXPECT_NEAR(again->position().x, -2.0f, 1e-4f);
     EXPECT_NEAR(again->position().y, 1.0f, 1e-4f);
     EXPECT_FLOAT_EQ(again->findChild("Shine")->localScale().x, shineAtEnd);
     EXPECT_EQ(completed, 0);
     EXPECT_EQ(f.e.tweens.countTweensOf(again->builtId()),
-              1); // this life's sway only
-    auto *rb = again->GetComponent<Rigidbody2D>();
+              1);  // this life's sway only
+    auto* rb = again->GetComponent<Rigidbody2D>();
     EXPECT_FLOAT_EQ(rb->velocity().x, 0.0f);
     EXPECT_FLOAT_EQ(rb->velocity().y, 0.0f);
     EXPECT_FLOAT_EQ(rb->angularVelocity(), 0.0f);
@@ -134,7 +126,7 @@ TEST(PoolLifecycle, ReferencesFromAnEndedLifeReadAsGone) {
   for (End how : kEnds) {
     SCOPED_TRACE(nameOf(how));
     PoolFixture f;
-    GameObject *coin = f.e.pool.spawn("Coin");
+    GameObject* coin = f.e.pool.spawn("Coin");
     ObjectRef held(coin), shine(coin->findChild("Shine"));
     CompRef<Probe> probe(coin->GetComponent<Probe>());
     const ObjectId first = coin->id();
@@ -145,40 +137,39 @@ TEST(PoolLifecycle, ReferencesFromAnEndedLifeReadAsGone) {
     EXPECT_EQ(probe.get(), nullptr);
     EXPECT_EQ(f.e.world.get(first), nullptr);
 
-    GameObject *again = f.e.pool.spawn("Coin");
+    GameObject* again = f.e.pool.spawn("Coin");
     ASSERT_EQ(again, coin);
     EXPECT_NE(again->id(), first);
     EXPECT_FALSE(held.alive());
     EXPECT_TRUE(ObjectRef(again).alive());
     EXPECT_EQ(again->findChild("Shine")->parent(), again);
     // The template's own wiring, made before any life began, still holds.
-    EXPECT_EQ(again->GetComponent<Probe>()->shine.get(),
-              again->findChild("Shine")->GetComponent<SpriteRenderer>());
+    EXPECT_EQ(again->GetComponent<Probe>()->shine.get(), again->findChild("Shine")->GetComponent<SpriteRenderer>());
   }
 }
 
 TEST(PoolLifecycle, APooledEffectComesBackAtFullColour) {
   Engine e;
-  e.templates.add("Spark", [](GameObject &root) {
+  e.templates.add("Spark", [](GameObject& root) {
     root.AddComponent<SpriteRenderer>().color = Color{1, 0.5f, 0.2f, 1};
-    auto &fx = root.AddComponent<SpriteEffect>();
+    auto& fx = root.AddComponent<SpriteEffect>();
     fx.lifetime = 1.0f;
     fx.fadeStart = 0.0f;
   });
   for (int life = 0; life < 3; ++life) {
     SCOPED_TRACE(life);
-    GameObject *spark = e.pool.spawn("Spark");
+    GameObject* spark = e.pool.spawn("Spark");
     ASSERT_NE(spark, nullptr);
-    auto *sprite = spark->GetComponent<SpriteRenderer>();
+    auto* sprite = spark->GetComponent<SpriteRenderer>();
     EXPECT_FLOAT_EQ(sprite->color.a, 1.0f);
     EXPECT_FLOAT_EQ(sprite->color.g, 0.5f);
     e.runFor(0.6);
-    EXPECT_LT(sprite->color.a, 0.6f); // mid-fade
+    EXPECT_LT(sprite->color.a, 0.6f);  // mid-fade
     e.pool.despawn(spark);
   }
   // At its end a pooled effect goes back to the pool instead of being
   // destroyed.
-  GameObject *spark = e.pool.spawn("Spark");
+  GameObject* spark = e.pool.spawn("Spark");
   e.runFor(1.2);
   EXPECT_NE(e.world.get(spark->id()), nullptr);
   EXPECT_FALSE(spark->activeSelf());
@@ -191,9 +182,9 @@ TEST(PoolLifecycle, APreloadSpawnNeverStarts) {
   for (bool inStep : {false, true}) {
     SCOPED_TRACE(inStep ? "inside a step" : "between steps");
     PoolFixture f;
-    GameObject &spawner = f.e.world.create("Spawner");
-    auto &host = spawner.AddComponent<Probe>();
-    GameObject *coin = nullptr;
+    GameObject& spawner = f.e.world.create("Spawner");
+    auto& host = spawner.AddComponent<Probe>();
+    GameObject* coin = nullptr;
     auto preload = [&] {
       coin = f.e.pool.spawn("Coin", {100, 0});
       f.e.pool.despawn(coin);
@@ -208,7 +199,7 @@ TEST(PoolLifecycle, APreloadSpawnNeverStarts) {
     f.e.runFor(0.5);
     ASSERT_NE(coin, nullptr);
     EXPECT_EQ(coin->GetComponent<Probe>()->starts, 0);
-    GameObject *used = f.e.pool.spawn("Coin");
+    GameObject* used = f.e.pool.spawn("Coin");
     ASSERT_EQ(used, coin);
     f.e.step();
     EXPECT_EQ(used->GetComponent<Probe>()->starts, 1);
@@ -218,9 +209,9 @@ TEST(PoolLifecycle, APreloadSpawnNeverStarts) {
 // release: a pooled object goes back to the pool, anything else is destroyed.
 TEST(PoolLifecycle, ReleaseReturnsPooledObjectsAndDestroysOthers) {
   PoolFixture f;
-  GameObject *pooled = f.e.pool.spawn("Coin");
-  GameObject *built = f.e.templates.instantiate("Coin");
-  GameObject &plain = f.e.world.create("plain");
+  GameObject* pooled = f.e.pool.spawn("Coin");
+  GameObject* built = f.e.templates.instantiate("Coin");
+  GameObject& plain = f.e.world.create("plain");
   const ObjectId builtId = built->id(), plainId = plain.id();
   f.e.pool.release(pooled);
   f.e.pool.release(built);
@@ -232,7 +223,7 @@ TEST(PoolLifecycle, ReleaseReturnsPooledObjectsAndDestroysOthers) {
   EXPECT_EQ(f.e.world.get(builtId), nullptr);
   EXPECT_EQ(f.e.world.get(plainId), nullptr);
   // Released twice in one step: returned once.
-  GameObject *again = f.e.pool.spawn("Coin");
+  GameObject* again = f.e.pool.spawn("Coin");
   again->GetComponent<Probe>()->inUpdate = [&] {
     f.e.pool.release(again);
     f.e.pool.release(again);

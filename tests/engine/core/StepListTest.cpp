@@ -48,7 +48,8 @@ TEST(StepList, DestroysAnywhereKeepTheOthersInOrder) {
     World w;
     std::vector<std::string> log;
     std::vector<ObjectId> ids;
-    for (int i = 0; i < 6; ++i) ids.push_back(w.create("o" + std::to_string(i)).AddComponent<Ticker>(&log, std::to_string(i)).objectId());
+    for (int i = 0; i < 6; ++i)
+      ids.push_back(w.create("o" + std::to_string(i)).AddComponent<Ticker>(&log, std::to_string(i)).objectId());
     w.step();
     for (int i : c.destroyed) w.destroy(ids[i]);
     w.step();

@@ -38,5 +38,6 @@ TEST(Templates, TryInstantiateLogsAnUnknownNameOnce) {
     EXPECT_FLOAT_EQ(spark->position().y, 2.0f);
   }
   EXPECT_FALSE(e.templates.knows("fx/Sprak"));
-  EXPECT_EQ(log.lines, (std::vector<std::string>{"Template 'fx/Sprak' is not known", "Template 'fx/Smoke' is not known"}));
+  EXPECT_EQ(log.lines,
+            (std::vector<std::string>{"Template 'fx/Sprak' is not known", "Template 'fx/Smoke' is not known"}));
 }

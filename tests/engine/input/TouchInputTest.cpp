@@ -12,34 +12,32 @@
 using namespace ink;
 
 namespace {
-GameObject &button(World &w, GameObject *parent, const char *name, Vec2 at,
-                   Vec2 size, Button::Mode mode,
-                   std::vector<std::string> *log) {
-  GameObject &o = w.create(name, parent);
+GameObject& button(World& w, GameObject* parent, const char* name, Vec2 at, Vec2 size, Button::Mode mode,
+                   std::vector<std::string>* log) {
+  GameObject& o = w.create(name, parent);
   o.setLocalPosition({at.x, at.y});
   o.AddComponent<TouchCollider>(size);
-  auto &b = o.AddComponent<Button>(mode);
+  auto& b = o.AddComponent<Button>(mode);
   std::string n = name;
   b.onClick = [log, n] { log->push_back(n + ".click"); };
   b.onDown = [log, n] { log->push_back(n + ".down"); };
   b.onUp = [log, n] { log->push_back(n + ".up"); };
   return o;
 }
-} // namespace
+}  // namespace
 
 TEST(Touch, PicksTopmostEnabledScreenBeforeWorld) {
   Engine e;
   std::vector<std::string> log;
-  World &w = e.world;
+  World& w = e.world;
   // A world object right under the screen centre, and two overlapping UI
   // buttons there.
-  GameObject &worldThing = w.create("crate");
+  GameObject& worldThing = w.create("crate");
   worldThing.AddComponent<TouchCollider>(Vec2{2, 2});
-  GameObject &ui = w.create("ui");
+  GameObject& ui = w.create("ui");
   ui.AddComponent<ScreenSpace>();
   button(w, &ui, "under", {640, 360}, {200, 200}, Button::Mode::Click, &log);
-  GameObject &over =
-      button(w, &ui, "over", {640, 360}, {100, 100}, Button::Mode::Click, &log);
+  GameObject& over = button(w, &ui, "over", {640, 360}, {100, 100}, Button::Mode::Click, &log);
   Vec2 centre{640, 360};
   EXPECT_EQ(e.touch.pick(centre)->name(), "over");
   over.GetComponent<TouchCollider>()->setEnabled(false);
@@ -56,8 +54,8 @@ TEST(Touch, PicksTopmostEnabledScreenBeforeWorld) {
 TEST(Touch, ClickHoldAndPressSemantics) {
   Engine e;
   std::vector<std::string> log;
-  World &w = e.world;
-  GameObject &ui = w.create("ui");
+  World& w = e.world;
+  GameObject& ui = w.create("ui");
   ui.AddComponent<ScreenSpace>();
   button(w, &ui, "click", {200, 360}, {100, 100}, Button::Mode::Click, &log);
   button(w, &ui, "hold", {640, 360}, {100, 100}, Button::Mode::Hold, &log);
@@ -65,19 +63,16 @@ TEST(Touch, ClickHoldAndPressSemantics) {
   auto px = [&](float x, float y) { return e.camera.screenToPixel({x, y}); };
 
   e.touch.fingerDown(1, px(200, 360));
-  e.touch.fingerUp(1, px(400, 360)); // released outside: no click
+  e.touch.fingerUp(1, px(400, 360));  // released outside: no click
   e.touch.fingerDown(1, px(200, 360));
   e.touch.fingerUp(1, px(210, 350));
-  EXPECT_EQ(log,
-            (std::vector<std::string>{"click.down", "click.up", "click.down",
-                                      "click.up", "click.click"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"click.down", "click.up", "click.down", "click.up", "click.click"}));
   log.clear();
 
   // Two fingers at once: walk with one thumb while attacking with the other.
   e.touch.fingerDown(1, px(640, 360));
   e.touch.fingerDown(2, px(1000, 360));
-  EXPECT_EQ(log, (std::vector<std::string>{"hold.down", "press.down",
-                                           "press.click"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"hold.down", "press.down", "press.click"}));
   EXPECT_TRUE(e.touch.isHeld(w.find("hold")->id()));
   e.touch.fingerUp(2, px(1000, 360));
   e.touch.fingerUp(1, px(640, 360));
@@ -89,11 +84,10 @@ TEST(Touch, ClickHoldAndPressSemantics) {
 TEST(Touch, KeysPressTheBoundOnScreenButton) {
   Engine e;
   std::vector<std::string> log;
-  World &w = e.world;
-  GameObject &ui = w.create("ui");
+  World& w = e.world;
+  GameObject& ui = w.create("ui");
   ui.AddComponent<ScreenSpace>();
-  GameObject &attack = button(w, &ui, "BtnAttack", {1100, 150}, {120, 120},
-                              Button::Mode::Press, &log);
+  GameObject& attack = button(w, &ui, "BtnAttack", {1100, 150}, {120, 120}, Button::Mode::Press, &log);
   button(w, &ui, "BtnLeft", {100, 150}, {120, 120}, Button::Mode::Hold, &log);
   e.actions.bind(Action::Attack, "BtnAttack");
   e.actions.bind(Action::WalkLeft, "BtnLeft");
@@ -102,32 +96,30 @@ TEST(Touch, KeysPressTheBoundOnScreenButton) {
   e.actions.release(Action::Attack);
   e.actions.release(Action::WalkLeft);
   e.step();  // the walk's up waits for one step to have seen it held
-  EXPECT_EQ(log, (std::vector<std::string>{"BtnLeft.down", "BtnAttack.down",
-                                           "BtnAttack.click", "BtnAttack.up",
+  EXPECT_EQ(log, (std::vector<std::string>{"BtnLeft.down", "BtnAttack.down", "BtnAttack.click", "BtnAttack.up",
                                            "BtnLeft.up"}));
   // A locked button (tutorial) stays locked for the keyboard.
   attack.GetComponent<TouchCollider>()->setEnabled(false);
   EXPECT_FALSE(e.actions.press(Action::Attack));
-  EXPECT_FALSE(e.actions.press(Action::Skill1)); // nothing bound
+  EXPECT_FALSE(e.actions.press(Action::Skill1));  // nothing bound
 }
 
 TEST(Touch, KeysDoNotPressAButtonUnderAPanel) {
   Engine e;
   std::vector<std::string> log;
-  World &w = e.world;
-  GameObject &ui = w.create("ui");
+  World& w = e.world;
+  GameObject& ui = w.create("ui");
   ui.AddComponent<ScreenSpace>();
-  GameObject &attack = button(w, &ui, "BtnAttack", {1100, 150}, {120, 120},
-                              Button::Mode::Press, &log);
+  GameObject& attack = button(w, &ui, "BtnAttack", {1100, 150}, {120, 120}, Button::Mode::Press, &log);
   // The button's own icon is part of it: a key still presses through its child.
-  GameObject &icon = w.create("Icon", &attack);
+  GameObject& icon = w.create("Icon", &attack);
   icon.AddComponent<TouchCollider>(Vec2{60, 60});
   e.actions.bind(Action::Attack, "BtnAttack");
   EXPECT_TRUE(e.actions.press(Action::Attack));
   e.actions.release(Action::Attack);
   // A pause panel's shade over the whole screen takes the finger, and so the
   // key.
-  GameObject &shade = w.create("Shade", &ui);
+  GameObject& shade = w.create("Shade", &ui);
   shade.setLocalPosition({640, 360});
   shade.AddComponent<TouchCollider>(Vec2{1280, 720});
   EXPECT_FALSE(e.actions.press(Action::Attack));
@@ -139,12 +131,11 @@ TEST(Touch, KeysDoNotPressAButtonUnderAPanel) {
 TEST(Touch, GamepadAndKeyNamesComeFromTheOneTable) {
   Engine e;
   std::vector<std::string> log;
-  World &w = e.world;
-  GameObject &ui = w.create("ui");
+  World& w = e.world;
+  GameObject& ui = w.create("ui");
   ui.AddComponent<ScreenSpace>();
   button(w, &ui, "BtnLeft", {100, 150}, {120, 120}, Button::Mode::Hold, &log);
-  button(w, &ui, "BtnSkill1", {900, 150}, {120, 120}, Button::Mode::Click,
-         &log);
+  button(w, &ui, "BtnSkill1", {900, 150}, {120, 120}, Button::Mode::Click, &log);
   e.actions.bind(Action::WalkLeft, "BtnLeft");
   e.actions.bind(Action::Skill1, "BtnSkill1");
   // The table a game hands in (Escape twice: pause in a stage, back in menus).
@@ -153,10 +144,10 @@ TEST(Touch, GamepadAndKeyNamesComeFromTheOneTable) {
                          {Action::Pause, {"Escape"}, {"start"}, "pause"},
                          {Action::Back, {"Escape"}, {"b"}, "back"}});
   DeviceMapping devices(e.actions);
-  devices.stickX(-0.9f); // stick left walks
-  devices.stickX(-0.7f); // still left: nothing new
-  devices.stickX(0.1f);  // back to the middle: stops
-  e.step();              // (after one step has seen the walk)
+  devices.stickX(-0.9f);  // stick left walks
+  devices.stickX(-0.7f);  // still left: nothing new
+  devices.stickX(0.1f);   // back to the middle: stops
+  e.step();               // (after one step has seen the walk)
   devices.padButton("x", true);
   devices.padButton("x", false);
   devices.key("K", true);
@@ -164,27 +155,24 @@ TEST(Touch, GamepadAndKeyNamesComeFromTheOneTable) {
   devices.key("Left", true);
   devices.key("Left", false);
   e.step();
-  EXPECT_EQ(log, (std::vector<std::string>{"BtnLeft.down", "BtnLeft.up",
-                                           "BtnSkill1.down", "BtnSkill1.up",
-                                           "BtnSkill1.click", "BtnSkill1.down",
-                                           "BtnSkill1.up", "BtnSkill1.click",
+  EXPECT_EQ(log, (std::vector<std::string>{"BtnLeft.down", "BtnLeft.up", "BtnSkill1.down", "BtnSkill1.up",
+                                           "BtnSkill1.click", "BtnSkill1.down", "BtnSkill1.up", "BtnSkill1.click",
                                            "BtnLeft.down", "BtnLeft.up"}));
   EXPECT_EQ(devices.actionsForKey("Escape").size(),
-            2u); // pause in a stage, back in menus
+            2u);  // pause in a stage, back in menus
 }
 
 TEST(Touch, AFingerDownTwiceReleasesTheFirstPress) {
   Engine e;
   std::vector<std::string> log;
-  World &w = e.world;
-  GameObject &ui = w.create("ui");
+  World& w = e.world;
+  GameObject& ui = w.create("ui");
   ui.AddComponent<ScreenSpace>();
   button(w, &ui, "hold", {640, 360}, {100, 100}, Button::Mode::Hold, &log);
   Vec2 px = e.camera.screenToPixel({640, 360});
   e.touch.fingerDown(3, px);
-  e.touch.fingerDown(3, px); // its finger-up was lost
-  EXPECT_EQ(log,
-            (std::vector<std::string>{"hold.down", "hold.up", "hold.down"}));
+  e.touch.fingerDown(3, px);  // its finger-up was lost
+  EXPECT_EQ(log, (std::vector<std::string>{"hold.down", "hold.up", "hold.down"}));
   e.touch.fingerUp(3, px);
   EXPECT_FALSE(e.touch.isHeld(w.find("hold")->id()));
 }
@@ -192,18 +180,16 @@ TEST(Touch, AFingerDownTwiceReleasesTheFirstPress) {
 TEST(Touch, APanelDrawnOnTopTakesTheFingerEvenIfMadeFirst) {
   Engine e;
   std::vector<std::string> log;
-  World &w = e.world;
-  GameObject &ui = w.create("ui");
+  World& w = e.world;
+  GameObject& ui = w.create("ui");
   ui.AddComponent<ScreenSpace>();
   // The panel is made first but drawn above the button made after it.
-  GameObject &panel = button(w, &ui, "panel", {640, 360}, {400, 400},
-                             Button::Mode::Click, &log);
-  auto &ps = panel.AddComponent<ShapeRenderer>();
+  GameObject& panel = button(w, &ui, "panel", {640, 360}, {400, 400}, Button::Mode::Click, &log);
+  auto& ps = panel.AddComponent<ShapeRenderer>();
   ps.sortingLayer = "UI";
   ps.orderInLayer = 10;
-  GameObject &under = button(w, &ui, "under", {640, 360}, {100, 100},
-                             Button::Mode::Click, &log);
-  auto &us = under.AddComponent<ShapeRenderer>();
+  GameObject& under = button(w, &ui, "under", {640, 360}, {100, 100}, Button::Mode::Click, &log);
+  auto& us = under.AddComponent<ShapeRenderer>();
   us.sortingLayer = "UI";
   us.orderInLayer = 1;
   Vec2 px = e.camera.screenToPixel({640, 360});
@@ -217,10 +203,10 @@ TEST(Touch, APanelDrawnOnTopTakesTheFingerEvenIfMadeFirst) {
 TEST(Touch, AHoldQuickerThanAStepIsSeenByOneStep) {
   Engine e;
   std::vector<std::string> log;
-  World &w = e.world;
-  GameObject &ui = w.create("ui");
+  World& w = e.world;
+  GameObject& ui = w.create("ui");
   ui.AddComponent<ScreenSpace>();
-  GameObject &hold = button(w, &ui, "hold", {640, 360}, {100, 100}, Button::Mode::Hold, &log);
+  GameObject& hold = button(w, &ui, "hold", {640, 360}, {100, 100}, Button::Mode::Hold, &log);
   e.step();
   Vec2 px = e.camera.screenToPixel({640, 360});
   int seenHeld = 0;

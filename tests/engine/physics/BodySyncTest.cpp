@@ -11,9 +11,9 @@ struct ForceCase {
   const char* label;
   float mass;
   Vec2 force;
-  bool impulse;      // AddImpulse instead of AddForce
-  bool beforeBody;   // pushed while the object is inactive (no live body yet)
-  Vec2 velocity;     // expected afterwards
+  bool impulse;     // AddImpulse instead of AddForce
+  bool beforeBody;  // pushed while the object is inactive (no live body yet)
+  Vec2 velocity;    // expected afterwards
 };
 
 class Pushes : public PhysicsScene, public ::testing::WithParamInterface<ForceCase> {};

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/ObjectRef.h"
 #include "PhysicsTestScene.h"
+#include "engine/core/ObjectRef.h"
 
 using namespace ink;
 using namespace ink::test;
@@ -42,8 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Physics, TriggerPairs,
                          ::testing::Values(TriggerCase{"StaticTriggerZone", false, true, BodyType::Static},
                                            TriggerCase{"TriggerBallSolidZone", true, false, BodyType::Static},
                                            TriggerCase{"TriggerThroughTrigger", true, true, BodyType::Static},
-                                           TriggerCase{"TriggerThroughDynamicTrigger", true, true,
-                                                       BodyType::Dynamic}),
+                                           TriggerCase{"TriggerThroughDynamicTrigger", true, true, BodyType::Dynamic}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(PhysicsScene, SolidContactEntersOnLandingAndExitsWhenLifted) {

@@ -41,14 +41,14 @@ TEST_P(KinematicTriggers, ReportLikeDynamicOnes) {
   EXPECT_EQ(sorted(log), (std::vector<std::string>{"mover trigger-exit target", "target trigger-exit mover"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Physics, KinematicTriggers,
-    ::testing::Values(KinCase{"TriggerOverStaticTrigger", true, true, BodyType::Static, true},
-                      KinCase{"SolidOverStaticTrigger", false, true, BodyType::Static, true},
-                      KinCase{"TriggerOverStaticSolid", true, false, BodyType::Static, true},
-                      KinCase{"TriggerOverKinematicSolid", true, false, BodyType::Kinematic, true},
-                      KinCase{"SolidOverStaticSolidIsSilent", false, false, BodyType::Static, false}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Physics, KinematicTriggers,
+                         ::testing::Values(KinCase{"TriggerOverStaticTrigger", true, true, BodyType::Static, true},
+                                           KinCase{"SolidOverStaticTrigger", false, true, BodyType::Static, true},
+                                           KinCase{"TriggerOverStaticSolid", true, false, BodyType::Static, true},
+                                           KinCase{"TriggerOverKinematicSolid", true, false, BodyType::Kinematic, true},
+                                           KinCase{"SolidOverStaticSolidIsSilent", false, false, BodyType::Static,
+                                                   false}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(PhysicsScene, KinematicTriggerExitsWhenTheOtherIsSwitchedOffOrDestroyed) {
   GameObject& mover = ball("mover", {0, 0}, 0.25f, true, BodyType::Kinematic);

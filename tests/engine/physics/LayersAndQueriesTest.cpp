@@ -105,10 +105,8 @@ TEST_F(PhysicsQueries, RayFindsTheNearestHitInTheMask) {
     const char* first;
     float pointX;
   } cases[] = {
-      {PhysicsLayers::kAll, true, "t", 0.75f},
-      {PhysicsLayers::kAll, false, "e", 1.5f},
-      {L.allExcept({"Enemy"}), false, "p", 3.5f},
-      {L.mask({"Default"}), false, "d", 5.5f},
+      {PhysicsLayers::kAll, true, "t", 0.75f},        {PhysicsLayers::kAll, false, "e", 1.5f},
+      {L.allExcept({"Enemy"}), false, "p", 3.5f},     {L.mask({"Default"}), false, "d", 5.5f},
       {L.mask({"Player", "Enemy"}), true, "e", 1.5f},
   };
   for (const Case& c : cases) {
@@ -123,7 +121,7 @@ TEST_F(PhysicsQueries, RayFindsTheNearestHitInTheMask) {
     EXPECT_EQ(&hit.collider->gameObject(), hit.object);
   }
   EXPECT_FALSE(physics.raycast({0, 0}, {1, 0}, 1.4f, PhysicsLayers::kAll, false));  // too short
-  EXPECT_FALSE(physics.raycast({0, 0}, {-1, 0}, 10));                             // wrong way
+  EXPECT_FALSE(physics.raycast({0, 0}, {-1, 0}, 10));                               // wrong way
   EXPECT_FALSE(physics.raycast({0, 0}, {1, 0}, 10, L.mask({"Nope"})));
 }
 

@@ -38,12 +38,12 @@ TEST_F(PhysicsScene, DebugDrawOutlinesBodiesByKindAndMarksContacts) {
   if (const char* dir = std::getenv("INKBLADE_SHOT_DIR")) target.savePng(std::string(dir) + "/physics_debug.png");
 
   auto px = [&](Vec2 w) { return target.pixel(static_cast<int>(320 + w.x * 50), static_cast<int>(300 - w.y * 50)); };
-  EXPECT_TRUE(near(px({0, 0.5f}), style.staticColor));       // ground's top edge
-  EXPECT_TRUE(near(px({2.5f, 1}), style.sensorColor));       // trigger's right edge
-  EXPECT_TRUE(near(px({0, 3.5f}), style.kinematicColor));    // top of the kinematic circle
+  EXPECT_TRUE(near(px({0, 0.5f}), style.staticColor));           // ground's top edge
+  EXPECT_TRUE(near(px({2.5f, 1}), style.sensorColor));           // trigger's right edge
+  EXPECT_TRUE(near(px({0, 3.5f}), style.kinematicColor));        // top of the kinematic circle
   EXPECT_TRUE(near(px({-2, 0.5f + 0.8f}), style.dynamicColor));  // top of the resting crate
-  EXPECT_TRUE(near(px({-2, 0.5f}), style.contactColor));     // where it touches the ground
-  EXPECT_TRUE(near(px({2, 1}), Color::black()));             // outlines only
+  EXPECT_TRUE(near(px({-2, 0.5f}), style.contactColor));         // where it touches the ground
+  EXPECT_TRUE(near(px({2, 1}), Color::black()));                 // outlines only
 }
 
 }  // namespace

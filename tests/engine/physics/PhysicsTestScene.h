@@ -20,7 +20,9 @@ namespace ink::test {
 struct ContactLog : Behaviour {
   std::vector<std::string>* log;
   explicit ContactLog(std::vector<std::string>* l) : log(l) {}
-  void put(const char* kind, GameObject& other) { log->push_back(gameObject().name() + " " + kind + " " + other.name()); }
+  void put(const char* kind, GameObject& other) {
+    log->push_back(gameObject().name() + " " + kind + " " + other.name());
+  }
   void OnTriggerEnter2D(GameObject& o) override { put("trigger-enter", o); }
   void OnTriggerExit2D(GameObject& o) override { put("trigger-exit", o); }
   void OnCollisionEnter2D(GameObject& o) override { put("collision-enter", o); }

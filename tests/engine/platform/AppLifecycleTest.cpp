@@ -60,16 +60,14 @@ TEST_F(AppLifecycleTest, PhoneGoingToTheBackgroundPausesOnceAndComesBackOnce) {
   AppLifecycle lifecycle(engine.world, &engine.touch);
 
   // What SDL sends on Android when the home button is pressed, and when the app is reopened.
-  auto changes =
-      deliver(lifecycle, {appEvent(SDL_APP_WILLENTERBACKGROUND), windowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
-                          windowEvent(SDL_WINDOWEVENT_MINIMIZED), appEvent(SDL_APP_DIDENTERBACKGROUND)});
+  auto changes = deliver(lifecycle, {appEvent(SDL_APP_WILLENTERBACKGROUND), windowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
+                                     windowEvent(SDL_WINDOWEVENT_MINIMIZED), appEvent(SDL_APP_DIDENTERBACKGROUND)});
   EXPECT_EQ(changes, (std::vector<Change>{Change::Pause, Change::None, Change::None}));
   EXPECT_TRUE(lifecycle.paused());
   EXPECT_EQ(heard, (std::vector<bool>{true}));
 
-  changes =
-      deliver(lifecycle, {appEvent(SDL_APP_WILLENTERFOREGROUND), appEvent(SDL_APP_DIDENTERFOREGROUND),
-                          windowEvent(SDL_WINDOWEVENT_RESTORED), windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)});
+  changes = deliver(lifecycle, {appEvent(SDL_APP_WILLENTERFOREGROUND), appEvent(SDL_APP_DIDENTERFOREGROUND),
+                                windowEvent(SDL_WINDOWEVENT_RESTORED), windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)});
   EXPECT_EQ(changes, (std::vector<Change>{Change::Resume, Change::None, Change::None}));
   EXPECT_FALSE(lifecycle.paused());
   EXPECT_EQ(heard, (std::vector<bool>{true, false}));
@@ -91,8 +89,7 @@ TEST_F(AppLifecycleTest, DesktopFocusPausesAndAHeldFingerIsLetGo) {
 
   engine.touch.fingerDown(3, engine.camera.screenToPixel({640, 360}));
   ASSERT_TRUE(engine.touch.isHeld(walk.id()));
-  auto changes =
-      deliver(lifecycle, {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), windowEvent(SDL_WINDOWEVENT_MOVED)});
+  auto changes = deliver(lifecycle, {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), windowEvent(SDL_WINDOWEVENT_MOVED)});
   EXPECT_EQ(changes, (std::vector<Change>{Change::Pause, Change::None}));
   EXPECT_FALSE(engine.touch.isHeld(walk.id()));  // the finger that left with the app is up
   changes = deliver(lifecycle, {windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)});

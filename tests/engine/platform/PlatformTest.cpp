@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <SDL.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -99,15 +99,12 @@ TEST(Platform, DataFolderIsTheDevicesStorageCreatedWhenMissing) {
 TEST(Platform, LanguageComesFromTheDevicesFirstUsableLocale) {
   struct Case {
     std::vector<std::string> locales;
-    std::string lang;      // --lang
+    std::string lang;  // --lang
     std::string expected;
   };
   const Case cases[] = {
-      {{"vi_VN"}, "", "vi"},
-      {{"iw_IL"}, "", "he"},  // Android's Java locale still says "iw" for Hebrew
-      {{"in_ID"}, "", "id"},
-      {{"", "fr_FR"}, "", "fr"},
-      {{"vi_VN"}, "en", "en"},  // the command line wins
+      {{"vi_VN"}, "", "vi"}, {{"iw_IL"}, "", "he"},  // Android's Java locale still says "iw" for Hebrew
+      {{"in_ID"}, "", "id"}, {{"", "fr_FR"}, "", "fr"}, {{"vi_VN"}, "en", "en"},  // the command line wins
   };
   for (const Case& c : cases) {
     FakeDevice phone;

@@ -36,7 +36,8 @@ TEST_F(WindowTest, OpensLandscapeWithACanvasThatDrawsAndShows) {
   c.setView(Affine{72, 0, 0, -72, 640, 360});  // world view, 10 units tall
   c.circle({0, 0}, 1, Color{1, 0, 0, 1});
   c.endFrame();
-  auto path = (std::filesystem::temp_directory_path() / ("inkblade_window_shot-" + std::to_string(::getpid()) + ".png")).string();
+  auto path = (std::filesystem::temp_directory_path() / ("inkblade_window_shot-" + std::to_string(::getpid()) + ".png"))
+                  .string();
   ASSERT_TRUE(window.saveScreenshot(path));
   window.present();
   auto shot = PngImage::load(path);

@@ -28,9 +28,8 @@ TEST(PolygonTriangulator, CoversConvexAndConcaveOutlinesExactly) {
     float r = i % 2 ? 2.0f : 5.0f, a = i * kPi / 5;
     star.push_back({r * std::cos(a), r * std::sin(a)});
   }
-  std::vector<Vec2> comb = {{0, 0}, {9, 0}, {9, 4}, {8, 4}, {8, 1}, {7, 1}, {7, 4}, {6, 4},
-                            {6, 1}, {5, 1}, {5, 4}, {4, 4}, {4, 1}, {3, 1}, {3, 4}, {2, 4},
-                            {2, 1}, {1, 1}, {1, 4}, {0, 4}};
+  std::vector<Vec2> comb = {{0, 0}, {9, 0}, {9, 4}, {8, 4}, {8, 1}, {7, 1}, {7, 4}, {6, 4}, {6, 1}, {5, 1},
+                            {5, 4}, {4, 4}, {4, 1}, {3, 1}, {3, 4}, {2, 4}, {2, 1}, {1, 1}, {1, 4}, {0, 4}};
   struct Case {
     const char* name;
     std::vector<Vec2> pts;

@@ -15,8 +15,7 @@ inline std::string renderFixtures() {
 }
 
 inline float colorDistance(Color a, Color b) {
-  return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) +
-         std::fabs(a.a - b.a);
+  return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) + std::fabs(a.a - b.a);
 }
 
 // Images the tests write, to look at: under the system temp folder, never the source tree.

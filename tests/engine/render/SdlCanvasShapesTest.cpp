@@ -35,9 +35,7 @@ class SdlCanvasShapes : public ::testing::TestWithParam<bool> {
     canvas.beginFrame();
     canvas.clear(kBackground);
   }
-  bool near(int x, int y, Color c, float tol = 0.05f) {
-    return colorDistance(target.pixel(x, y), c) < tol;
-  }
+  bool near(int x, int y, Color c, float tol = 0.05f) { return colorDistance(target.pixel(x, y), c) < tol; }
 };
 
 TEST_P(SdlCanvasShapes, FilledShapesCoverTheirInsideOnly) {
@@ -54,10 +52,10 @@ TEST_P(SdlCanvasShapes, FilledShapesCoverTheirInsideOnly) {
     int x, y;
     Color expected;
   } probes[] = {
-      {50, 50, kRed},          {50, 33, kRed},         {50, 25, kBackground}, {75, 50, kBackground},
-      {120, 20, kBlue},        {185, 20, kBlue},       {120, 80, kBlue},      {160, 60, kBackground},
-      {100, 185, kGreen},      {100, 193, kBackground}, {16, 185, kGreen},    {13, 185, kBackground},
-      {150, 110, kRed},        {150, 140, kBackground}, {150, 103, kBackground},
+      {50, 50, kRed},     {50, 33, kRed},          {50, 25, kBackground},   {75, 50, kBackground},
+      {120, 20, kBlue},   {185, 20, kBlue},        {120, 80, kBlue},        {160, 60, kBackground},
+      {100, 185, kGreen}, {100, 193, kBackground}, {16, 185, kGreen},       {13, 185, kBackground},
+      {150, 110, kRed},   {150, 140, kBackground}, {150, 103, kBackground},
   };
   for (const Probe& p : probes) {
     EXPECT_TRUE(near(p.x, p.y, p.expected)) << "at " << p.x << "," << p.y;
@@ -90,12 +88,26 @@ TEST_P(SdlCanvasShapes, CoverageMatchesTheTrueArea) {
     float area;
     void (*draw)(Canvas&);
   } cases[] = {
-      {"circle r 20", kPi * 400, [](Canvas& c) { c.circle({100.3f, 99.6f}, 20, Color::white()); }},
-      {"circle r 2.5", kPi * 6.25f, [](Canvas& c) { c.circle({50.5f, 50.5f}, 2.5f, Color::white()); }},
-      {"line w 6", 6 * 100 + kPi * 9, [](Canvas& c) { c.line({40, 60}, {120, 120}, 6, Color::white()); }},
+      {"circle r 20", kPi * 400,
+       [](Canvas& c) {
+         c.circle({100.3f, 99.6f}, 20, Color::white());
+       }},
+      {"circle r 2.5", kPi * 6.25f,
+       [](Canvas& c) {
+         c.circle({50.5f, 50.5f}, 2.5f, Color::white());
+       }},
+      {"line w 6", 6 * 100 + kPi * 9,
+       [](Canvas& c) {
+         c.line({40, 60}, {120, 120}, 6, Color::white());
+       }},
       {"hairline w 0.5", 0.5f * 100 + kPi * 0.0625f,
-       [](Canvas& c) { c.line({30, 30}, {130, 30.4f}, 0.5f, Color::white()); }},
-      {"ring", kPi * (30 * 30 - 24 * 24), [](Canvas& c) { c.ring({100, 100}, 27, 6, Color::white()); }},
+       [](Canvas& c) {
+         c.line({30, 30}, {130, 30.4f}, 0.5f, Color::white());
+       }},
+      {"ring", kPi * (30 * 30 - 24 * 24),
+       [](Canvas& c) {
+         c.ring({100, 100}, 27, 6, Color::white());
+       }},
       {"triangle", 0.5f * 120 * 90,
        [](Canvas& c) {
          const Vec2 t[] = {{20.2f, 150.7f}, {140.2f, 150.7f}, {20.2f, 60.7f}};
@@ -128,8 +140,8 @@ TEST_P(SdlCanvasShapes, GradientInterpolatesBetweenVertexColours) {
 TEST_P(SdlCanvasShapes, WorldViewFlipsYAndScalesWidths) {
   // 20 px per unit, y up, origin at the bottom-left.
   canvas.setView(Affine{20, 0, 0, -20, 0, 200});
-  canvas.circle({2, 2}, 0.5f, kRed);                       // pixel centre (40, 160), radius 10
-  canvas.line({5, 8}, {9, 8}, 0.5f, kBlue);                // y = 40 px, 10 px thick
+  canvas.circle({2, 2}, 0.5f, kRed);         // pixel centre (40, 160), radius 10
+  canvas.line({5, 8}, {9, 8}, 0.5f, kBlue);  // y = 40 px, 10 px thick
   canvas.endFrame();
   EXPECT_TRUE(near(40, 160, kRed));
   EXPECT_TRUE(near(40, 40, kBackground));

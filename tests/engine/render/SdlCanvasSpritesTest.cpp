@@ -31,9 +31,7 @@ class SdlCanvasSprites : public ::testing::TestWithParam<bool> {
     // World-like view: 50 px per unit, y up, origin at the bottom-left.
     canvas.setView(Affine{50, 0, 0, -50, 0, 200});
   }
-  bool near(int x, int y, Color c, float tol = 0.08f) {
-    return colorDistance(target.pixel(x, y), c) < tol;
-  }
+  bool near(int x, int y, Color c, float tol = 0.08f) { return colorDistance(target.pixel(x, y), c) < tol; }
 };
 
 TEST_P(SdlCanvasSprites, NamesComeFromRelativePathsAndSizesFromTheSvg) {
@@ -75,8 +73,8 @@ TEST_P(SdlCanvasSprites, ClipShowsOnlyItsFractionOfQuadAndImage) {
   SpriteId bar = canvas.findSprite("ui/bars/two_tone");
   struct Case {
     Rect clip;
-    int y;                            // pixel row through that bar
-    Color at10, at40, at60, at90;     // pixel columns 10, 40, 60 and 90 of the bar
+    int y;                         // pixel row through that bar
+    Color at10, at40, at60, at90;  // pixel columns 10, 40, 60 and 90 of the bar
   };
   const Color R{1, 0, 0, 1}, B{0, 0, 1, 1}, K = Color::black();
   Case cases[] = {
@@ -90,8 +88,7 @@ TEST_P(SdlCanvasSprites, ClipShowsOnlyItsFractionOfQuadAndImage) {
     canvas.sprite(bar, Affine::translate({1, (200 - c.y) / 50.0f}), Color::white(), c.clip);
   }
   // Vertical clip: only the bottom 40 % of a square.
-  canvas.sprite(canvas.findSprite("square"), Affine::translate({3, 1}), Color::white(),
-                {0, 0, 1, 0.4f});
+  canvas.sprite(canvas.findSprite("square"), Affine::translate({3, 1}), Color::white(), {0, 0, 1, 0.4f});
   canvas.endFrame();
   target.savePng(test::renderOutput(GetParam() ? "sprites_clip_own.png" : "sprites_clip_sdl.png"));
   for (const Case& c : cases) {
@@ -109,8 +106,7 @@ TEST_P(SdlCanvasSprites, UiSpaceWithYDownStillDrawsUpright) {
   // the bottom of the image.
   canvas.setView(Affine::identity());
   canvas.sprite(canvas.findSprite("ui/bars/two_tone"), Affine::trs({100, 100}, 0, {50, 50}));
-  canvas.sprite(canvas.findSprite("square"), Affine::trs({100, 160}, 0, {40, 40}),
-                Color::white(), {0, 0, 1, 0.25f});
+  canvas.sprite(canvas.findSprite("square"), Affine::trs({100, 160}, 0, {40, 40}), Color::white(), {0, 0, 1, 0.25f});
   canvas.endFrame();
   EXPECT_TRUE(near(60, 100, {1, 0, 0, 1}));
   EXPECT_TRUE(near(140, 100, {0, 0, 1, 1}));

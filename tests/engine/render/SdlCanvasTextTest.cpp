@@ -133,10 +133,16 @@ TEST_P(SdlCanvasText, CacheRendersOnlyWhenSomethingChanges) {
     const char* what;
     void (*apply)(TextStyle&);
   } changes[] = {
-      {"colour", [](TextStyle& s) { s.color = Color{1, 1, 0, 1}; }},
+      {"colour",
+       [](TextStyle& s) {
+         s.color = Color{1, 1, 0, 1};
+       }},
       {"size", [](TextStyle& s) { s.size = 20; }},
       {"outline", [](TextStyle& s) { s.outlineWidth = 2; }},
-      {"shadow", [](TextStyle& s) { s.shadow = Color{0, 0, 0, 0.6f}; }},
+      {"shadow",
+       [](TextStyle& s) {
+         s.shadow = Color{0, 0, 0, 0.6f};
+       }},
       {"face", [](TextStyle& s) { s.font = "display"; }},
   };
   int expected = canvas.textRenders();
@@ -212,7 +218,7 @@ TEST_P(SdlCanvasText, TextsShareAtlasPagesAndAFullPageIsReusedWhenStale) {
   EXPECT_EQ(c.textRenders(), afterFirst + 1);
   EXPECT_LE(c.textAtlasPageCount(), 2);
   EXPECT_GT(litPixels(t, 0, 0, 400, 200), 500);  // and the new text is really drawn
-  frame(0, 1);  // went with its page: made again, on a page rebuilt for it
+  frame(0, 1);                                   // went with its page: made again, on a page rebuilt for it
   EXPECT_EQ(c.textRenders(), afterFirst + 2);
   EXPECT_GT(litPixels(t, 0, 0, 400, 200), 500);
   frame(19, 1);  // drawn last before: its page stayed

@@ -26,8 +26,8 @@ TEST(SoftwareRasterizer, TrianglesSharingEdgesNeverBlendTwice) {
   GeometryBuffer fan;
   const Rgba8 half{255, 0, 0, 128};
   int c = fan.add({32.5f, 32.5f}, half);
-  const Vec2 rim[] = {{4.5f, 4.5f}, {32.5f, 2}, {60.5f, 4.5f}, {62, 32.5f}, {60.5f, 60.5f},
-                      {32.5f, 62}, {4.5f, 60.5f}, {2, 32.5f}};
+  const Vec2 rim[] = {{4.5f, 4.5f},   {32.5f, 2},  {60.5f, 4.5f}, {62, 32.5f},
+                      {60.5f, 60.5f}, {32.5f, 62}, {4.5f, 60.5f}, {2, 32.5f}};
   for (Vec2 p : rim) fan.add(p, half);
   for (int i = 0; i < 8; ++i) fan.tri(c, 1 + i, 1 + (i + 1) % 8);
   SoftwareRasterizer().draw(fan, img.target());
@@ -43,7 +43,7 @@ TEST(SoftwareRasterizer, CoversPixelCentresInsideOnly) {
   } cases[] = {
       // Centres exactly on the hypotenuse belong to the neighbour across it (right edges).
       {{0, 0}, {10, 0}, {0, 10}, 45},
-      {{2, 2}, {12, 12}, {2, 12}, 45},     // the other winding, interior on the other side
+      {{2, 2}, {12, 12}, {2, 12}, 45},                // the other winding, interior on the other side
       {{0.2f, 0.2f}, {0.4f, 0.2f}, {0.2f, 0.4f}, 0},  // misses every centre
       {{-20, -20}, {100, -20}, {-20, 100}, 32 * 32},  // clipped to the image
   };

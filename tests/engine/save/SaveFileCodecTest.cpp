@@ -44,22 +44,18 @@ TEST_P(SaveFileRefused, WholeFileIsRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Hostile, SaveFileRefused,
-    ::testing::Values(
-        RefusedCase{"empty", ""},
-        RefusedCase{"truncated", R"({"version":1,"values":{"TotalCoin":12)"},
-        RefusedCase{"garbage", "\x01\x02\xff\xfe not json"},
-        RefusedCase{"topLevelArray", "[1,2,3]"},
-        RefusedCase{"topLevelNumber", "42"},
-        RefusedCase{"noVersion", R"({"values":{"a":1}})"},
-        RefusedCase{"versionString", R"({"version":"1","values":{"a":1}})"},
-        RefusedCase{"versionZero", R"({"version":0,"values":{"a":1}})"},
-        RefusedCase{"noValues", R"({"version":1})"},
-        RefusedCase{"valuesArray", R"({"version":1,"values":[1,2]})"},
-        RefusedCase{"otherFormat", R"({"format":"photo","version":1,"values":{}})"},
-        RefusedCase{"trailingJunk", R"({"version":1,"values":{}} x)"},
-        RefusedCase{"deepNesting", R"({"version":1,"values":{},"x":)" + std::string(100000, '[') +
-                                       std::string(100000, ']') + "}"},
-        RefusedCase{"tooLarge", R"({"version":1,"values":{"a":")" + std::string(2 << 20, 'x') + "\"}}"}),
+    ::testing::Values(RefusedCase{"empty", ""}, RefusedCase{"truncated", R"({"version":1,"values":{"TotalCoin":12)"},
+                      RefusedCase{"garbage", "\x01\x02\xff\xfe not json"}, RefusedCase{"topLevelArray", "[1,2,3]"},
+                      RefusedCase{"topLevelNumber", "42"}, RefusedCase{"noVersion", R"({"values":{"a":1}})"},
+                      RefusedCase{"versionString", R"({"version":"1","values":{"a":1}})"},
+                      RefusedCase{"versionZero", R"({"version":0,"values":{"a":1}})"},
+                      RefusedCase{"noValues", R"({"version":1})"},
+                      RefusedCase{"valuesArray", R"({"version":1,"values":[1,2]})"},
+                      RefusedCase{"otherFormat", R"({"format":"photo","version":1,"values":{}})"},
+                      RefusedCase{"trailingJunk", R"({"version":1,"values":{}} x)"},
+                      RefusedCase{"deepNesting", R"({"version":1,"values":{},"x":)" + std::string(100000, '[') +
+                                                     std::string(100000, ']') + "}"},
+                      RefusedCase{"tooLarge", R"({"version":1,"values":{"a":")" + std::string(2 << 20, 'x') + "\"}}"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct DropCase {
@@ -80,20 +76,23 @@ TEST_P(SaveFileDropsEntry, BadEntryIsDroppedOthersKept) {
   EXPECT_EQ(p.droppedKeys[0], "bad");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Hostile, SaveFileDropsEntry,
-    ::testing::Values(DropCase{"string", R"("12000")"}, DropCase{"boolean", "true"}, DropCase{"null", "null"},
-                      DropCase{"float", "1.5"}, DropCase{"integralFloat", "3.0"}, DropCase{"exponent", "1e3"},
-                      DropCase{"aboveInt32", "2147483648"}, DropCase{"belowInt32", "-2147483649"},
-                      DropCase{"hugeNumber", "123456789012345678901234567890"},
-                      DropCase{"object", R"({"a":1})"}, DropCase{"nestedArray", "[1,[2],3]"},
-                      DropCase{"arrayWithString", R"([1,"2",3])"}, DropCase{"arrayWithFloat", "[1,2.5]"},
-                      DropCase{"hugeArray", "[" + [] {
-                                 std::string s = "0";
-                                 for (int i = 0; i < 5000; ++i) s += ",1";
-                                 return s;
-                               }() + "]"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Hostile, SaveFileDropsEntry,
+                         ::testing::Values(DropCase{"string", R"("12000")"}, DropCase{"boolean", "true"},
+                                           DropCase{"null", "null"}, DropCase{"float", "1.5"},
+                                           DropCase{"integralFloat", "3.0"}, DropCase{"exponent", "1e3"},
+                                           DropCase{"aboveInt32", "2147483648"}, DropCase{"belowInt32", "-2147483649"},
+                                           DropCase{"hugeNumber", "123456789012345678901234567890"},
+                                           DropCase{"object", R"({"a":1})"}, DropCase{"nestedArray", "[1,[2],3]"},
+                                           DropCase{"arrayWithString", R"([1,"2",3])"},
+                                           DropCase{"arrayWithFloat", "[1,2.5]"},
+                                           DropCase{"hugeArray", "[" +
+                                                                     [] {
+                                                                       std::string s = "0";
+                                                                       for (int i = 0; i < 5000; ++i) s += ",1";
+                                                                       return s;
+                                                                     }() +
+                                                                     "]"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveFileCodec, DuplicateKeyKeepsTheLastGoodValueUnlessALaterOneIsBad) {
   SaveFileParse p = SaveFileCodec::parse(R"({"version":1,"values":{"a":1,"a":2,"b":3,"b":"x"}})");
@@ -103,8 +102,8 @@ TEST(SaveFileCodec, DuplicateKeyKeepsTheLastGoodValueUnlessALaterOneIsBad) {
 }
 
 TEST(SaveFileCodec, UnknownTopLevelKeysAndNewerVersionsAreTolerated) {
-  SaveFileParse p = SaveFileCodec::parse(
-      R"({"note":{"x":[1,{"y":2}]},"format":"inkblade-save","version":7,"values":{"a":[-1,0]}})");
+  SaveFileParse p =
+      SaveFileCodec::parse(R"({"note":{"x":[1,{"y":2}]},"format":"inkblade-save","version":7,"values":{"a":[-1,0]}})");
   ASSERT_TRUE(p.ok) << p.error;
   EXPECT_EQ(p.version, 7);
   EXPECT_EQ(std::get<std::vector<int>>(p.data.at("a")), (std::vector<int>{-1, 0}));

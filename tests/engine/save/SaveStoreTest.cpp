@@ -20,7 +20,6 @@ struct Captured {
   ~Captured() { setLogSink(previous); }
 };
 
-
 SaveData StateA() {
   SaveData d;
   d["TotalCoin"] = 12000;
@@ -38,8 +37,10 @@ SaveData StateB() {
 
 void Fill(SaveStore& s, const SaveData& d) {
   for (const auto& [k, v] : d) {
-    if (const int* i = std::get_if<int>(&v)) s.SetInt(k, *i);
-    else s.SetIntArray(k, std::get<std::vector<int>>(v));
+    if (const int* i = std::get_if<int>(&v))
+      s.SetInt(k, *i);
+    else
+      s.SetIntArray(k, std::get<std::vector<int>>(v));
   }
 }
 
@@ -121,8 +122,10 @@ TEST(SaveStore, InterruptedSaveAtEveryStepLosesNothing) {
             ASSERT_TRUE(s.Save());
           }
         }
-        if (powerCut) fs->powerLoss();
-        else fs->endCrash();
+        if (powerCut)
+          fs->powerLoss();
+        else
+          fs->endCrash();
         Captured log;
         SaveStore reload("/data", fs);
         SaveLoadReport r = reload.load();
@@ -181,14 +184,14 @@ TEST_P(SaveStoreCorrupt, UnusableFileIsKeptAsideAndBackupUsed) {
   EXPECT_NE(log.lines[0].find("loaded backup"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, SaveStoreCorrupt,
-    ::testing::Values(CorruptCase{"empty", ""}, CorruptCase{"truncated", R"({"version":1,"values":{"TotalCo)"},
-                      CorruptCase{"binary", std::string("\0\x80\xff\x10", 4)},
-                      CorruptCase{"wrongShape", R"({"TotalCoin":5})"},
-                      CorruptCase{"deep", std::string(200000, '{')},
-                      CorruptCase{"huge", std::string(3 << 20, ' ')}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, SaveStoreCorrupt,
+                         ::testing::Values(CorruptCase{"empty", ""},
+                                           CorruptCase{"truncated", R"({"version":1,"values":{"TotalCo)"},
+                                           CorruptCase{"binary", std::string("\0\x80\xff\x10", 4)},
+                                           CorruptCase{"wrongShape", R"({"TotalCoin":5})"},
+                                           CorruptCase{"deep", std::string(200000, '{')},
+                                           CorruptCase{"huge", std::string(3 << 20, ' ')}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveStore, BothFilesUnusableMeansDefaultsAndBothKept) {
   auto fs = std::make_shared<MemoryFileSystem>();

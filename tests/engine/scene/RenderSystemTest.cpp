@@ -9,8 +9,8 @@
 using namespace ink;
 
 namespace {
-ShapeRenderer& square(World& w, GameObject* parent, const char* name, Vec2 at, float size, Color c,
-                      const char* layer, int order) {
+ShapeRenderer& square(World& w, GameObject* parent, const char* name, Vec2 at, float size, Color c, const char* layer,
+                      int order) {
   GameObject& o = w.create(name, parent);
   o.setLocalPosition({at.x, at.y});
   auto& s = o.AddComponent<ShapeRenderer>();

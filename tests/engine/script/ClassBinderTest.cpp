@@ -21,13 +21,13 @@ struct Unit : Behaviour {
 };
 
 struct Archer : Unit {
-  std::string log;                                 // what the operations were given
-  std::array<int, 3> arrows{5, 6, 7};              // per quiver
-  std::vector<float> ranges{1.5f, 2.5f};           // per bow
+  std::string log;                        // what the operations were given
+  std::array<int, 3> arrows{5, 6, 7};     // per quiver
+  std::vector<float> ranges{1.5f, 2.5f};  // per bow
   std::array<std::array<int, 2>, 2> table{{{1, 2}, {3, 4}}};
-  ObjectRef banner;                                // a panel in the world
-  CompRef<ScreenSpace> badge;                      // a panel on the screen
-  bool armed = false;                              // set by Arm after a second
+  ObjectRef banner;            // a panel in the world
+  CompRef<ScreenSpace> badge;  // a panel on the screen
+  bool armed = false;          // set by Arm after a second
   static inline std::array<const char*, 2> kNames{"bow", "crossbow"};
   static inline int volleys = 0;
 

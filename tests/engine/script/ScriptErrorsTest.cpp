@@ -27,10 +27,8 @@ TEST(ScriptErrors, ExceptionsFromGameCodeAreScriptErrors) {
     const char* message;
   };
   const Case cases[] = {
-      {"call Shop.Buy 7\n", "line 1: error:"},
-      {"call Store.Refresh\n", "refresh failed"},
-      {"get Shop.price\n", "line 1: error:"},
-      {"set Shop.price 5\n", "line 1: error:"},
+      {"call Shop.Buy 7\n", "line 1: error:"}, {"call Store.Refresh\n", "refresh failed"},
+      {"get Shop.price\n", "line 1: error:"},  {"set Shop.price 5\n", "line 1: error:"},
       {"get Store.Broken\n", "broken"},
   };
   for (const Case& c : cases) {
@@ -58,9 +56,8 @@ TEST(ScriptErrors, ExceptionsFromGameCodeAreScriptErrors) {
 TEST(ScriptErrors, RegistryCallReportsThrowingOperation) {
   Engine e;
   e.world.create("shop").AddComponent<Shop>();
-  e.registry.cls<Shop>("Shop").op("Buy", [](Shop& s, const ScriptArgs& a) {
-    s.prices.at(static_cast<size_t>(a.i(0))) = 0;
-  });
+  e.registry.cls<Shop>("Shop").op("Buy",
+                                  [](Shop& s, const ScriptArgs& a) { s.prices.at(static_cast<size_t>(a.i(0))) = 0; });
   std::string error;
   EXPECT_FALSE(e.registry.call(e.world, "Shop.Buy", ScriptArgs({"9"}), error));
   EXPECT_FALSE(error.empty());

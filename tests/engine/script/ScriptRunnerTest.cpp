@@ -41,7 +41,7 @@ struct Fixture {
     gLevels = {0, -1, -1};
     auto& reg = engine.registry;
     reg.global("Bank.coins", valueField(gCoins));
-    reg.globalArray("Bank.levels", [] () -> std::vector<int>& { return gLevels; });
+    reg.globalArray("Bank.levels", []() -> std::vector<int>& { return gLevels; });
     reg.cls<Fighter>("Fighter")
         .field("health", &Fighter::health)
         .field("rolls", &Fighter::rolls)

@@ -88,7 +88,8 @@ TEST(ScriptWait, WaitUntilErrors) {
     double timeAfter;  // game seconds when the error is given; -1 = not checked
   };
   const Case cases[] = {
-      {"waituntil Fuse.lit == true 1\n", "line 2: error: waituntil Fuse.lit == true: not reached in 1 s of game time (actual false)", 1.0},
+      {"waituntil Fuse.lit == true 1\n",
+       "line 2: error: waituntil Fuse.lit == true: not reached in 1 s of game time (actual false)", 1.0},
       {"waituntil Spark.lit == true 1\n", "not reached in 1 s of game time (no live Spark #0", 1.0},
       {"waituntil Fuse.lit == false\nwaituntil Fuse.lit == true 0\n", "not reached in 0 s", 0.0},
       {"waituntil Fuse.fizz == true\n", "unknown field 'fizz' of Fuse", 0.0},

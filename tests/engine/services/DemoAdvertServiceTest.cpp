@@ -15,7 +15,8 @@ struct Recorder {
     e.interstitialLoadFailed.subscribe([this](const std::string&) { log.push_back("loadFailed"); });
     e.interstitialClosed.subscribe([this] { log.push_back("closed"); });
     e.impression.subscribe([this](const ImpressionData* d) {
-      log.push_back(d ? "impression " + d->adUnit + " " + d->adNetwork + (d->revenue ? " $" : " -") : "impression none");
+      log.push_back(d ? "impression " + d->adUnit + " " + d->adNetwork + (d->revenue ? " $" : " -")
+                      : "impression none");
     });
   }
   std::vector<std::string> take() { return std::exchange(log, {}); }

@@ -20,7 +20,8 @@ std::vector<nlohmann::ordered_json> Lines(const std::string& text) {
 
 TEST(JsonLinesAnalytics, AppendsOneLinePerEventWithParametersInOrder) {
   auto fs = std::make_shared<MemoryFileSystem>();
-  fs->putFile("/d/analytics.jsonl", R"({"event":"earlier","time":"t0","params":{}})" "\n");
+  fs->putFile("/d/analytics.jsonl", R"({"event":"earlier","time":"t0","params":{}})"
+                                    "\n");
   JsonLinesAnalytics a("/d/analytics.jsonl", fs);
   a.setClock([] { return std::string("2026-01-01T00:00:00Z"); });
   a.LogEvent("ad_impression_banner", {{"ad_platform", "demo"}, {"currency", "USD"}, {"value", ""}});

@@ -1,16 +1,15 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/core/Log.h"
-#include "engine/services/RemoteSettingsClient.h"
 #include "engine/services/LoopbackHttpServer.h"
+#include "engine/services/RemoteSettingsClient.h"
 #include "engine/services/SilentLoopbackServer.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
 
 namespace ink {
 namespace {
@@ -18,7 +17,9 @@ namespace {
 struct LogCapture {
   std::vector<std::string> lines;
   std::function<void(std::string_view)> previous;
-  LogCapture() { previous = setLogSink([this](std::string_view l) { lines.emplace_back(l); }); }
+  LogCapture() {
+    previous = setLogSink([this](std::string_view l) { lines.emplace_back(l); });
+  }
   ~LogCapture() { setLogSink(previous); }
 };
 
@@ -124,13 +125,14 @@ TEST_P(RemoteSettingsFailure, ActivatesNothingAndSaysWhy) {
   EXPECT_NE(log.lines[0].find("remote settings: fetch failed"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RemoteSettingsFailure,
-    ::testing::Values(FailCase{"serverError", 500, R"({"Android_INT_1701": 3})"},
-                      FailCase{"notFound", 404, "missing"}, FailCase{"junk", 200, "<html>hello</html>"},
-                      FailCase{"array", 200, "[3, 2]"}, FailCase{"truncated", 200, R"({"Android_INT_1701": )"},
-                      FailCase{"tooLarge", 200, "{\"k\":\"" + std::string(100000, 'x') + "\"}"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, RemoteSettingsFailure,
+                         ::testing::Values(FailCase{"serverError", 500, R"({"Android_INT_1701": 3})"},
+                                           FailCase{"notFound", 404, "missing"},
+                                           FailCase{"junk", 200, "<html>hello</html>"},
+                                           FailCase{"array", 200, "[3, 2]"},
+                                           FailCase{"truncated", 200, R"({"Android_INT_1701": )"},
+                                           FailCase{"tooLarge", 200, "{\"k\":\"" + std::string(100000, 'x') + "\"}"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RemoteSettingsClient, ServerDownLeavesZero) {
   MainThreadQueue q;
@@ -202,8 +204,8 @@ TEST_P(SilentRemote, TimesOutInTheBackgroundAndKeepsTheDefaults) {
     address = "file://" + fifo.string();
   } else {
     server = std::make_unique<test::SilentLoopbackServer>(kind == std::string("silentServer")
-                                                               ? test::SilentLoopbackServer::Mode::Silent
-                                                               : test::SilentLoopbackServer::Mode::Trickle);
+                                                              ? test::SilentLoopbackServer::Mode::Silent
+                                                              : test::SilentLoopbackServer::Mode::Trickle);
     ASSERT_TRUE(server->ok());
     address = server->url();
   }
@@ -225,8 +227,7 @@ TEST_P(SilentRemote, TimesOutInTheBackgroundAndKeepsTheDefaults) {
   fsys::remove(fifo);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SilentRemote,
-                         ::testing::Values("fifo", "fifoNobodyOpened", "silentServer", "trickle"));
+INSTANTIATE_TEST_SUITE_P(Table, SilentRemote, ::testing::Values("fifo", "fifoNobodyOpened", "silentServer", "trickle"));
 
 // Headless: the answer is handed over exactly `steps` steps after the fetch started, however
 // soon it came; the step it landed on is reported.

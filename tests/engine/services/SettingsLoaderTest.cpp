@@ -12,7 +12,9 @@ namespace {
 struct QuietLog {
   std::vector<std::string> lines;
   std::function<void(std::string_view)> previous;
-  QuietLog() { previous = setLogSink([this](std::string_view l) { lines.emplace_back(l); }); }
+  QuietLog() {
+    previous = setLogSink([this](std::string_view l) { lines.emplace_back(l); });
+  }
   ~QuietLog() { setLogSink(previous); }
 };
 
@@ -34,13 +36,14 @@ TEST(SettingsLoader, LayersOverrideOnlyTheKeysTheyHold) {
   fsys::path dir = fsys::temp_directory_path() / ("inkblade_settings_" + std::to_string(::getpid()));
   fsys::create_directories(dir);
   std::ofstream(dir / "user.json") << R"({"adverts":{"demo":{"load_failures":4,"rewarded_seconds":2}}})";
-  std::ofstream(dir / "cli.json") << R"({"adverts":{"demo":{"load_failures":1}},"remote_settings_url":"file:///x.json"})";
+  std::ofstream(dir / "cli.json")
+      << R"({"adverts":{"demo":{"load_failures":1}},"remote_settings_url":"file:///x.json"})";
   std::vector<std::string> warnings;
   Settings s = SettingsLoader::Load(
       {SettingsLoader::ShippedPath(), (dir / "user.json").string(), (dir / "cli.json").string()}, &warnings);
   EXPECT_TRUE(warnings.empty());
-  EXPECT_EQ(s.demoAdverts.loadFailures, 1);         // command line wins
-  EXPECT_EQ(s.demoAdverts.rewardedSeconds, 2.0);    // user file over shipped
+  EXPECT_EQ(s.demoAdverts.loadFailures, 1);           // command line wins
+  EXPECT_EQ(s.demoAdverts.rewardedSeconds, 2.0);      // user file over shipped
   EXPECT_EQ(s.demoAdverts.interstitialSeconds, 2.0);  // shipped
   EXPECT_EQ(s.remoteSettingsUrl, "file:///x.json");
   // A missing user file is normal; a missing --settings file is worth a word.

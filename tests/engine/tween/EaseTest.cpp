@@ -23,18 +23,18 @@ TEST(Ease, KnownMidpoints) {
     float expected;
   };
   const Case cases[] = {
-      {Ease::Linear, 0.25f, 0.25f},        {Ease::InQuad, 0.5f, 0.25f},
-      {Ease::OutQuad, 0.5f, 0.75f},        {Ease::InOutQuad, 0.25f, 0.125f},
-      {Ease::InCubic, 0.5f, 0.125f},       {Ease::OutCubic, 0.5f, 0.875f},
-      {Ease::InQuart, 0.5f, 0.0625f},      {Ease::InQuint, 0.5f, 0.03125f},
-      {Ease::InOutQuint, 0.75f, 0.984375f}, {Ease::InSine, 0.5f, 0.29289322f},
-      {Ease::OutSine, 0.5f, 0.70710678f},  {Ease::InExpo, 0.5f, 0.03125f},
-      {Ease::OutExpo, 0.5f, 0.96875f},     {Ease::InCirc, 0.5f, 0.13397460f},
-      {Ease::OutCirc, 0.5f, 0.86602540f},  {Ease::InOutCirc, 0.25f, 0.0669873f},
-      {Ease::InBack, 0.5f, -0.0876975f},   {Ease::OutBack, 0.5f, 1.0876975f},
-      {Ease::InOutBack, 0.25f, -0.0996818f}, {Ease::InElastic, 0.5f, -0.015625f},
-      {Ease::OutElastic, 0.5f, 1.015625f}, {Ease::OutBounce, 0.5f, 0.765625f},
-      {Ease::OutBounce, 1.0f / 2.75f, 1.0f}, {Ease::InBounce, 0.5f, 0.234375f},
+      {Ease::Linear, 0.25f, 0.25f},           {Ease::InQuad, 0.5f, 0.25f},
+      {Ease::OutQuad, 0.5f, 0.75f},           {Ease::InOutQuad, 0.25f, 0.125f},
+      {Ease::InCubic, 0.5f, 0.125f},          {Ease::OutCubic, 0.5f, 0.875f},
+      {Ease::InQuart, 0.5f, 0.0625f},         {Ease::InQuint, 0.5f, 0.03125f},
+      {Ease::InOutQuint, 0.75f, 0.984375f},   {Ease::InSine, 0.5f, 0.29289322f},
+      {Ease::OutSine, 0.5f, 0.70710678f},     {Ease::InExpo, 0.5f, 0.03125f},
+      {Ease::OutExpo, 0.5f, 0.96875f},        {Ease::InCirc, 0.5f, 0.13397460f},
+      {Ease::OutCirc, 0.5f, 0.86602540f},     {Ease::InOutCirc, 0.25f, 0.0669873f},
+      {Ease::InBack, 0.5f, -0.0876975f},      {Ease::OutBack, 0.5f, 1.0876975f},
+      {Ease::InOutBack, 0.25f, -0.0996818f},  {Ease::InElastic, 0.5f, -0.015625f},
+      {Ease::OutElastic, 0.5f, 1.015625f},    {Ease::OutBounce, 0.5f, 0.765625f},
+      {Ease::OutBounce, 1.0f / 2.75f, 1.0f},  {Ease::InBounce, 0.5f, 0.234375f},
       {Ease::InOutBounce, 0.25f, 0.1171875f},
   };
   for (const Case& c : cases)

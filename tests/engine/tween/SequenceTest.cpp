@@ -25,7 +25,7 @@ TEST_F(SequenceTest, InsertedTweensStartAtTheirTimes) {
   run(0.5);
   EXPECT_EQ(body.localPosition().y, 0.0f);
   EXPECT_EQ(tab.localScale().x, 0.1f);  // not reached yet
-  steps(38);  // 1.15 s in: 0.15 s into the tab's 0.25 s
+  steps(38);                            // 1.15 s in: 0.15 s into the tab's 0.25 s
   EXPECT_NEAR(tab.localScale().x, 0.1f + 0.9f * 0.6f, 1e-3f);
   EXPECT_EQ(opened, 0);
   run(0.125);
@@ -162,10 +162,11 @@ TEST_F(SequenceTest, CallbackMayKillItsOwnSequenceAndStartAnother) {
 TEST_F(SequenceTest, CompletingItselfFromACallbackFiresTheRestOnce) {
   std::vector<std::string> log;
   Sequence seq = Tweens::sequence(world);
-  seq.insertCallback(0.1f, [&] {
-       log.push_back("a");
-       seq.kill(true);
-     })
+  seq.insertCallback(0.1f,
+                     [&] {
+                       log.push_back("a");
+                       seq.kill(true);
+                     })
       .insertCallback(0.1f, [&] { log.push_back("b"); })
       .insertCallback(0.5f, [&] { log.push_back("c"); })
       .onComplete([&] { log.push_back("done"); });

@@ -28,12 +28,25 @@ TEST_F(TweenStress, RandomOperationsKeepTheBookkeepingSound) {
     float secs = 0.05f * static_cast<float>(pick(20));
     TweenHandle h;
     switch (pick(6)) {
-      case 0: h = Tweens::move(o, {1.0f, 2.0f, 0.0f}, secs); break;
-      case 1: h = Tweens::localMoveY(o, -1.0f, secs).relative(); break;
-      case 2: h = Tweens::scale(o, 2.0f, secs); break;
-      case 3: h = Tweens::rotate(o, 720.0f, secs); break;
-      case 4: h = Tweens::scaleY(o, 0.5f, secs).from(0.0f); break;
-      default: h = Tweens::to(o, [] { return 0.0f; }, [](float) {}, 1.0f, secs); break;
+      case 0:
+        h = Tweens::move(o, {1.0f, 2.0f, 0.0f}, secs);
+        break;
+      case 1:
+        h = Tweens::localMoveY(o, -1.0f, secs).relative();
+        break;
+      case 2:
+        h = Tweens::scale(o, 2.0f, secs);
+        break;
+      case 3:
+        h = Tweens::rotate(o, 720.0f, secs);
+        break;
+      case 4:
+        h = Tweens::scaleY(o, 0.5f, secs).from(0.0f);
+        break;
+      default:
+        h = Tweens::to(
+            o, [] { return 0.0f; }, [](float) {}, 1.0f, secs);
+        break;
     }
     h.ease(static_cast<Ease>(pick(kEaseCount))).delay(0.05f * pick(4)).unscaled(pick(4) == 0);
     if (pick(3) == 0) h.loops(pick(5) == 0 ? -1 : 1 + pick(4), pick(2) ? LoopType::Yoyo : LoopType::Restart);
@@ -64,9 +77,10 @@ TEST_F(TweenStress, RandomOperationsKeepTheBookkeepingSound) {
           seq.append(part);
         else
           seq.insert(0.1f * pick(10), part);
-        if (pick(3) == 0) seq.appendCallback([&] {
-          if (!handles.empty()) handles[pick(static_cast<int>(handles.size()))].kill();
-        });
+        if (pick(3) == 0)
+          seq.appendCallback([&] {
+            if (!handles.empty()) handles[pick(static_cast<int>(handles.size()))].kill();
+          });
       }
       if (looping) seq.loops(pick(4) == 0 ? -1 : 2, pick(2) ? LoopType::Yoyo : LoopType::Restart);
       handles.push_back(seq);

@@ -102,8 +102,8 @@ TEST_F(Tween_, LoopCountsAndFinalValues) {
   struct Case {
     int loops;
     LoopType type;
-    double sampleAt;   // seconds
-    float sampleX;     // expected x at sampleAt (linear 0 -> 10 over 1 s)
+    double sampleAt;  // seconds
+    float sampleX;    // expected x at sampleAt (linear 0 -> 10 over 1 s)
     float finalX;
   };
   const Case cases[] = {
@@ -294,8 +294,11 @@ TEST_F(Tween_, GetterSetterTweensForFadesAndColours) {
   GameObject& sprite = object();
   float alpha = 1.0f;
   Color tint = Color::white();
-  Tweens::to(sprite, [&] { return alpha; }, [&](float a) { alpha = a; }, 0.3f, 0.2f).ease(Ease::Linear);
-  Tweens::to(world, [&] { return tint; }, [&](Color c) { tint = c; }, Color(1, 0, 0, 0.5f), 1.0f)
+  Tweens::to(
+      sprite, [&] { return alpha; }, [&](float a) { alpha = a; }, 0.3f, 0.2f)
+      .ease(Ease::Linear);
+  Tweens::to(
+      world, [&] { return tint; }, [&](Color c) { tint = c; }, Color(1, 0, 0, 0.5f), 1.0f)
       .ease(Ease::Linear);
   run(0.1);
   EXPECT_NEAR(alpha, 0.65f, 1e-4f);
@@ -304,7 +307,9 @@ TEST_F(Tween_, GetterSetterTweensForFadesAndColours) {
   EXPECT_EQ(tint, Color(1, 0, 0, 0.5f));
 
   float v = 0.0f;
-  Tweens::fromTo(sprite, [&](float x) { v = x; }, 2.0f, 4.0f, 1.0f).ease(Ease::Linear);
+  Tweens::fromTo(
+      sprite, [&](float x) { v = x; }, 2.0f, 4.0f, 1.0f)
+      .ease(Ease::Linear);
   world.destroy(&sprite);
   world.flushPending();
   run(1.0);

@@ -2,10 +2,7 @@
 // document of the wrong shape, or naming something that does not exist. It must say which file
 // and what is wrong, once, and still play the first stage to its end without that one thing;
 // without the fighter's own figure it cannot fight, and ends with status 2 and that message.
-#include "BuildPaths.h"
-#include "TestPaths.h"
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +13,9 @@
 #include <iterator>
 #include <string>
 
+#include "BuildPaths.h"
+#include "TestPaths.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -24,7 +24,7 @@ enum class Harm { Truncate, Replace };
 
 struct Damage {
   const char* label;
-  const char* file;      // under the asset folder
+  const char* file;  // under the asset folder
   Harm harm;
   const char* content;   // the replacement, for Harm::Replace
   const char* expected;  // what the log line must say besides the file's path
@@ -111,8 +111,9 @@ TEST_P(DamagedAsset, NamedOnceAndTheStageStillPlaysToItsEnd) {
   const Damage& d = GetParam();
   const fs::path file = damage(d);
   const fs::path shot = folder_ / "last-frame.png";
-  const GameRun run = runGame("--assets " + folder_.string() + " --seed 1 --stage 1 --weapon 4 --autoplay --frames 3000" +
-                          " --screenshot " + shot.string());
+  const GameRun run =
+      runGame("--assets " + folder_.string() + " --seed 1 --stage 1 --weapon 4 --autoplay --frames 3000" +
+              " --screenshot " + shot.string());
   if (d.fatal) {
     EXPECT_EQ(run.status, 2) << run.out;
     EXPECT_NE(run.out.find("inkblade: " + file.string() + ": " + d.expected), std::string::npos) << run.out;

@@ -2,7 +2,6 @@
 // files exist and load, carry the animation names the fighter, the enemies, the bosses and the
 // front end play, the events their blows and combo windows hang on, the named points muzzles
 // and arrows leave from, and the slots the enemy tint addresses.
-#include "BuildPaths.h"
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Ragdoll.h"
 #include "engine/anim/Skeleton.h"
@@ -20,17 +20,16 @@
 
 namespace {
 
+using ink::Vec2;
 using ink::anim::Animation;
 using ink::anim::SkeletonData;
 using ink::anim::SkeletonDataPtr;
-using ink::Vec2;
 
 const std::string kRoot = std::string(INKBLADE_ASSET_DIR) + "/skeletons/";
 
 // `PlayerController.AnimationName`, shared by the shadow clone.
-const std::vector<std::string> kFighterAnimations = {
-    "idle", "hit", "walk", "attack1", "attack2", "attack3", "attack4",
-    "skill1", "skill2", "attack5", "die", "slide"};
+const std::vector<std::string> kFighterAnimations = {"idle",    "hit",    "walk",   "attack1", "attack2", "attack3",
+                                                     "attack4", "skill1", "skill2", "attack5", "die",     "slide"};
 const std::vector<std::string> kComboSteps = {"attack1", "attack2", "attack3", "attack4", "attack5"};
 const std::vector<std::string> kQuietAnimations = {"idle", "hit", "walk", "die", "slide"};
 
@@ -46,12 +45,12 @@ const std::vector<WeaponRule> kWeapons = {
     {1, {}, {}, ""},
     {2, {}, {}, ""},
     {3, {}, {}, ""},
-    {4, {}, {"skill1", "skill2"}, ""},    // both skills drive the tutorial; skill 2 starts the falling swords
-    {5, {}, {"skill2"}, "attack 1"},      // the cloud waves routine; the thrown blade
+    {4, {}, {"skill1", "skill2"}, ""},  // both skills drive the tutorial; skill 2 starts the falling swords
+    {5, {}, {"skill2"}, "attack 1"},    // the cloud waves routine; the thrown blade
     {6, {"attackOfCross", "pointAtk"}, {}, "attack1"},  // the stock bash is the crossbow's close blow
-    {7, {}, {"skill2"}, ""},              // the ground spikes routine
+    {7, {}, {"skill2"}, ""},                            // the ground spikes routine
     {8, {}, {}, ""},
-    {9, {"AttackZed", "pointAtk"}, {"skill2"}, ""},     // each "attack" summons the clone again
+    {9, {"AttackZed", "pointAtk"}, {"skill2"}, ""},  // each "attack" summons the clone again
 };
 
 struct EnemyGroup {
@@ -74,9 +73,9 @@ const std::vector<EnemyGroup> kEnemyGroups = {
 };
 
 // The slots `SetColor` tints, after the head slot.
-const std::vector<std::string> kTintedSlots = {
-    "Creep_leg", "Creep_leg2", "Creep_leg3", "Creep_leg4", "Creep_mu", "Creep_mu2", "Creep_hand",
-    "Creep_hand2", "Creep_hand3", "Creep_hand4", "Creep_hand5", "Creep_hand6"};
+const std::vector<std::string> kTintedSlots = {"Creep_leg",   "Creep_leg2",  "Creep_leg3",  "Creep_leg4",
+                                               "Creep_mu",    "Creep_mu2",   "Creep_hand",  "Creep_hand2",
+                                               "Creep_hand3", "Creep_hand4", "Creep_hand5", "Creep_hand6"};
 
 struct EventNeed {
   std::string animation;
@@ -94,15 +93,23 @@ struct BossRule {
 const std::vector<BossRule> kBosses = {
     {25, {"di", "attack", "die"}, {{"attack", "attack", -1}}, {}},
     {26, {"run", "attack", "die", "attack2"}, {{"attack", "attack", -1}, {"attack2", "attack", -1}}, {}},
-    {27, {"dung im2", "attack", "die", "attack2", "attack3"},
+    {27,
+     {"dung im2", "attack", "die", "attack2", "attack3"},
      {{"attack", "attack 1", 1}, {"attack", "attack 2", 1}, {"attack2", "attack 1", -1}, {"attack3", "attack 1", -1}},
      {"attack", "attack1"}},
-    {28, {"dung im", "attack1", "die", "attack2", "attack3", "ulti", "met", "up"},
-     {{"attack1", "attack", 1}, {"attack2", "attack", 3}, {"attack3", "attack", 1}, {"ulti", "down", 1},
+    {28,
+     {"dung im", "attack1", "die", "attack2", "attack3", "ulti", "met", "up"},
+     {{"attack1", "attack", 1},
+      {"attack2", "attack", 3},
+      {"attack3", "attack", 1},
+      {"ulti", "down", 1},
       {"up", "up", 1}},
      {}},
     {29, {"run", "attack", "die", "dung im", "attack 2"}, {{"attack", "attack", -1}, {"attack 2", "attack", -1}}, {}},
-    {30, {"run", "attack 1", "die", "dung im", "attack 2"}, {{"attack 1", "attack", -1}, {"attack 2", "attack", -1}}, {}},
+    {30,
+     {"run", "attack 1", "die", "dung im", "attack 2"},
+     {{"attack 1", "attack", -1}, {"attack 2", "attack", -1}},
+     {}},
 };
 
 SkeletonDataPtr load(const std::string& name) {
@@ -118,9 +125,7 @@ std::vector<float> eventTimes(const Animation& a, const std::string& name) {
   return t;
 }
 
-int countEvent(const Animation& a, const std::string& name) {
-  return static_cast<int>(eventTimes(a, name).size());
-}
+int countEvent(const Animation& a, const std::string& name) { return static_cast<int>(eventTimes(a, name).size()); }
 
 void expectEventsInside(const SkeletonData& d, const std::string& file) {
   for (const auto& a : d.animations)
@@ -321,8 +326,9 @@ TEST(SkeletonContentTest, FeetStayPlantedWhileWalking) {
     for (int type : g.types) gaits.push_back({"enemy/" + std::to_string(type), g.names[0], 1.5f});
   // The walking bosses at their template speeds (boss 3 stands; boss 4 glides in its idle);
   // bosses drawn facing left walk toward -x, so their planted feet move toward +x.
-  gaits.insert(gaits.end(), {{"enemy/25", "di", -1.3f}, {"enemy/26", "run", -1.4f}, {"enemy/29", "run", 1.4f},
-                             {"enemy/30", "run", -1.4f}});
+  gaits.insert(
+      gaits.end(),
+      {{"enemy/25", "di", -1.3f}, {"enemy/26", "run", -1.4f}, {"enemy/29", "run", 1.4f}, {"enemy/30", "run", -1.4f}});
   for (const auto& g : gaits) expectPlantedFeet(g);
 }
 

@@ -2,7 +2,6 @@
 // and every SVG there rasterises with the loader the game uses (SDL2_image's nanosvg) into
 // something visible. nanosvg skips what it does not understand without a word, so the
 // elements it cannot draw are rejected here instead of turning up as holes on screen.
-#include "BuildPaths.h"
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
@@ -16,6 +15,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "BuildPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -117,9 +118,9 @@ TEST(SpriteNames, TheNamesTheGameCodeSpellsOutAreListed) {
     auto v = requiredNames();
     return std::set<std::string>(v.begin(), v.end());
   }();
-  for (const char* n : {"BT_skill1_none", "BT_skill2_zed", "x1", "x2", "icon_nam dam a", "icon_kiem e",
-                        "items_dai dao1", "items_zed5", "items_blood a", "items_blood b", "item_dog",
-                        "muyeshengfeng01", "BG/0/far", "BG/5/near"})
+  for (const char* n :
+       {"BT_skill1_none", "BT_skill2_zed", "x1", "x2", "icon_nam dam a", "icon_kiem e", "items_dai dao1", "items_zed5",
+        "items_blood a", "items_blood b", "item_dog", "muyeshengfeng01", "BG/0/far", "BG/5/near"})
     EXPECT_TRUE(listed.count(n)) << n;
 }
 
@@ -168,8 +169,8 @@ TEST(StageBackgrounds, LayersKeepTheirSizeFloorAndCover) {
 TEST(SpriteFiles, UseOnlyWhatTheRasteriserDraws) {
   // Root must carry its size and a viewBox; elements nanosvg ignores are not allowed.
   const std::regex root(R"(<svg\b[^>]*>)");
-  const std::vector<std::string> forbidden = {"<text", "<filter", "<mask", "<clipPath", "<use",
-                                              "<style", "<image", "<pattern", "<symbol", "<foreignObject"};
+  const std::vector<std::string> forbidden = {"<text",  "<filter", "<mask",    "<clipPath", "<use",
+                                              "<style", "<image",  "<pattern", "<symbol",   "<foreignObject"};
   for (const auto& f : allSvgs()) {
     SCOPED_TRACE(spriteName(f));
     const std::string svg = readAll(f);

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
-#include "game/audio/GameAudio.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/audio/AudioController.h"
+#include "game/audio/GameAudio.h"
 #include "game/state/GameManager.h"
 
 namespace game {

@@ -1,5 +1,3 @@
-#include "game/controls/ControlBindings.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +10,7 @@
 #include "engine/input/TouchCollider.h"
 #include "engine/save/MemoryFileSystem.h"
 #include "engine/scene/Renderer.h"
+#include "game/controls/ControlBindings.h"
 #include "game/controls/ControlsStore.h"
 
 namespace game {
@@ -89,8 +88,8 @@ TEST(ControlBindings, EscAndStartStayWithPause) {
   const Case cases[] = {
       {Action::Attack, InputKind::Key, "Escape", RebindResult::Outcome::Refused},
       {Action::Slide, InputKind::Button, "start", RebindResult::Outcome::Refused},
-      {Action::WalkLeft, InputKind::Key, "F1", RebindResult::Outcome::Refused},  // the window's key
-      {Action::Pause, InputKind::Key, "P", RebindResult::Outcome::Bound},        // beside Esc
+      {Action::WalkLeft, InputKind::Key, "F1", RebindResult::Outcome::Refused},   // the window's key
+      {Action::Pause, InputKind::Key, "P", RebindResult::Outcome::Bound},         // beside Esc
       {Action::Pause, InputKind::Button, "start", RebindResult::Outcome::Bound},  // already its own
   };
   for (const Case& c : cases) {

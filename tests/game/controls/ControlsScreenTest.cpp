@@ -1,5 +1,3 @@
-#include "game/controls/ControlsScreen.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,6 +11,7 @@
 #include "engine/script/ScriptRunner.h"
 #include "game/Game.h"
 #include "game/controls/ControlBindings.h"
+#include "game/controls/ControlsScreen.h"
 #include "game/prefs/Preferences.h"
 #include "game/state/GameManager.h"
 

@@ -1,5 +1,3 @@
-#include "game/controls/ControlsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/save/MemoryFileSystem.h"
 #include "game/controls/ControlBindings.h"
+#include "game/controls/ControlsStore.h"
 
 namespace game {
 namespace {
@@ -88,7 +87,10 @@ TEST_F(ControlsStoreTest, UnknownNamesAndSharedKeysAreRepairedNotObeyed) {
       {"an unknown key dropped", R"({"version":1,"bindings":{"Attack":{"keys":["Hyper","U"]}}})", {"U"}, {"Space"}},
       {"only unknown keys", R"({"version":1,"bindings":{"Attack":{"keys":["rm -rf /"]}}})", {"J"}, {"Space"}},
       {"an unknown action", R"({"version":1,"bindings":{"Fly":{"keys":["U"]},"Slide":{"keys":["M"]}}})", {"J"}, {"M"}},
-      {"one key for two", R"({"version":1,"bindings":{"Attack":{"keys":["U"]},"Slide":{"keys":["U"]}}})", {"J"}, {"Space"}},
+      {"one key for two",
+       R"({"version":1,"bindings":{"Attack":{"keys":["U"]},"Slide":{"keys":["U"]}}})",
+       {"J"},
+       {"Space"}},
       {"Esc taken", R"({"version":1,"bindings":{"Attack":{"keys":["Escape"]}}})", {"J"}, {"Space"}},
   };
   for (const Case& c : cases) {

@@ -2,11 +2,11 @@
 // and for no regular type, the families sharing one, and animation lists long
 // enough for how each type fights (the stand-up follows the last attack), and
 // every animation a row names drawn in that type's skeleton.
-#include "BuildPaths.h"
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "BuildPaths.h"
 #include "engine/anim/SkeletonLoader.h"
 #include "game/enemies/BossPattern.h"
 #include "game/enemies/EnemyController.h"
@@ -64,7 +64,8 @@ TEST(EnemyTypeRows, EveryNamedAnimationIsInTheTypesSkeleton) {
     auto loaded = ink::anim::loadSkeletonFile(file);
     ASSERT_TRUE(loaded) << file << ": " << loaded.error;
     for (int i = 0; i < animationCount(row); ++i)
-      EXPECT_NE(loaded.data->findAnimation(row.animations[i]), nullptr) << "type " << row.id << ": " << row.animations[i];
+      EXPECT_NE(loaded.data->findAnimation(row.animations[i]), nullptr)
+          << "type " << row.id << ": " << row.animations[i];
   }
 }
 

@@ -25,11 +25,11 @@ namespace {
 
 // The alpha a piece is drawn with: its own colour's times the opacity of its object and
 // the object's ancestors.
-float drawnAlpha(const ink::SpriteRenderer *s) { return s->color.a * s->gameObject().drawnOpacity(); }
-float drawnAlpha(const ink::TextMesh *t) { return t->style.color.a * t->gameObject().drawnOpacity(); }
+float drawnAlpha(const ink::SpriteRenderer* s) { return s->color.a * s->gameObject().drawnOpacity(); }
+float drawnAlpha(const ink::TextMesh* t) { return t->style.color.a * t->gameObject().drawnOpacity(); }
 
 constexpr float kFloorY = -3.2f;  // world units
-const char *const kButtons[] = {"Attack", "Skill1", "Skill2", "Slide", "HelpHealth", "HelpBigHealth", "Left", "Right"};
+const char* const kButtons[] = {"Attack", "Skill1", "Skill2", "Slide", "HelpHealth", "HelpBigHealth", "Left", "Right"};
 
 // The gameplay HUD on its own, with a stand-in fighter body (the real one's
 // solid box).
@@ -37,7 +37,7 @@ class HudFadeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     GameManager::AllEnemy.clear();
-    ink::GameObject &canvas = engine.world.create("Canvas");
+    ink::GameObject& canvas = engine.world.create("Canvas");
     canvas.AddComponent<ink::ScreenSpace>();
     BuildGamePlayHud(canvas, {}, {});
     fade = engine.world.findObjectOfType<HudFade>();
@@ -48,31 +48,31 @@ class HudFadeTest : public ::testing::Test {
   }
   void TearDown() override { GameManager::AllEnemy.clear(); }
 
-  ink::GameObject &body(const std::string &name, ink::Vec2 size) {
-    ink::GameObject &obj = engine.world.create(name);
+  ink::GameObject& body(const std::string& name, ink::Vec2 size) {
+    ink::GameObject& obj = engine.world.create(name);
     obj.AddComponent<ink::BoxCollider2D>(size, ink::Vec2{0, size.y / 2});
     return obj;
   }
-  ink::GameObject &button(const char *name) { return *engine.world.find(name); }
+  ink::GameObject& button(const char* name) { return *engine.world.find(name); }
   // The world x under a button's centre.
-  float worldXUnder(const char *name) { return engine.camera.screenToWorld(button(name).position().xy()).x; }
+  float worldXUnder(const char* name) { return engine.camera.screenToWorld(button(name).position().xy()).x; }
   void steps(int n) {
     for (int i = 0; i < n; ++i) engine.step();
   }
   std::map<std::string, float> opacities() {
     std::map<std::string, float> out;
-    for (const char *b : kButtons) out[b] = fade->opacity(button(b));
+    for (const char* b : kButtons) out[b] = fade->opacity(button(b));
     return out;
   }
 
   ink::Engine engine;
-  HudFade *fade = nullptr;
-  ink::GameObject *fighter = nullptr;
+  HudFade* fade = nullptr;
+  ink::GameObject* fighter = nullptr;
 };
 
 TEST_F(HudFadeTest, FadesOnlyTheButtonsOverABody) {
   struct Case {
-    const char *under;  // button whose x the body stands at
+    const char* under;  // button whose x the body stands at
     ink::Vec2 size;     // body, units
     bool enemy;         // listed in GameManager::AllEnemy (else the fighter)
     std::vector<std::string> faded;
@@ -83,8 +83,8 @@ TEST_F(HudFadeTest, FadesOnlyTheButtonsOverABody) {
       {"Slide", {0.55f, 1.8f}, true, {"Attack"}},             // an ordinary enemy only to the attack
       {"Left", {0.6f, 1.8f}, false, {"Left"}},                // the stage's left end, under the walk
   };
-  for (const Case &c : cases) {
-    ink::GameObject &who = c.enemy ? body("Enemy", c.size) : *fighter;
+  for (const Case& c : cases) {
+    ink::GameObject& who = c.enemy ? body("Enemy", c.size) : *fighter;
     if (c.enemy) GameManager::AllEnemy.push_back(who);
     who.setPosition({worldXUnder(c.under), kFloorY, 0});
     steps(3);  // eases, does not snap
@@ -92,24 +92,24 @@ TEST_F(HudFadeTest, FadesOnlyTheButtonsOverABody) {
     EXPECT_LT(fade->opacity(button(c.faded[0].c_str())), 1.0f) << c.under;
     steps(10);  // past the ease
     std::map<std::string, float> expected;
-    for (const char *b : kButtons) expected[b] = 1.0f;
-    for (const std::string &b : c.faded) expected[b] = fade->fadedAlpha;
+    for (const char* b : kButtons) expected[b] = 1.0f;
+    for (const std::string& b : c.faded) expected[b] = fade->fadedAlpha;
     EXPECT_EQ(opacities(), expected) << c.under;
 
     // Away again: everything is opaque.
     who.setPosition({-20.0f, kFloorY, 0});
     GameManager::AllEnemy.clear();
     steps(10);
-    for (auto &[name, alpha] : expected) alpha = 1.0f;
+    for (auto& [name, alpha] : expected) alpha = 1.0f;
     EXPECT_EQ(opacities(), expected) << c.under;
     EXPECT_FLOAT_EQ(drawnAlpha(button("Skill1").GetComponent<ink::SpriteRenderer>()), 1.0f);
   }
 }
 
 TEST_F(HudFadeTest, CooldownLookAndNumbersFadeWithTheButton) {
-  ink::GameObject &skill = button("Skill1");
-  auto *face = skill.GetComponent<ink::SpriteRenderer>();
-  auto *number = skill.GetComponentInChildren<ink::TextMesh>(true);  // the cooldown number, hidden now
+  ink::GameObject& skill = button("Skill1");
+  auto* face = skill.GetComponent<ink::SpriteRenderer>();
+  auto* number = skill.GetComponentInChildren<ink::TextMesh>(true);  // the cooldown number, hidden now
   ASSERT_NE(number, nullptr);
   fighter->setPosition({worldXUnder("Skill1"), kFloorY, 0});
   steps(12);
@@ -129,7 +129,7 @@ TEST_F(HudFadeTest, CooldownLookAndNumbersFadeWithTheButton) {
 }
 
 TEST_F(HudFadeTest, AFadedButtonStillTakesTapsAndKeys) {
-  ink::GameObject &skill = button("Skill1");
+  ink::GameObject& skill = button("Skill1");
   int presses = 0;
   skill.GetComponent<ink::Button>()->onClick = [&] { ++presses; };
   fighter->setPosition({worldXUnder("Skill1"), kFloorY, 0});
@@ -161,20 +161,20 @@ TEST(HudFadeInStage, TheFighterAtTheRightEndFadesTheAttackButton) {
   engine.world.loadSceneNow("GamePlay");
   engine.step();
   engine.world.findObjectOfType<SpawnEnemy>()->CancelInvoke();  // no waves: the fighter alone
-  auto *fade = engine.world.findObjectOfType<HudFade>();
-  auto *fighter = engine.world.findObjectOfType<PlayerController>();
+  auto* fade = engine.world.findObjectOfType<HudFade>();
+  auto* fighter = engine.world.findObjectOfType<PlayerController>();
   ASSERT_TRUE(fade && fighter);
-  auto walk = [&](const char *button, double seconds) {
+  auto walk = [&](const char* button, double seconds) {
     ASSERT_TRUE(engine.touch.pressObject(engine.world.find(button), 1));
     engine.runFor(seconds);
     engine.touch.releaseObject(1, true);
     engine.runFor(0.5);
   };
-  std::map<std::string, ink::GameObject *> buttons;
-  for (const char *b : kButtons) buttons[b] = engine.world.find(b);
+  std::map<std::string, ink::GameObject*> buttons;
+  for (const char* b : kButtons) buttons[b] = engine.world.find(b);
   auto faded = [&] {
     std::vector<std::string> out;
-    for (auto &[name, obj] : buttons)
+    for (auto& [name, obj] : buttons)
       if (fade->opacity(*obj) < 1.0f) out.push_back(name);
     return out;
   };

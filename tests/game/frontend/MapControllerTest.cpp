@@ -3,9 +3,9 @@
 #include "engine/input/TouchCollider.h"
 #include "engine/tween/Tweens.h"
 #include "game/frontend/FrontendGame.h"
-#include "game/ui/FrontendUi.h"
 #include "game/frontend/GiftRules.h"
 #include "game/frontend/MapController.h"
+#include "game/ui/FrontendUi.h"
 
 namespace game {
 namespace {

@@ -10,8 +10,8 @@
 namespace game::testing {
 namespace {
 
-constexpr int kFinger = 7;               // any finger id the game does not use itself
-constexpr double kFrozenSeconds = 5.0;   // game time a living fighter's animation must move in
+constexpr int kFinger = 7;              // any finger id the game does not use itself
+constexpr double kFrozenSeconds = 5.0;  // game time a living fighter's animation must move in
 const char* const kScenes[] = {"LoadingSpash", "Menu", "SelectMap", "Loading", "GamePlay", "shop"};
 
 }  // namespace
@@ -19,9 +19,12 @@ const char* const kScenes[] = {"LoadingSpash", "Menu", "SelectMap", "Loading", "
 MonkeyReport Monkey::play(long events) {
   for (long i = 0; i < events && report_.fault.empty(); ++i) {
     const int roll = uniform(0, 99);
-    if (roll < 70) tapSomething();
-    else if (roll < 73) switchScene();
-    else wait(uniform(1, 90));
+    if (roll < 70)
+      tapSomething();
+    else if (roll < 73)
+      switchScene();
+    else
+      wait(uniform(1, 90));
     ++report_.events;
     const std::string& scene = engine_.world.activeScene();
     if (std::find(report_.scenesSeen.begin(), report_.scenesSeen.end(), scene) == report_.scenesSeen.end())
@@ -100,7 +103,8 @@ std::string Monkey::frozenFighter() {
   }
   if (fighterSeen_ >= 0) report_.fighterSeconds += now - fighterSeen_;
   fighterSeen_ = now;
-  const uint64_t id = (static_cast<uint64_t>(fighter->gameObject().id().index) << 32) | fighter->gameObject().id().generation;
+  const uint64_t id =
+      (static_cast<uint64_t>(fighter->gameObject().id().index) << 32) | fighter->gameObject().id().generation;
   const float track = anim->animator().trackTime(0);
   if (id != fighterId_ || track != fighterTrack_ || anim->animationName() != fighterAnim_) {
     fighterId_ = id;

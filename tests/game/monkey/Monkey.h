@@ -13,13 +13,13 @@
 namespace game::testing {
 
 struct MonkeyReport {
-  long events = 0;        // events played
-  long taps = 0;          // presses on an object
-  long sceneSwitches = 0; // scenes loaded by the monkey itself
-  long steps = 0;         // logic steps run
+  long events = 0;            // events played
+  long taps = 0;              // presses on an object
+  long sceneSwitches = 0;     // scenes loaded by the monkey itself
+  long steps = 0;             // logic steps run
   double fighterSeconds = 0;  // game seconds a living fighter was watched for freezing
   std::vector<std::string> scenesSeen;
-  std::string fault;      // "" when every rule held
+  std::string fault;  // "" when every rule held
 };
 
 class Monkey {

@@ -1,7 +1,6 @@
 // The bot plays whole stages through the HUD buttons: the fists' first stage and
 // one stage per weapon with a loadout a player would have there; and it plays a
 // boss by its pattern.
-#include "TestPaths.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "TestPaths.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Templates.h"
 #include "game/Game.h"

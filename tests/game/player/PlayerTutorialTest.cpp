@@ -76,8 +76,10 @@ TEST_F(FighterTest, AfterTheSlideLessonAHandShowsWhichWayToTurn) {
     const char* walk;  // pressed first to face a way
     bool left, right;  // hands shown after
   };
-  const Case cases[] = {{-3.0f, "Right", true, false}, {-3.0f, "Left", false, false},
-                        {7.0f, "Left", false, true}, {7.0f, "Right", false, false}};
+  const Case cases[] = {{-3.0f, "Right", true, false},
+                        {-3.0f, "Left", false, false},
+                        {7.0f, "Left", false, true},
+                        {7.0f, "Right", false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.enemyX << " " << c.walk);
     enemy.setPosition({c.enemyX, 0, 0});

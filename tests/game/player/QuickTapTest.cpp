@@ -31,8 +31,10 @@ void finger(ink::Engine& e, int id, const std::string& button, bool down) {
 }
 
 const Device kDevices[] = {
-    {"key", [](ink::Engine&, ink::DeviceMapping& d, const std::string& b, bool down) { d.key(b == "Left" ? "A" : "J", down); }},
-    {"pad", [](ink::Engine&, ink::DeviceMapping& d, const std::string& b, bool down) { d.padButton(b == "Left" ? "dpleft" : "a", down); }},
+    {"key", [](ink::Engine&, ink::DeviceMapping& d, const std::string& b,
+               bool down) { d.key(b == "Left" ? "A" : "J", down); }},
+    {"pad", [](ink::Engine&, ink::DeviceMapping& d, const std::string& b,
+               bool down) { d.padButton(b == "Left" ? "dpleft" : "a", down); }},
     {"mouse", [](ink::Engine& e, ink::DeviceMapping&, const std::string& b, bool down) { finger(e, 0, b, down); }},
     {"finger", [](ink::Engine& e, ink::DeviceMapping&, const std::string& b, bool down) { finger(e, 7, b, down); }},
 };

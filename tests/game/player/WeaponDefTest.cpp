@@ -55,9 +55,11 @@ TEST(ComboChain, StepsByChuyenAndPendingPress) {
     const char* step;  // nullptr: nothing new plays
     bool started;      // the press counts as started after
   };
-  for (Case c : {Case{0, false, true, "attack1", true}, {0, false, false, "attack1", true},
-                 {1, true, true, "attack2", true}, {4, true, true, "attack5", true},
-                 {2, true, false, nullptr, true},   // the step already started waits for the next press
+  for (Case c : {Case{0, false, true, "attack1", true},
+                 {0, false, false, "attack1", true},
+                 {1, true, true, "attack2", true},
+                 {4, true, true, "attack5", true},
+                 {2, true, false, nullptr, true},     // the step already started waits for the next press
                  {2, false, true, "attack1", false},  // a press before "chuyen" starts over
                  {5, true, true, "attack1", false}}) {
     SCOPED_TRACE(::testing::Message() << "a " << c.a << " chuyen " << c.chuyen << " pending " << c.pending);

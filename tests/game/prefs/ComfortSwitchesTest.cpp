@@ -4,8 +4,8 @@
 
 #include "engine/fx/ScreenShake.h"
 #include "engine/scene/Camera.h"
-#include "game/prefs/Preferences.h"
 #include "game/enemies/EnemyFixture.h"
+#include "game/prefs/Preferences.h"
 
 namespace game::testing {
 namespace {

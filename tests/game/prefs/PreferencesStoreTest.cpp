@@ -1,5 +1,3 @@
-#include "game/prefs/PreferencesStore.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/save/MemoryFileSystem.h"
 #include "game/prefs/Preferences.h"
+#include "game/prefs/PreferencesStore.h"
 
 namespace game {
 namespace {

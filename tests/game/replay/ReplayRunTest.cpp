@@ -1,8 +1,6 @@
 // Sessions recorded and played back by the game itself, headless and in a window (the dummy
 // video driver), and what a damaged or drifting recording gives.
-#include "TestPaths.h"
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -17,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "TestPaths.h"
 #include "engine/replay/ReplayFile.h"
 
 extern char** environ;
@@ -106,13 +105,14 @@ TEST_P(BotReplay, EverySecondsHashIsEqual) {
   EXPECT_EQ(line(replayed.out, "autoplay:"), line(recorded.out, "autoplay:"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stages, BotReplay,
-    ::testing::Values(BotCase{"regular", "--seed 3 --stage 3 --weapon 4 --autoplay --frames 2400", nullptr, 35, "\"press\""},
-                      BotCase{"boss", "--seed 4 --stage 10 --weapon 7 --autoplay --frames 4800", nullptr, 70, "\"press\""},
-                      BotCase{"endless", "--seed 5 --stage 61 --weapon 0 --autoplay", kEndlessScript, 110,
-                              "\"advert\":\"rewarded\""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stages, BotReplay,
+                         ::testing::Values(BotCase{"regular", "--seed 3 --stage 3 --weapon 4 --autoplay --frames 2400",
+                                                   nullptr, 35, "\"press\""},
+                                           BotCase{"boss", "--seed 4 --stage 10 --weapon 7 --autoplay --frames 4800",
+                                                   nullptr, 70, "\"press\""},
+                                           BotCase{"endless", "--seed 5 --stage 61 --weapon 0 --autoplay",
+                                                   kEndlessScript, 110, "\"advert\":\"rewarded\""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Waits (bounded) until `path` holds `text`.
 bool waitForText(const std::string& path, const std::string& text) {
@@ -128,8 +128,8 @@ TEST(ReplayRun, AWindowRecordingReplaysHeadlessAndAHeadlessOneInAWindow) {
   // A window session (dummy video driver) ended by the player's quit signal.
   const std::string file = dir / "window.jsonl";
   const std::string cmd = "exec env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(INKBLADE_RUNNER) +
-                          INKBLADE_BINARY + " --data-dir " + (dir / "data") + " --stage 1 --weapon 4 --autoplay --record " +
-                          file + " >/dev/null 2>&1";
+                          INKBLADE_BINARY + " --data-dir " + (dir / "data") +
+                          " --stage 1 --weapon 4 --autoplay --record " + file + " >/dev/null 2>&1";
   const char* argv[] = {"/bin/sh", "-c", cmd.c_str(), nullptr};
   pid_t pid = 0;
   ASSERT_EQ(::posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
@@ -144,7 +144,9 @@ TEST(ReplayRun, AWindowRecordingReplaysHeadlessAndAHeadlessOneInAWindow) {
   EXPECT_NE(headless.out.find("state checks equal"), std::string::npos) << headless.out;
 
   // And back: a headless recording played in a window, which closes when it has played.
-  ASSERT_EQ(inkblade("--headless --seed 3 --stage 2 --weapon 1 --autoplay --frames 300 --record " + (dir / "h.jsonl")).status, 0);
+  ASSERT_EQ(
+      inkblade("--headless --seed 3 --stage 2 --weapon 1 --autoplay --frames 300 --record " + (dir / "h.jsonl")).status,
+      0);
   const GameRun window = inkblade("--replay " + (dir / "h.jsonl"), "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy");
   EXPECT_EQ(window.status, 0) << window.out;
 }
@@ -170,7 +172,9 @@ TEST(ReplayRun, RecordedRemoteValuesLandWithoutAskingAnyone) {
 
 TEST(ReplayRun, DamagedRecordingsExitTwoAndADriftingOneExitsOneNamingSecondAndObjects) {
   Folder dir;
-  ASSERT_EQ(inkblade("--headless --seed 3 --stage 1 --weapon 4 --autoplay --frames 900 --record " + (dir / "r.jsonl")).status, 0);
+  ASSERT_EQ(
+      inkblade("--headless --seed 3 --stage 1 --weapon 4 --autoplay --frames 900 --record " + (dir / "r.jsonl")).status,
+      0);
   const std::string good = readAll(dir / "r.jsonl");
   std::string flipped = good;
   flipped[good.size() / 2] = static_cast<char>(flipped[good.size() / 2] ^ 0x01);
@@ -182,10 +186,10 @@ TEST(ReplayRun, DamagedRecordingsExitTwoAndADriftingOneExitsOneNamingSecondAndOb
     std::string text;
     const char* message;
   };
-  for (const Case& c : {Case{"truncated", good.substr(0, good.size() * 2 / 3), "is truncated"},
-                        Case{"flipped", flipped, "line "}, Case{"version", version, "line 1: replay format version 2"},
-                        Case{"game", game, "line 1: recorded by inkblade 0.0.0-"},
-                        Case{"missing", "", "cannot read the replay"}}) {
+  for (const Case& c :
+       {Case{"truncated", good.substr(0, good.size() * 2 / 3), "is truncated"}, Case{"flipped", flipped, "line "},
+        Case{"version", version, "line 1: replay format version 2"},
+        Case{"game", game, "line 1: recorded by inkblade 0.0.0-"}, Case{"missing", "", "cannot read the replay"}}) {
     const std::string path = dir / (std::string(c.name) + ".jsonl");
     if (std::string(c.name) != "missing") std::ofstream(path, std::ios::binary) << c.text;
     const GameRun r = inkblade("--headless --replay " + path);

@@ -82,15 +82,16 @@ class LayoutAfterResize : public ::testing::Test {
 
 TEST_F(LayoutAfterResize, TheMenu) {
   open("Menu");
-  expectLaidOutAtEverySize(engine, {{"btn-setting", -1}, {"btn-rate", 1}, {"btn-social", 1}, {"Logo", 0},
-                                    {"btn-start", 0}});
+  expectLaidOutAtEverySize(engine,
+                           {{"btn-setting", -1}, {"btn-rate", 1}, {"btn-social", 1}, {"Logo", 0}, {"btn-start", 0}});
 }
 
 TEST_F(LayoutAfterResize, TheFightsHud) {
   GameManager::stage = 3;
   open("GamePlay");
-  expectLaidOutAtEverySize(engine, {{"Left", -1}, {"Right", -1}, {"Attack", 1}, {"Skill1", 1}, {"Pause", 1},
-                                    {"CoinCounter", 1}, {"StageText", 0}});
+  expectLaidOutAtEverySize(
+      engine,
+      {{"Left", -1}, {"Right", -1}, {"Attack", 1}, {"Skill1", 1}, {"Pause", 1}, {"CoinCounter", 1}, {"StageText", 0}});
 }
 
 }  // namespace

@@ -142,7 +142,8 @@ TEST_F(AdsVideoControllerTest, GiftToastSpeaksVietnameseOnAVietnameseDevice) {
   controller->ShowRewardedVideo("unlock_health", [&](bool) { done = true; });
   ads.finish();
   StepUntil([&] { return done; });
-  EXPECT_EQ(Toasts(), (std::vector<std::string>{StringTable::text(AdsVideoController::kGiftToast, Language::Vietnamese)}));
+  EXPECT_EQ(Toasts(),
+            (std::vector<std::string>{StringTable::text(AdsVideoController::kGiftToast, Language::Vietnamese)}));
 }
 
 TEST_F(AdsVideoControllerTest, BackGiftWithCallbackInGameplayGrantsOnceAndRoutesNowhere) {
@@ -164,9 +165,9 @@ TEST_F(AdsVideoControllerTest, RoutedRewardsReachTheReceiverOfTheirPlacement) {
     const char* place;
     int stage, shop, map;
   };
-  for (Case c : {Case{"win_x2", 1, 0, 0}, Case{"shop_gold", 1, 1, 0}, Case{"gold_weapon", 1, 2, 0},
-                 Case{"gold_item", 1, 3, 0}, Case{"main_gift", 1, 3, 1}, Case{"back_gift", 1, 3, 2},
-                 Case{"reborn", 1, 3, 2}}) {
+  for (Case c :
+       {Case{"win_x2", 1, 0, 0}, Case{"shop_gold", 1, 1, 0}, Case{"gold_weapon", 1, 2, 0}, Case{"gold_item", 1, 3, 0},
+        Case{"main_gift", 1, 3, 1}, Case{"back_gift", 1, 3, 2}, Case{"reborn", 1, 3, 2}}) {
     AdsVideoController::ShowRewardedVideo(std::string(c.place));
     ads.finish();
     world.step();  // routed at the moment the reward is reported, not deferred
@@ -201,7 +202,8 @@ TEST_F(AdsVideoControllerTest, SkippedVideoThenGoldVideoGrantsOnlyTheGold) {
 TEST_F(AdsVideoControllerTest, StaticRequestWithoutVideoShowsTheToast) {
   ads.setRewardedAvailable(false);
   AdsVideoController::ShowRewardedVideo(std::string("shop_gold"));
-  EXPECT_EQ(Toasts(), (std::vector<std::string>{StringTable::text(AdsVideoController::kNoAdsToast, Language::English)}));
+  EXPECT_EQ(Toasts(),
+            (std::vector<std::string>{StringTable::text(AdsVideoController::kNoAdsToast, Language::English)}));
 }
 
 TEST_F(AdsVideoControllerTest, FailedShowToastsAndNeverCallsBack) {
@@ -210,7 +212,8 @@ TEST_F(AdsVideoControllerTest, FailedShowToastsAndNeverCallsBack) {
   controller->ShowRewardedVideo("reborn", [&](bool) { ++calls; });
   for (int i = 0; i < 10; ++i) world.step();
   EXPECT_EQ(calls, 0);
-  EXPECT_EQ(Toasts(), (std::vector<std::string>{StringTable::text(AdsVideoController::kNoAdsToast, Language::English)}));
+  EXPECT_EQ(Toasts(),
+            (std::vector<std::string>{StringTable::text(AdsVideoController::kNoAdsToast, Language::English)}));
 }
 
 TEST_F(AdsVideoControllerTest, FourFailedLoadsCauseExactlyThreeReloads) {
@@ -269,9 +272,12 @@ TEST_F(AdsVideoControllerTest, ImpressionEventsByAdUnit) {
     }
     ASSERT_EQ(analytics.events.size(), 1u) << c.unit;
     EXPECT_EQ(analytics.events[0].first, c.event);
-    ink::AnalyticsParams expected = {{"ad_platform", ads.PlatformName()}, {"ad_source", "net"},
-                                     {"ad_unit_name", c.unit}, {"ad_format", "inst"},
-                                     {"currency", "USD"}, {"value", "0.0125"}};
+    ink::AnalyticsParams expected = {{"ad_platform", ads.PlatformName()},
+                                     {"ad_source", "net"},
+                                     {"ad_unit_name", c.unit},
+                                     {"ad_format", "inst"},
+                                     {"currency", "USD"},
+                                     {"value", "0.0125"}};
     EXPECT_EQ(analytics.events[0].second, expected);
   }
   analytics.events.clear();

@@ -1,5 +1,3 @@
-#include "game/services/AdvertOverlay.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,11 +8,12 @@
 #include "engine/input/Button.h"
 #include "engine/input/TouchCollider.h"
 #include "engine/render/OffscreenTarget.h"
-#include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/Renderer.h"
+#include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TextMesh.h"
 #include "engine/script/ScriptRunner.h"
 #include "game/services/AdsVideoController.h"
+#include "game/services/AdvertOverlay.h"
 #include "game/services/GameServices.h"
 #include "game/state/GameManager.h"
 
@@ -63,9 +62,7 @@ struct AdvertGame {
   }
   ink::DemoAdvertService& ads() { return *services->adverts; }
   AdsVideoController& controller() { return *AdsVideoController::singleton; }
-  AdvertOverlay& overlay() {
-    return *engine.world.find("AdsVideoController")->GetComponent<AdvertOverlay>();
-  }
+  AdvertOverlay& overlay() { return *engine.world.find("AdsVideoController")->GetComponent<AdvertOverlay>(); }
   ink::GameObject* under() { return engine.world.find("BtnUnder"); }
   // A real finger on the centre of an object, held for one step.
   ink::GameObject* tap(const std::string& name) {

@@ -67,7 +67,8 @@ class AdvertPause : public ::testing::Test {
   int savedCoins() { return e.world.service<ink::SaveStore>()->GetInt("TotalCoin", -1); }
   std::vector<float> enemyXs() {
     std::vector<float> xs;
-    for (EnemyController* en : e.world.findObjectsOfType<EnemyController>()) xs.push_back(en->gameObject().position().x);
+    for (EnemyController* en : e.world.findObjectsOfType<EnemyController>())
+      xs.push_back(en->gameObject().position().x);
     return xs;
   }
 

@@ -94,8 +94,7 @@ TEST_F(BackgroundPause, OnTheMenuNothingIsSavedButTheAdvertsStillPause) {
 // The menu's social button opens the social app's page link; when the app takes the screen
 // the phone sends the game to the background, so the web page is not opened as well.
 TEST_F(BackgroundPause, SocialAppTakingTheScreenKeepsTheWebPageClosed) {
-  testing::FrontendGame g(
-      R"(,"social":{"app_link":"fb://page/1234","web_url":"https://social.example/inkblade"})");
+  testing::FrontendGame g(R"(,"social":{"app_link":"fb://page/1234","web_url":"https://social.example/inkblade"})");
   ink::AppLifecycle lifecycle(g.engine.world, &g.engine.touch);
   auto send = [&](Uint32 type) {
     SDL_Event e{};
@@ -111,8 +110,8 @@ TEST_F(BackgroundPause, SocialAppTakingTheScreenKeepsTheWebPageClosed) {
   EXPECT_EQ(g.engine.platform.openedUrls(), std::vector<std::string>{"fb://page/1234"});
   // Without the app nothing leaves the screen, and the web page follows a second later.
   g.run("tap btn-social\nwait 1.2");
-  EXPECT_EQ(g.engine.platform.openedUrls(), (std::vector<std::string>{"fb://page/1234", "fb://page/1234",
-                                                                      "https://social.example/inkblade"}));
+  EXPECT_EQ(g.engine.platform.openedUrls(),
+            (std::vector<std::string>{"fb://page/1234", "fb://page/1234", "https://social.example/inkblade"}));
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 // The game run as a player or CI runs it, with remote settings that answer or never do.
-#include "TestPaths.h"
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -16,6 +14,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "TestPaths.h"
 
 extern char** environ;
 
@@ -89,7 +89,8 @@ TEST(RemoteLandingBinary, TwentyRunsAtOnceUnderLoadPrintTheSameBytes) {
                            "get RemoteSettingsManager.ab_interstitial_ad_19_01\nwait 3\nget Time.frameCount\n";
   std::vector<FILE*> runs;
   for (int i = 0; i < 20; ++i)
-    runs.push_back(::popen(command("--seed 7 --settings " + settings.string() + " --script " + script.string()).c_str(), "r"));
+    runs.push_back(
+        ::popen(command("--seed 7 --settings " + settings.string() + " --script " + script.string()).c_str(), "r"));
   std::vector<std::string> outs;
   for (FILE* p : runs) {
     ASSERT_NE(p, nullptr);

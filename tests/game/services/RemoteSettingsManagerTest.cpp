@@ -60,10 +60,10 @@ TEST_F(RemoteSettingsManagerTest, ServerValuesBecomeIntegersByDroppingTheFractio
     int ab, ab1901, period;
     bool nextButton;
   };
-  for (const Case& c : {Case{R"({"Android_INT_1511": 2, "Android_INT_1701": 3})", 2, 3, 30, true},
-                        Case{R"({"Android_INT_1511": 1, "Android_INT_1701": 2.9})", 1, 2, 45, false},
-                        Case{R"({"Android_INT_1701": 7})", 0, 7, 60, false},
-                        Case{R"({"Android_INT_1701": -1.5})", 0, -1, 0, false}}) {
+  for (const Case& c :
+       {Case{R"({"Android_INT_1511": 2, "Android_INT_1701": 3})", 2, 3, 30, true},
+        Case{R"({"Android_INT_1511": 1, "Android_INT_1701": 2.9})", 1, 2, 45, false},
+        Case{R"({"Android_INT_1701": 7})", 0, 7, 60, false}, Case{R"({"Android_INT_1701": -1.5})", 0, -1, 0, false}}) {
     ink::test::LoopbackHttpServer server(200, c.body);
     ASSERT_TRUE(server.ok());
     RemoteSettingsManager& m = StartGame(server.url());
@@ -87,7 +87,8 @@ TEST_F(RemoteSettingsManagerTest, ServerDownOrJunkLeavesBothZero) {
     if (status == 0) {
       address = closed.url("/r.json");
     } else {
-      server = std::make_unique<ink::test::LoopbackHttpServer>(status, status == 200 ? "not json" : R"({"Android_INT_1701": 3})");
+      server = std::make_unique<ink::test::LoopbackHttpServer>(
+          status, status == 200 ? "not json" : R"({"Android_INT_1701": 3})");
       address = server->url();
     }
     RemoteSettingsManager& m = StartGame(address);

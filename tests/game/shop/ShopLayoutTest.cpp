@@ -1,8 +1,8 @@
-#include "BuildPaths.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "BuildPaths.h"
 #include "engine/input/TouchService.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "game/shop/ShopTestSupport.h"

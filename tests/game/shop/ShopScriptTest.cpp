@@ -40,8 +40,7 @@ TEST(ShopScript, AScriptBuysEquipsAndReadsTheRowsByName) {
       "tap btnGoShop\n"
       "expect ShopController.indexbtnSHop == 2\n"
       "expect ShopController.systemAllShop[2] == active\n"
-      "expect SelectItem[0].index >= -1\n"
-);
+      "expect SelectItem[0].index >= -1\n");
   EXPECT_EQ(status, 0) << out.str();
 }
 

@@ -1,5 +1,4 @@
 // `inkblade --stage N [--hard] [--weapon W]`: the application straight into a stage.
-#include "TestPaths.h"
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "TestPaths.h"
 #include "engine/app/AppOptions.h"
 #include "game/GameOptions.h"
 
@@ -24,7 +24,8 @@ LaunchRun inkblade(const std::string& args, const std::string& script) {
   namespace fs = std::filesystem;
   fs::path file = fs::temp_directory_path() / ("inkblade-stage-launch-" + std::to_string(::getpid()) + ".txt");
   std::ofstream(file) << script;
-  std::string cmd = std::string(INKBLADE_RUNNER INKBLADE_BINARY) + " --headless " + args + " --script " + file.string() + " 2>&1";
+  std::string cmd =
+      std::string(INKBLADE_RUNNER INKBLADE_BINARY) + " --headless " + args + " --script " + file.string() + " 2>&1";
   LaunchRun r{-1, ""};
   if (FILE* p = ::popen(cmd.c_str(), "r")) {
     std::array<char, 4096> buf;

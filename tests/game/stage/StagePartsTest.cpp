@@ -16,8 +16,8 @@
 #include "game/stage/GamePlayController.h"
 #include "game/stage/SortLayerInGame.h"
 #include "game/stage/SpawnEnemy.h"
-#include "game/stage/SystemLose.h"
 #include "game/stage/StageLaunch.h"
+#include "game/stage/SystemLose.h"
 #include "game/state/GameManager.h"
 
 namespace game {

@@ -9,7 +9,6 @@
 //   kill TYPE | kill all      a lethal blow to every live enemy of that type, as a weapon gives it
 //   expect_ad KIND [PLACE]    the advert on screen: none, interstitial or rewarded
 //   expect_saved KEY VALUE    the integer the save store holds under KEY
-#include "BuildPaths.h"
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -18,12 +17,13 @@
 #include <sstream>
 #include <thread>
 
+#include "BuildPaths.h"
 #include "engine/app/AppOptions.h"
-#include "game/GameOptions.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/script/ScriptRunner.h"
 #include "game/Game.h"
+#include "game/GameOptions.h"
 #include "game/enemies/EnemyController.h"
 #include "game/services/GameServices.h"
 #include "game/services/RemoteSettingsManager.h"

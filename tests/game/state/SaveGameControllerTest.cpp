@@ -11,10 +11,10 @@
 namespace game {
 namespace {
 
-const char* const kKeys[] = {"key_sound",      "key_music",  "LevelPlayer",   "ExpEnemyDie",     "levelUpgrade",
-                             "key_stage",      "key_stageHard", "Tutorial",   "BonusStage",      "BonusStageHard",
-                             "numberHealth",   "numberBigHealth", "TotalCoin", "indexVukhi",     "Dog",
-                             "rate",           "numberRate", "Key_numberkill", "countAdsWeapon", "countAdsItem"};
+const char* const kKeys[] = {"key_sound",    "key_music",       "LevelPlayer",    "ExpEnemyDie",    "levelUpgrade",
+                             "key_stage",    "key_stageHard",   "Tutorial",       "BonusStage",     "BonusStageHard",
+                             "numberHealth", "numberBigHealth", "TotalCoin",      "indexVukhi",     "Dog",
+                             "rate",         "numberRate",      "Key_numberkill", "countAdsWeapon", "countAdsItem"};
 
 class SaveGameControllerTest : public ::testing::Test {
  protected:

@@ -25,10 +25,10 @@ TEST_P(RepairInt, ClampsToNearestSafeValue) {
 INSTANTIATE_TEST_SUITE_P(
     Table, RepairInt,
     ::testing::Values(IntCase{"indexVukhi", 0, 0}, IntCase{"indexVukhi", 9, 9}, IntCase{"indexVukhi", 10, 9},
-                      IntCase{"indexVukhi", -1, 0}, IntCase{"indexVukhi", INT_MIN, 0},
-                      IntCase{"LevelPlayer", 1, 1}, IntCase{"LevelPlayer", 90, 90}, IntCase{"LevelPlayer", 91, 90},
-                      IntCase{"LevelPlayer", 0, 1}, IntCase{"LevelPlayer", INT_MAX, 90},
-                      IntCase{"numberHealth", -3, 0}, IntCase{"numberHealth", 0, 0}, IntCase{"numberHealth", 500, 500},
+                      IntCase{"indexVukhi", -1, 0}, IntCase{"indexVukhi", INT_MIN, 0}, IntCase{"LevelPlayer", 1, 1},
+                      IntCase{"LevelPlayer", 90, 90}, IntCase{"LevelPlayer", 91, 90}, IntCase{"LevelPlayer", 0, 1},
+                      IntCase{"LevelPlayer", INT_MAX, 90}, IntCase{"numberHealth", -3, 0},
+                      IntCase{"numberHealth", 0, 0}, IntCase{"numberHealth", 500, 500},
                       IntCase{"numberBigHealth", -1, 0}, IntCase{"key_stage", 0, 1}, IntCase{"key_stage", 61, 60},
                       IntCase{"key_stageHard", 99, 60},
                       // Unusual but harmless values are kept as stored.
@@ -65,15 +65,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Old saves from the seven-weapon shop: the lengthening alone, no repair needed.
         ArrayCase{"upgrade7", "levelUpgrade", {2, 0, -1, 5, -1, -1, 1}, {2, 0, -1, 5, -1, -1, 1, -1, -1, -1}, false},
-        ArrayCase{"upgrade10Kept", "levelUpgrade", {0, 1, 2, 3, 4, 5, -1, -1, 0, 1}, {0, 1, 2, 3, 4, 5, -1, -1, 0, 1},
-                  false},
+        ArrayCase{
+            "upgrade10Kept", "levelUpgrade", {0, 1, 2, 3, 4, 5, -1, -1, 0, 1}, {0, 1, 2, 3, 4, 5, -1, -1, 0, 1}, false},
         // Nine entries gain three (the rule), then the last two are cut.
         ArrayCase{"upgrade9", "levelUpgrade", Fill(9, 2), Cat(Fill(9, 2), {-1}), true},
         ArrayCase{"upgradeEmpty", "levelUpgrade", {}, Fill(10, -1), true},
         ArrayCase{"upgrade4", "levelUpgrade", {0, 1, 2, 3}, {0, 1, 2, 3, -1, -1, -1, -1, -1, -1}, true},
         ArrayCase{"upgrade12Cut", "levelUpgrade", Fill(12, 1), Fill(10, 1), true},
-        ArrayCase{"upgradeEntries", "levelUpgrade", {0, 6, -2, 5, -1, 99, INT_MIN, 0, 0, 0},
-                  {0, 5, -1, 5, -1, 5, -1, 0, 0, 0}, true},
+        ArrayCase{"upgradeEntries",
+                  "levelUpgrade",
+                  {0, 6, -2, 5, -1, 99, INT_MIN, 0, 0, 0},
+                  {0, 5, -1, 5, -1, 5, -1, 0, 0, 0},
+                  true},
         ArrayCase{"bonusShort", "BonusStage", {0, 0}, Cat({0, 0}, Fill(58, -1)), true},
         ArrayCase{"bonusLong", "BonusStageHard", Fill(70, 0), Fill(60, 0), true},
         ArrayCase{"bonusOk", "BonusStage", Fill(60, -1), Fill(60, -1), false},

@@ -1,5 +1,3 @@
-#include "game/text/StringTable.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/text/StringTable.h"
 
 namespace game {
 namespace {
@@ -56,8 +55,9 @@ TEST(StringTableTest, TheToastsThatFollowTheDevicesLanguageKeepTheirWording) {
     const char* english;
     const char* vietnamese;
   };
-  for (Case c : {Case{"toast.gift", "The Gift has been received successfully!", "Chúc mừng bạn đã nhận quà thành công!"},
-                 Case{"toast.maxLevel", "Max Level!", "Cấp độ đạt giới hạn tối đa!"}}) {
+  for (Case c :
+       {Case{"toast.gift", "The Gift has been received successfully!", "Chúc mừng bạn đã nhận quà thành công!"},
+        Case{"toast.maxLevel", "Max Level!", "Cấp độ đạt giới hạn tối đa!"}}) {
     EXPECT_EQ(StringTable::text(c.key, Language::English), c.english);
     EXPECT_EQ(StringTable::text(c.key, Language::Vietnamese), c.vietnamese);
   }

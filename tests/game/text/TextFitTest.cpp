@@ -95,7 +95,8 @@ TEST(TextGlyphs, BothFontsDrawEveryStringOfBothLanguages) {
   for (Language lang : {Language::English, Language::Vietnamese})
     for (const TextEntry& e : StringTable::table(lang))
       for (const char* face : {"display", "body"})
-        EXPECT_TRUE(target.canvas().fontCovers(face, e.text)) << face << " lacks a glyph of " << e.key << ": " << e.text;
+        EXPECT_TRUE(target.canvas().fontCovers(face, e.text))
+            << face << " lacks a glyph of " << e.key << ": " << e.text;
 }
 
 }  // namespace

@@ -7,8 +7,6 @@
 //
 // A change that alters a screen on purpose makes the references again, after a look at them:
 //   INKBLADE_REMAKE_PICTURES=1 ./build/default/inkblade_tests --gtest_filter='PictureGuard.*'
-#include "BuildPaths.h"
-#include "TestPaths.h"
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
+#include "TestPaths.h"
 #include "engine/render/PngImage.h"
 
 namespace {
@@ -42,8 +42,8 @@ int run(const std::string& args) {
 }
 
 struct Difference {
-  int worst = 0;      // largest channel difference, levels
-  long noisy = 0;     // pixels more than kNoise off
+  int worst = 0;   // largest channel difference, levels
+  long noisy = 0;  // pixels more than kNoise off
   long pixels = 0;
   int worstX = 0, worstY = 0;
 };
@@ -124,8 +124,10 @@ TEST(PictureGuard, StageAndMenuFrames) {
     std::string args, script;
   };
   const Frame frames[] = {
-      {"--seed 3 --stage 60", "frames 2\nset Autoplay.enabled 1\nwaitgame 4\nscreenshot " + (dir / "stage60.png").string() + "\n"},
-      {"--seed 3 --stage 25", "frames 2\nset Autoplay.enabled 1\nwaitgame 2.5\nscreenshot " + (dir / "stage25.png").string() + "\n"},
+      {"--seed 3 --stage 60",
+       "frames 2\nset Autoplay.enabled 1\nwaitgame 4\nscreenshot " + (dir / "stage60.png").string() + "\n"},
+      {"--seed 3 --stage 25",
+       "frames 2\nset Autoplay.enabled 1\nwaitgame 2.5\nscreenshot " + (dir / "stage25.png").string() + "\n"},
       {"--seed 3 --scene Menu --frames 90 --screenshot " + (dir / "menu.png").string(), ""},
   };
   for (const Frame& f : frames) {
@@ -137,7 +139,8 @@ TEST(PictureGuard, StageAndMenuFrames) {
     }
     ASSERT_EQ(run(args), 0) << args;
   }
-  checkPictures(dir, {{"stage60.png", "stage60_fight.png"}, {"stage25.png", "stage25_fight.png"}, {"menu.png", "menu.png"}});
+  checkPictures(dir,
+                {{"stage60.png", "stage60_fight.png"}, {"stage25.png", "stage25_fight.png"}, {"menu.png", "menu.png"}});
   fs::remove_all(dir.parent_path());
 }
 

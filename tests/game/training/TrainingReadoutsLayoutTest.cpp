@@ -41,8 +41,9 @@ TEST_P(TrainingReadoutsLayout, ClearOfTheHudsTopRow) {
   ink::OffscreenTarget target(shape.width, shape.height,
                               ink::SdlCanvasConfig::forAssets(game.engine.config().assetDir));
   ASSERT_TRUE(target.valid());
-  game.run("set GameManager.Tutorial 10\nset GameManager.key_stage 25\nscene SelectMap\nframes 2\n"
-           "tap btn-training\nframes 2\ntap btn-training-start\nwaitgame 1\ndown Attack\nup Attack\nframes 20");
+  game.run(
+      "set GameManager.Tutorial 10\nset GameManager.key_stage 25\nscene SelectMap\nframes 2\n"
+      "tap btn-training\nframes 2\ntap btn-training-start\nwaitgame 1\ndown Attack\nup Attack\nframes 20");
   ASSERT_EQ(game.scene(), "Training");
   game.engine.renderSystem.render(target.canvas());
 

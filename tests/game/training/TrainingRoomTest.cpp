@@ -23,8 +23,10 @@ class TrainingRoom : public ::testing::Test {
  protected:
   // A player past the lessons with the fists and a sword at level 2, on the map.
   void enter(const std::string& setup = "") {
-    game.run("set GameManager.Tutorial 10\nset GameManager.key_stage 25\nset GameManager.levelUpgrade[4] 2\n"
-             "set GameManager.BonusStage[9] 0\n" + setup + "scene SelectMap\nframes 2\ntap btn-training\nframes 2");
+    game.run(
+        "set GameManager.Tutorial 10\nset GameManager.key_stage 25\nset GameManager.levelUpgrade[4] 2\n"
+        "set GameManager.BonusStage[9] 0\n" +
+        setup + "scene SelectMap\nframes 2\ntap btn-training\nframes 2");
     ASSERT_EQ(game.scene(), "Training");
   }
   TrainingController& room() { return *game.engine.world.findObjectOfType<TrainingController>(); }
@@ -60,7 +62,7 @@ TEST_F(TrainingRoom, OnlyOwnedWeaponsAreOfferedAndOthersAreRefused) {
   EXPECT_EQ(toast(), "Weapon not owned");
   game.run("tap btn-weapon-next\nframes 2");
   EXPECT_EQ(room().weapon, 4);
-  EXPECT_EQ(fighter().idWp, 4);  // the fighter now holds the sword...
+  EXPECT_EQ(fighter().idWp, 4);           // the fighter now holds the sword...
   EXPECT_EQ(GameManager::indexVukhi, 0);  // ...without it being equipped
   game.run("tap btn-weapon-next\nframes 2");
   EXPECT_EQ(room().weapon, 0);
@@ -72,16 +74,19 @@ TEST_F(TrainingRoom, OnlyOwnedWeaponsAreOfferedAndOthersAreRefused) {
 }
 
 TEST_F(TrainingRoom, ASessionWithKillsLeavesTheSaveByteForByte) {
-  game.run("set GameManager.Tutorial 10\nset GameManager.key_stage 25\nset GameManager.levelUpgrade[4] 2\n"
-           "scene SelectMap\nframes 2\ncall SaveGameController.SaveGame");
+  game.run(
+      "set GameManager.Tutorial 10\nset GameManager.key_stage 25\nset GameManager.levelUpgrade[4] 2\n"
+      "scene SelectMap\nframes 2\ncall SaveGameController.SaveGame");
   const std::string before = saveFile();
   ASSERT_FALSE(before.empty());
-  game.run("tap btn-training\nframes 2\ntap btn-count-next\ntap btn-count-next\ntap btn-weapon-next\nframes 2\n"
-           "tap btn-training-start\nwaitgame 1");
+  game.run(
+      "tap btn-training\nframes 2\ntap btn-count-next\ntap btn-count-next\ntap btn-weapon-next\nframes 2\n"
+      "tap btn-training-start\nwaitgame 1");
   for (int round = 0; round < 3; ++round) {
     ASSERT_EQ(GameManager::AllEnemy.size(), 3u);
-    game.run("call EnemyController[*].Hit_Player 100000000 true 2\nframes 1\n"
-             "waituntil GameManager.AllEnemy.Count == 3 5");
+    game.run(
+        "call EnemyController[*].Hit_Player 100000000 true 2\nframes 1\n"
+        "waituntil GameManager.AllEnemy.Count == 3 5");
   }
   // The enemies fight back: the fighter falls (a fall is counted on a stage) and stands again.
   game.run("call PlayerController[0].Hit_Enemy 100000000\nframes 1");
@@ -106,7 +111,8 @@ TEST_F(TrainingRoom, ImmunityKeepsEveryBlowOff) {
 
 TEST_F(TrainingRoom, LastBlowAndDamagePerSecondReadKnownHits) {
   enter();
-  game.run("tap btn-foe-still\ntap btn-training-start\nwaitgame 1\nset EnemyController[0].HealthMaxEnemy 1000000\nframes 1");
+  game.run(
+      "tap btn-foe-still\ntap btn-training-start\nwaitgame 1\nset EnemyController[0].HealthMaxEnemy 1000000\nframes 1");
   game.run("call EnemyController[0].Hit_Player 1200 false 0\nframes 1");
   EXPECT_EQ(readouts().lastBlow(), 1200);
   game.run("waitgame 1\ncall EnemyController[0].Hit_Player 800 false 0\nframes 1");
@@ -142,9 +148,10 @@ TEST_F(TrainingRoom, TheChainingBarOpensWhenAPressStartsToChain) {
   for (Case c : {Case{opens - 1, "attack1"}, Case{opens, "attack2"}}) {
     SCOPED_TRACE(c.framesAfterFirstPress);
     FrontendGame again;
-    again.run("set GameManager.Tutorial 10\nset GameManager.key_stage 25\nset GameManager.levelUpgrade[4] 2\n"
-              "scene SelectMap\nframes 2\ntap btn-training\nframes 2\ntap btn-training-start\nwaitgame 0.5\n"
-              "down Attack\nup Attack");
+    again.run(
+        "set GameManager.Tutorial 10\nset GameManager.key_stage 25\nset GameManager.levelUpgrade[4] 2\n"
+        "scene SelectMap\nframes 2\ntap btn-training\nframes 2\ntap btn-training-start\nwaitgame 0.5\n"
+        "down Attack\nup Attack");
     if (c.framesAfterFirstPress > 0) again.run("frames " + std::to_string(c.framesAfterFirstPress));
     auto* room = again.engine.world.findObjectOfType<TrainingController>();
     PlayerController& p = *room->Player.get();

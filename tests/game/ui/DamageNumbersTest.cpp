@@ -1,7 +1,5 @@
 // Damage numbers in a crowded fight: blows on one body merge, numbers of bodies side by side
 // rise one above the other, and none covers another as drawn.
-#include "game/ui/DamageNumbers.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +8,7 @@
 #include "engine/render/OffscreenTarget.h"
 #include "engine/scene/TextMesh.h"
 #include "game/enemies/EnemyFixture.h"
+#include "game/ui/DamageNumbers.h"
 
 namespace game::testing {
 namespace {

@@ -1,6 +1,4 @@
 // Locked buttons look locked and refuse presses with a shake, never an action.
-#include "game/ui/LockedLook.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +13,7 @@
 #include "game/shop/ShopTestSupport.h"
 #include "game/stage/GamePlayController.h"
 #include "game/state/GameManager.h"
+#include "game/ui/LockedLook.h"
 
 namespace game {
 namespace {
@@ -37,19 +36,19 @@ class LessonStage : public ::testing::Test {
     engine.world.shutdown();
     GameManager::ResetToInitialValues();
   }
-  ink::GameObject &button(const char *name) { return *engine.world.find(name, true); }
-  ink::Vec2 centre(const char *name) {
+  ink::GameObject& button(const char* name) { return *engine.world.find(name, true); }
+  ink::Vec2 centre(const char* name) {
     ink::Vec2 px;
     EXPECT_TRUE(engine.touch.centerPixel(button(name), px));
     return px;
   }
 
   ink::Engine engine;
-  PlayerController *fighter = nullptr;
+  PlayerController* fighter = nullptr;
 };
 
 TEST_F(LessonStage, TheLessonsLockedButtonsAreDimmed) {
-  for (const char *name : {"Skill1", "Skill2", "HelpHealth", "Pause", "Slide"}) {
+  for (const char* name : {"Skill1", "Skill2", "HelpHealth", "Pause", "Slide"}) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(ui::IsLocked(&button(name)));
     EXPECT_FALSE(button(name).GetComponent<ink::TouchCollider>()->enabled());
@@ -68,7 +67,7 @@ TEST_F(LessonStage, ALockedButtonIsDrawnDimmed) {
     engine.renderSystem.render(target.canvas());
     return target.pixel(static_cast<int>(px.x), static_cast<int>(px.y));
   };
-  ink::GameObject &skill = button("Skill1");
+  ink::GameObject& skill = button("Skill1");
   const ink::Color locked = drawnAt();
   skill.setOpacity("test-hidden", 0.0f);
   const ink::Color backdrop = drawnAt();
@@ -85,8 +84,8 @@ TEST_F(LessonStage, ALockedButtonIsDrawnDimmed) {
 }
 
 TEST_F(LessonStage, ATapOrKeyOnALockedButtonShakesItAndDoesNothing) {
-  ink::GameObject &skill = button("Skill1");
-  auto *look = skill.GetComponent<ui::LockedLook>();
+  ink::GameObject& skill = button("Skill1");
+  auto* look = skill.GetComponent<ui::LockedLook>();
   ASSERT_NE(look, nullptr);
   const float rest = skill.localRotation();
   const ink::Vec2 px = centre("Skill1");
@@ -122,7 +121,7 @@ TEST_F(LessonStage, ATapOrKeyOnALockedButtonShakesItAndDoesNothing) {
 TEST_F(LessonStage, TheFirstWinsReplayLooksLockedAndRefuses) {
   engine.world.findObjectOfType<GamePlayController>()->Win();
   engine.runFor(4.0);
-  ink::GameObject &replay = button("replay");
+  ink::GameObject& replay = button("replay");
   ASSERT_TRUE(replay.activeInHierarchy());
   EXPECT_TRUE(ui::IsLocked(&replay));
   EXPECT_FLOAT_EQ(replay.drawnOpacity(), 0.45f);
@@ -141,9 +140,9 @@ TEST(LockedShopTabs, LookLockedAndRefuse) {
   shoptest::ShopGame g;
   GameManager::Tutorial = 1;
   g.open();
-  for (const char *tab : {"downitem", "downgold"}) {
+  for (const char* tab : {"downitem", "downgold"}) {
     SCOPED_TRACE(tab);
-    ink::GameObject *obj = g.find(tab);
+    ink::GameObject* obj = g.find(tab);
     ASSERT_NE(obj, nullptr);
     EXPECT_TRUE(ui::IsLocked(obj));
     EXPECT_FLOAT_EQ(obj->drawnOpacity(), 0.45f);

@@ -1,7 +1,5 @@
 // The interface kit's primitives: what they draw carries its Look, and a touch area answers a
 // finger as a player's would (the highest priority under the finger, on release over it).
-#include "game/ui/Widgets.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/app/Engine.h"
@@ -10,6 +8,7 @@
 #include "engine/input/TouchCollider.h"
 #include "engine/scene/Renderer.h"
 #include "engine/scene/SpriteRenderer.h"
+#include "game/ui/Widgets.h"
 
 namespace game::ui {
 namespace {
