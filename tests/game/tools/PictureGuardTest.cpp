@@ -139,8 +139,15 @@ TEST(PictureGuard, StageAndMenuFrames) {
     }
     ASSERT_EQ(run(args), 0) << args;
   }
-  checkPictures(dir,
-                {{"stage60.png", "stage60_fight.png"}, {"stage25.png", "stage25_fight.png"}, {"menu.png", "menu.png"}});
+  std::vector<std::pair<std::string, std::string>> pictures = {{"menu.png", "menu.png"}};
+#if defined(__x86_64__)
+  // The references are made on x86_64. A fight is seconds of float maths through the C library's
+  // sin, cos and pow, which round differently on other CPUs and move a few pixels by more than the
+  // tolerance (arm64 under qemu: 7 pixels, 19 levels); there only the still menu is compared.
+  pictures.push_back({"stage60.png", "stage60_fight.png"});
+  pictures.push_back({"stage25.png", "stage25_fight.png"});
+#endif
+  checkPictures(dir, pictures);
   fs::remove_all(dir.parent_path());
 }
 
