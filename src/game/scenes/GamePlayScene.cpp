@@ -3,21 +3,15 @@
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/fx/ScreenShake.h"
 #include "engine/input/ActionRouter.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/Rigidbody2D.h"
-#include "engine/scene/Camera.h"
 #include "engine/scene/Renderer.h"
 #include "game/art/ArtTemplates.h"
-#include "game/audio/AudioController.h"
 #include "game/companions/CompanionBuilders.h"
 #include "game/frontend/GiftPanels.h"
 #include "game/player/FighterFactory.h"
 #include "game/player/PlayerController.h"
-#include "game/player/PlayerZedController.h"
+#include "game/scenes/FightSceneSetUp.h"
 #include "game/scenes/GamePlayParts.h"
-#include "game/services/GameServices.h"
 #include "game/stage/CameraFollow.h"
 #include "game/stage/GamePlayController.h"
 #include "game/stage/SpawnEnemy.h"
@@ -29,38 +23,11 @@ using namespace ink;
 
 namespace {
 
-constexpr float kStageLeft = -8.0f;   // world x of the left edge
-constexpr float kStageRight = 22.0f;  // world x of the right edge
-constexpr float kGroundDepth = 2.0f;  // world units of solid ground under the floor line
-constexpr Vec3 kFighterStart{0.0f, kFloorY + 1.0f, 0.0f};
-
-void buildStageBody(World& w) {
-  // The ground the fighters stand on, and the two edges that keep them on the
-  // stage.
-  GameObject& ground = w.create("Ground");
-  ground.setTag("Platform");
-  ground.setPosition({(kStageLeft + kStageRight) / 2, kFloorY - kGroundDepth / 2, 0});
-  ground.AddComponent<Rigidbody2D>(BodyType::Static);
-  ground.AddComponent<BoxCollider2D>(Vec2{kStageRight - kStageLeft + 8.0f, kGroundDepth});
-  for (float x : {kStageLeft, kStageRight}) {
-    GameObject& edge = w.create(x < 0 ? "TheEndLeft" : "TheEndRight");
-    edge.setTag("TheEnd");
-    edge.setPosition({x, 2.0f, 0});
-    edge.AddComponent<Rigidbody2D>(BodyType::Static);
-    edge.AddComponent<BoxCollider2D>(Vec2{0.5f, 12.0f});
-  }
-}
-
+// The stage's own keys on top of the fight's: potions, pause, speed and the win panel's next.
 void bindKeys(World& w) {
   ActionRouter* actions = w.service<ActionRouter>();
   if (!actions) return;
-  actions->clearBindings();
-  actions->bind(Action::WalkLeft, "Left");
-  actions->bind(Action::WalkRight, "Right");
-  actions->bind(Action::Attack, "Attack");
-  actions->bind(Action::Skill1, "Skill1");
-  actions->bind(Action::Skill2, "Skill2");
-  actions->bind(Action::Slide, "Slide");
+  BindFightKeys(*actions);
   actions->bind(Action::Potion, "HelpHealth");
   actions->bind(Action::BigPotion, "HelpBigHealth");
   actions->bind(Action::Pause, "Pause");
@@ -68,45 +35,52 @@ void bindKeys(World& w) {
   actions->bind(Action::Confirm, "Next");
 }
 
-}  // namespace
+// The stage's objects that the controller, the spawner and the fighter point at.
+struct StageObjects {
+  GameObject* pointBg = nullptr;
+  GameObject* pointWeather = nullptr;
+  GameObject* dog = nullptr;
+  GameObject* tinker = nullptr;
+  GameObject* clone = nullptr;
+};
 
-void buildGamePlayScene(World& w) {
-  // A stage started straight from the command line or a test still gets the
-  // persistent singletons; copies carried over from the first scene make these
-  // destroy themselves.
-  CreateServiceSingletons(w);
-  CreateAudioObject(w);
-  if (Camera* cam = w.service<Camera>()) cam->position = {0, 0};
+void wireController(GamePlayController& controller, const GamePlayHud& hud, const GamePlayPanels& panels,
+                    const StageObjects& objects, SpawnEnemy& spawn) {
+  controller.systemPause = panels.pause;
+  controller.systemWin = panels.win;
+  controller.HandTutorial = panels.winHand;
+  controller.DOG = *objects.dog;
+  controller.btnNext = panels.next;
+  controller.systemGift = panels.gift;
+  controller.texhMeshlevelPlayer = hud.level;
+  controller.texhMeshTotalcoin = hud.coins;
+  controller.texhMeshWinLose = panels.winTexts;
+  controller.texhMeshnumberHealth = hud.potions;
+  controller.texhMeshnumberBigHeath = hud.bigPotions;
+  controller.skill1 = hud.skill1Icon;
+  controller.skill2 = hud.skill2Icon;
+  controller.texhMeshStage = hud.stage;
+  controller.pointBg = *objects.pointBg;
+  controller.pointWeather = *objects.pointWeather;
+  controller._spawn = &spawn;
+  controller.btnX2 = panels.x2;
+  controller.goldBonus = hud.goldBonus;
+  controller.txtAdsAppear = hud.adsNotice;
+  controller.pointMid = hud.pointMid;
+}
 
-  buildStageBody(w);
-  GameObject& pointBg = w.create("pointBg");
-  GameObject& pointWeather = w.create("pointWeather");
-  GameObject& dog = w.create("DOG");
-  dog.setPosition({kFighterStart.x - 1.5f, kFloorY + 0.5f, 0});
-  dog.SetActive(false);
-  GameObject& tinker = w.create("Tinker");
-  tinker.setPosition({kFighterStart.x - 1.0f, kFloorY + 2.6f, 0});
-  tinker.SetActive(false);
-  GameObject& clone = w.create("PlayerPhanThan");
-  clone.setPosition(kFighterStart);
-  BuildShadowClone(clone);
+void wirePlayer(PlayerController& player, GamePlayController& controller, const GamePlayHud& hud,
+                const StageObjects& objects) {
+  WireFighterHud(player, hud, *objects.clone);
+  player.target = &controller;
+  player.BoxBigHealth = hud.bigPotion;
+  player.BoxHealth = hud.potion;
+  player.Tinker = *objects.tinker;
+}
 
-  GameObject& stage = w.create("GamePlay");
-  auto& controller = stage.AddComponent<GamePlayController>();
-  GameObject& spawner = w.create("SpawnEnemy");
-  auto& spawn = spawner.AddComponent<SpawnEnemy>();
-  GameObject& fighter = CreateFighter(w, kFighterStart);
-  auto* player = fighter.GetComponent<PlayerController>();
-  BuildCompanions(w, dog, tinker, fighter);
-  GameObject& cameraRig = w.create("CameraFollow");
-  auto& follow = cameraRig.AddComponent<CameraFollow>();
-  follow.Player = fighter;
-  // The fighter in the middle of the view: 2 units right of it would put it under the skill
-  // buttons on the right-hand side of a phone screen.
-  follow.offset = {-2.0f, 0.0f, 0.0f};
-  // Kills and blasts shake the view (unless the player turned shaking off).
-  cameraRig.AddComponent<ScreenShake>();
-
+// The HUD and panels on one canvas, wired to the controller, the spawner and the fighter.
+void buildCanvas(World& w, GamePlayController& controller, SpawnEnemy& spawn, PlayerController* player,
+                 const StageObjects& objects) {
   GameObject& canvas = w.create("Canvas");
   canvas.AddComponent<ScreenSpace>();
   CompRef<GamePlayController> c(&controller);
@@ -118,48 +92,40 @@ void buildGamePlayScene(World& w) {
   // the panel is up.
   if (GameObject* caption = w.find("StageLabel", true)) caption->AddComponent<ui::CoveredBy>().panels = {panels.pause};
 
-  controller.systemPause = panels.pause;
-  controller.systemWin = panels.win;
-  controller.HandTutorial = panels.winHand;
-  controller.DOG = dog;
-  controller.btnNext = panels.next;
-  controller.systemGift = panels.gift;
-  controller.texhMeshlevelPlayer = hud.level;
-  controller.texhMeshTotalcoin = hud.coins;
-  controller.texhMeshWinLose = panels.winTexts;
-  controller.texhMeshnumberHealth = hud.potions;
-  controller.texhMeshnumberBigHeath = hud.bigPotions;
-  controller.skill1 = hud.skill1Icon;
-  controller.skill2 = hud.skill2Icon;
-  controller.texhMeshStage = hud.stage;
-  controller.pointBg = pointBg;
-  controller.pointWeather = pointWeather;
-  controller._spawn = &spawn;
-  controller.btnX2 = panels.x2;
-  controller.goldBonus = hud.goldBonus;
-  controller.txtAdsAppear = hud.adsNotice;
-  controller.pointMid = hud.pointMid;
-
+  wireController(controller, hud, panels, objects, spawn);
   spawn.ExpOfPlayer = hud.experience;
   spawn._GamePlay = &controller;
   spawn.Player = player;
+  if (player) wirePlayer(*player, controller, hud, objects);
+}
 
-  if (player) {
-    player->texhMeshNumberCountdown = hud.countdowns;
-    player->bloodPlayer = hud.health;
-    player->target = &controller;
-    player->Boxskill1 = hud.skill1;
-    player->Boxskill2 = hud.skill2;
-    player->BoxSlide = hud.slide;
-    player->BoxBigHealth = hud.bigPotion;
-    player->BoxHealth = hud.potion;
-    player->HandTutorial = hud.hands;
-    player->bieutuongAttack = hud.buffAttack;
-    player->bieutuongThu = hud.buffDefense;
-    player->PlayerPhanThan = clone;
-    player->Tinker = tinker;
-    player->EffStart = hud.effStart;
-  }
+}  // namespace
+
+void buildGamePlayScene(World& w) {
+  // A stage started straight from the command line or a test still gets the persistent
+  // singletons.
+  OpenFightScene(w);
+  StageObjects objects;
+  objects.pointBg = &w.create("pointBg");
+  objects.pointWeather = &w.create("pointWeather");
+  GameObject& dog = w.create("DOG");
+  dog.setPosition({kFighterStart.x - 1.5f, kFloorY + 0.5f, 0});
+  dog.SetActive(false);
+  GameObject& tinker = w.create("Tinker");
+  tinker.setPosition({kFighterStart.x - 1.0f, kFloorY + 2.6f, 0});
+  tinker.SetActive(false);
+  objects.dog = &dog;
+  objects.tinker = &tinker;
+  objects.clone = &CreateCloneObject(w);
+
+  GameObject& stage = w.create("GamePlay");
+  auto& controller = stage.AddComponent<GamePlayController>();
+  GameObject& spawner = w.create("SpawnEnemy");
+  auto& spawn = spawner.AddComponent<SpawnEnemy>();
+  GameObject& fighter = CreateFighter(w, kFighterStart);
+  BuildCompanions(w, dog, tinker, fighter);
+  CreateCameraRig(w).Player = fighter;
+  buildCanvas(w, controller, spawn, fighter.GetComponent<PlayerController>(), objects);
   bindKeys(w);
 }
 

@@ -5,23 +5,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/fx/ScreenShake.h"
 #include "engine/input/ActionRouter.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/Rigidbody2D.h"
-#include "engine/scene/Camera.h"
 #include "engine/scene/Renderer.h"
 #include "engine/scene/TextMesh.h"
 #include "engine/scene/UiAnchor.h"
 #include "game/art/ArtTemplates.h"
-#include "game/audio/AudioController.h"
 #include "game/player/FighterFactory.h"
 #include "game/player/PlayerController.h"
-#include "game/player/PlayerZedController.h"
 #include "game/player/WeaponDef.h"
 #include "game/prefs/Preferences.h"
+#include "game/scenes/FightSceneSetUp.h"
 #include "game/scenes/GamePlayParts.h"
-#include "game/services/GameServices.h"
 #include "game/stage/CameraFollow.h"
 #include "game/stage/StageWidgets.h"
 #include "game/training/TrainingController.h"
@@ -33,24 +27,6 @@ namespace game {
 using namespace ink;
 
 namespace {
-
-constexpr float kLeft = -8.0f, kRight = 22.0f;  // world x of the room's walls
-constexpr Vec3 kFighterStart{0.0f, kFloorY + 1.0f, 0.0f};
-
-void buildFloor(World& w) {
-  GameObject& ground = w.create("Ground");
-  ground.setTag("Platform");
-  ground.setPosition({(kLeft + kRight) / 2, kFloorY - 1.0f, 0});
-  ground.AddComponent<Rigidbody2D>(BodyType::Static);
-  ground.AddComponent<BoxCollider2D>(Vec2{kRight - kLeft + 8.0f, 2.0f});
-  for (float x : {kLeft, kRight}) {
-    GameObject& edge = w.create(x < 0 ? "TheEndLeft" : "TheEndRight");
-    edge.setTag("TheEnd");
-    edge.setPosition({x, 2.0f, 0});
-    edge.AddComponent<Rigidbody2D>(BodyType::Static);
-    edge.AddComponent<BoxCollider2D>(Vec2{0.5f, 12.0f});
-  }
-}
 
 // Only the fight's own buttons: nothing here is bought, drunk, paused for or sped up.
 void hideStageParts(const GamePlayHud& hud, GameObject& canvas) {
@@ -80,30 +56,16 @@ PlayerController* MakeFighter(World& w, TrainingController& room, GameObject& cl
   follow.Player = fighter;
   if (player) {
     player->weaponOverride = room.weapon;
-    player->texhMeshNumberCountdown = hud.countdowns;
-    player->bloodPlayer = hud.health;
-    player->Boxskill1 = hud.skill1;
-    player->Boxskill2 = hud.skill2;
-    player->BoxSlide = hud.slide;
-    player->HandTutorial = hud.hands;
-    player->bieutuongAttack = hud.buffAttack;
-    player->bieutuongThu = hud.buffDefense;
-    player->PlayerPhanThan = clone;
-    player->EffStart = hud.effStart;
+    WireFighterHud(*player, hud, clone);
   }
   return player;
 }
 
+// The fight's keys; pause leaves for the map and confirm starts the drill.
 void bindKeys(World& w) {
   ActionRouter* actions = w.service<ActionRouter>();
   if (!actions) return;
-  actions->clearBindings();
-  actions->bind(Action::WalkLeft, "Left");
-  actions->bind(Action::WalkRight, "Right");
-  actions->bind(Action::Attack, "Attack");
-  actions->bind(Action::Skill1, "Skill1");
-  actions->bind(Action::Skill2, "Skill2");
-  actions->bind(Action::Slide, "Slide");
+  BindFightKeys(*actions);
   actions->bind(Action::Pause, "btn-training-map");
   actions->bind(Action::Confirm, "btn-training-start");
 }
@@ -111,22 +73,14 @@ void bindKeys(World& w) {
 }  // namespace
 
 void buildTrainingScene(World& w) {
-  CreateServiceSingletons(w);
-  CreateAudioObject(w);
-  if (Camera* cam = w.service<Camera>()) cam->position = {0, 0};
-  buildFloor(w);
+  OpenFightScene(w);
   GameObject& pointBg = w.create("pointBg");
-  GameObject& clone = w.create("PlayerPhanThan");
-  clone.setPosition(kFighterStart);
-  BuildShadowClone(clone);
+  GameObject& clone = CreateCloneObject(w);
 
   GameObject& roomObject = w.create("Training");
   auto& room = roomObject.AddComponent<TrainingController>();
   room.pointBg = pointBg;
-  GameObject& cameraRig = w.create("CameraFollow");
-  auto& follow = cameraRig.AddComponent<CameraFollow>();
-  follow.offset = {-2.0f, 0.0f, 0.0f};
-  cameraRig.AddComponent<ScreenShake>();
+  CameraFollow& follow = CreateCameraRig(w);
 
   auto hudCanvas = std::make_shared<ObjectRef>();
   CompRef<CameraFollow> followRef(&follow);
