@@ -18,11 +18,11 @@ using namespace ink;
 namespace {
 
 constexpr int kPriority = 30;  // above every button of the menu
-constexpr Vec2 kPanelSize{8.6f, 6.2f};
+constexpr Vec2 kPanelSize{8.6f, 6.6f};  // tall enough to hold the CONTROLS button inside the frame
 constexpr float kLabelX = -3.7f;   // left edge of the row names
 constexpr float kControlX = 2.1f;  // middle of the row's controls
 constexpr Vec2 kSwitchSize{1.7f, 0.8f};
-constexpr float kRowTop = 1.55f, kRowStep = 0.9f;
+constexpr float kRowTop = 1.7f, kRowStep = 0.82f;
 
 std::function<void()> On(SettingsPanel& panel, std::function<void(SettingsPanel&)> op) {
   CompRef<SettingsPanel> ref(&panel);
@@ -106,7 +106,7 @@ SettingsPanel& BuildSettingsPanel(World& w) {
   panel.texhMeshOpacity =
       &ui::Label(w, "texhMeshOpacity", &shown, "100%", {kControlX, y, 0}, 0.36f, ui::kInk, {"Overlay", 12});
   panel.texhMeshOpacity.get()->style.outlineWidth = 0;
-  y -= kRowStep * 0.8f;
+  y -= kRowStep * 0.95f;
   WordButton(w, "btn-controls", shown, "ui/button_small_green", "settings.controls", {0, y, 0}, {2.6f, 0.6f},
              On(panel, [](SettingsPanel& p) { p.OnclickControls(); }));
   panel.Panel = shown;

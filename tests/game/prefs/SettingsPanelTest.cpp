@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -11,6 +12,8 @@
 #include <string>
 
 #include "engine/app/Engine.h"
+#include "engine/input/TouchCollider.h"
+#include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TextMesh.h"
 #include "engine/script/ScriptRunner.h"
 #include "game/Game.h"
@@ -90,6 +93,23 @@ TEST_F(SettingsPanelTest, TheColumnGainsOneButtonAndTheOthersKeepTheirPlaces) {
   EXPECT_TRUE(panel->activeSelf());
   run("tap btn-settings-close\nframes 1");
   EXPECT_FALSE(panel->activeSelf());
+}
+
+// The CONTROLS button sat on the frame's bottom edge; it belongs on the parchment, clear of the
+// frame's painted border (a quarter of a unit at the drawn size).
+TEST_F(SettingsPanelTest, TheControlsButtonSitsInsideTheFrame) {
+  openPanel();
+  ink::GameObject* frame = engine->world.find("settings-panel", true)->findChild("Frame");
+  ink::GameObject* button = engine->world.find("btn-controls", true);
+  ASSERT_NE(frame, nullptr);
+  ASSERT_NE(button, nullptr);
+  const ink::Vec2 half = frame->GetComponent<ink::SpriteRenderer>()->size * 0.5f;
+  const ink::Vec2 size = button->GetComponent<ink::TouchCollider>()->size;
+  const ink::Vec3 at = button->localPosition();
+  constexpr float kBorder = 0.25f;
+  EXPECT_LE(-(at.y - size.y / 2), half.y - kBorder);
+  EXPECT_LE(at.y + size.y / 2, half.y - kBorder);
+  EXPECT_LE(std::abs(at.x) + size.x / 2, half.x - kBorder);
 }
 
 TEST_F(SettingsPanelTest, PickingVietnameseChangesTheScreenAtOnceAndSurvivesARestart) {
