@@ -6,9 +6,11 @@
 
 namespace game {
 
-void RegisterAudioBindings(ink::ScriptRegistry& registry) {
+namespace {
+
+// The sound operations, one a sound.
+void bindSoundOps(ink::ClassBinder<AudioController>& binder) {
   using A = AudioController;
-  auto binder = registry.cls<A>("AudioController");
   binder.op("PlayButtonUpgradeShop", &A::PlayButtonUpgradeShop)
       .op("SoundButtonAllGame", &A::SoundButtonAllGame)
       .op("SoundKatanaStartGame", &A::SoundKatanaStartGame)
@@ -34,11 +36,11 @@ void RegisterAudioBindings(ink::ScriptRegistry& registry) {
       .op("SoundBoomBoss3", &A::SoundBoomBoss3)
       .op("SoundPlayerAxe", &A::SoundPlayerAxe)
       .op("SoundPlayerKich", &A::SoundPlayerKich);
-  binder.field("Instance", &A::Instance)
-      .field("fxSound", &A::fxSound)
-      .field("MusicBackground", &A::MusicBackground)
-      .op("PlaySound", &A::PlaySound);
-  // The clip each sound operation plays.
+}
+
+// The clip each sound operation plays.
+void bindClips(ink::ClassBinder<AudioController>& binder) {
+  using A = AudioController;
   binder.field("ButtonUpgradeShop", &A::ButtonUpgradeShop)
       .field("ButtonAllGame", &A::ButtonAllGame)
       .field("KatanaStartGame", &A::KatanaStartGame)
@@ -64,6 +66,19 @@ void RegisterAudioBindings(ink::ScriptRegistry& registry) {
       .field("PlayerCross", &A::PlayerCross)
       .field("PlayerAxe", &A::PlayerAxe)
       .field("PlayerKich", &A::PlayerKich);
+}
+
+}  // namespace
+
+void RegisterAudioBindings(ink::ScriptRegistry& registry) {
+  using A = AudioController;
+  auto binder = registry.cls<A>("AudioController");
+  bindSoundOps(binder);
+  bindClips(binder);
+  binder.field("Instance", &A::Instance)
+      .field("fxSound", &A::fxSound)
+      .field("MusicBackground", &A::MusicBackground)
+      .op("PlaySound", &A::PlaySound);
   binder.field("musicMuted",
                [](AudioController& a) { return ink::formatValue(a.MusicBackground && a.MusicBackground->mute()); });
 }

@@ -14,7 +14,8 @@ namespace game {
 
 namespace {
 
-void bindEnemy(ink::ScriptRegistry& reg) {
+// The enemy's numbers and flags.
+void bindEnemyState(ink::ScriptRegistry& reg) {
   reg.cls<EnemyController>("EnemyController")
       .field("typeOfEnemy", &EnemyController::typeOfEnemy)
       .field("HealthMaxEnemy", &EnemyController::HealthMaxEnemy)
@@ -44,6 +45,16 @@ void bindEnemy(ink::ScriptRegistry& reg) {
       .field("isLaze", &EnemyController::isLaze)
       .field("dropcoin", &EnemyController::dropcoin)
       .field("hesoHard", &EnemyController::hesoHard)
+      .field("isEff", &EnemyController::isEff)
+      .field("Heso", &EnemyController::Heso)
+      .field("healthMonster", &EnemyController::healthMonster)
+      .field("damageEnemyNormal", &EnemyController::damageEnemyNormal)
+      .field("AnimationName", &EnemyController::AnimationName);
+}
+
+// The objects an enemy points at, what scripts read of its body, and its operations.
+void bindEnemyParts(ink::ScriptRegistry& reg) {
+  reg.cls<EnemyController>("EnemyController")
       .field("_target", &EnemyController::_target)
       .field("ClipHealthEnemy", &EnemyController::ClipHealthEnemy)
       .field("Item", &EnemyController::Item)
@@ -63,11 +74,6 @@ void bindEnemy(ink::ScriptRegistry& reg) {
       .field("posPlayer", &EnemyController::posPlayer)
       .field("skeletonAnimationHead", &EnemyController::skeletonAnimationHead)
       .field("EnemyKilled", &EnemyController::EnemyKilled)
-      .field("isEff", &EnemyController::isEff)
-      .field("Heso", &EnemyController::Heso)
-      .field("healthMonster", &EnemyController::healthMonster)
-      .field("damageEnemyNormal", &EnemyController::damageEnemyNormal)
-      .field("AnimationName", &EnemyController::AnimationName)
       .field("x", [](EnemyController& e) { return ink::formatValue(e.gameObject().position().x); })
       .field("animation", [](EnemyController& e) { return e.currentAnimation(); })
       .op("Hit_Player",
@@ -84,6 +90,10 @@ void bindEnemy(ink::ScriptRegistry& reg) {
       .op("isBanraFalse", [](EnemyController& e, const ink::ScriptArgs&) {
         e.StartCoroutine(EnemyController::isBanraFalse(e._target));
       });
+}
+
+// Shots, fireballs and bombs.
+void bindMissiles(ink::ScriptRegistry& reg) {
   reg.cls<Projectile>("Projectile")
       .field("TypeOfBullet", &Projectile::TypeOfBullet)
       .field("damageBullet", &Projectile::damageBullet)
@@ -140,7 +150,9 @@ void bindWeaponLooks(ink::ScriptRegistry& reg) {
 
 void installEnemies(ink::Engine& engine) {
   registerEnemyTemplates(engine.templates, engine.physics);
-  bindEnemy(engine.registry);
+  bindEnemyState(engine.registry);
+  bindEnemyParts(engine.registry);
+  bindMissiles(engine.registry);
   bindWeaponLooks(engine.registry);
 }
 

@@ -8,6 +8,7 @@
 #include "game/frontend/GiftOffer.h"
 #include "game/text/TextBuilders.h"
 #include "game/ui/FrontendUi.h"
+#include "game/ui/Palette.h"
 
 namespace game {
 
@@ -68,7 +69,7 @@ void BuildGiftPanelArt(GameObject& root, GiftOffer& offer, const GiftPanelLayout
   nothanks.AddComponent<TouchCollider>(Vec2{260, 54}).priority = 1;
   auto& nb = nothanks.AddComponent<ink::Button>();
   nb.onClick = layout.onNothanks;
-  auto& nt = KeyedLabel(w, "NoThanksText", &nothanks, "gift.noThanks", {}, 32, Color::hex(0x6B5A48), {"Overlay", o + 4},
+  auto& nt = KeyedLabel(w, "NoThanksText", &nothanks, "gift.noThanks", {}, 32, ui::palette::kNoThanks, {"Overlay", o + 4},
                         {260, 0}, "body");
   nt.style.outlineWidth = 0;
   nt.style.shadow = Color::clear();

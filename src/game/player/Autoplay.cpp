@@ -112,44 +112,60 @@ void Autoplay::Update() {
 void Autoplay::think(PlayerController& p) {
   const ink::Vec3 me = gameObject().position();
   if (p.HealthMaxPlayer < kLowHealth * p.healthLocal && !tap("HelpBigHealth")) tap("HelpHealth");
-
-  // A boss's blow about to land: slide through it, or soak it in a skill, both untouchable.
   const float blow = blowIn(me);
+  if (dodge(p, me, blow)) return;
+  const Sight sight = look(p, me);
+  if (sight.away != 0 && !p.isSlide) {
+    // Faces away, then slides.
+    if (p.isright == (sight.away > 0)) {
+      walk(0);
+      tap("Slide");
+    } else {
+      walk(sight.away);
+    }
+    return;
+  }
+  strike(p, sight, me, blow);
+}
+
+bool Autoplay::dodge(PlayerController& p, ink::Vec3 me, float blow) {
+  // A boss's blow about to land: slide through it, or soak it in a skill, both untouchable.
   if (blow <= kDodgeEarliest && blow >= kDodgeLatest && !p.isSlide && !p.skill1 && !p.skill2 &&
       (tap("Slide") || (!p.attack && (tap("Skill1") || tap("Skill2")))))
-    return;
-
+    return true;
   // Out from under falling fireballs: walking gets clear in time, and the slide is quicker
   // (nothing hurts the fighter while it lasts).
   if (const int out = fanEscape(me.x); out != 0 && !p.isSlide) {
     walk(out);
     if (p.isright == (out > 0)) tap("Slide");
-    return;
+    return true;
   }
+  return false;
+}
+
+Autoplay::Sight Autoplay::look(PlayerController& p, ink::Vec3 me) {
+  Sight sight;
   // Away from a bomb about to go off, or from a boss's live beam.
-  int away = 0;
   for (const ink::ObjectRef& ref : GameManager::AllBoom)
     if (ink::GameObject* b = ref.get(); b && std::abs(b->position().x - me.x) < kDangerRange && bombRipe(ref))
-      away = b->position().x > me.x ? -1 : 1;
+      sight.away = b->position().x > me.x ? -1 : 1;
   // The nearest enemy a blow can hurt, and whether one is in reach on the side faced:
   // the bot keeps striking that way rather than turning to every enemy behind it.
-  ink::GameObject* target = nullptr;
-  float best = 1e9f, targetReach = 0;
-  bool ahead = false, waiting = false;
+  float best = 1e9f;
   for (const ink::ObjectRef& ref : GameManager::AllEnemy) {
     ink::GameObject* o = ref.get();
     auto* ec = o ? o->GetComponent<EnemyController>() : nullptr;
     if (!ec || ec->isdeath) continue;
     const float dx = o->position().x - me.x;
     const float d = std::abs(dx);
-    if (ec->isLaze && d < kBeamRange) away = dx > 0 ? -1 : 1;
+    if (ec->isLaze && d < kBeamRange) sight.away = dx > 0 ? -1 : 1;
     if (!canHurt(*ec)) {
-      waiting = true;  // its opening will come; the skills are kept for it
+      sight.waiting = true;  // its opening will come; the skills are kept for it
       continue;
     }
     const float reach = reachAlongX(p.distanceFollowStick, me, o->position());
     if (reach <= 0) continue;
-    if (d < reach && (p.isright ? dx >= 0 : dx < 0)) ahead = true;
+    if (d < reach && (p.isright ? dx >= 0 : dx < 0)) sight.ahead = true;
     // The others before a boss, whose health lasts; but boss 4 lies tired only a few
     // seconds, so then it comes first. Archers shoot from afar all the while: they are
     // worth a few steps more.
@@ -157,35 +173,29 @@ void Autoplay::think(PlayerController& p) {
                        : ec->isBoss()            ? d + kBossRank
                        : ec->isArcher()          ? d - kArcherRank
                                                  : d;
-    if (rank < best) best = rank, target = o, targetReach = reach;
+    if (rank < best) best = rank, sight.target = o, sight.targetReach = reach;
   }
-  if (away != 0 && !p.isSlide) {
-    // Faces away, then slides.
-    if (p.isright == (away > 0)) {
-      walk(0);
-      tap("Slide");
-    } else {
-      walk(away);
-    }
-    return;
-  }
-  if (!target) {
+  return sight;
+}
+
+void Autoplay::strike(PlayerController& p, const Sight& sight, ink::Vec3 me, float blow) {
+  if (!sight.target) {
     walk(0);  // nothing to hurt now: stand and let the boss come and play its pattern
     return;
   }
-  if (!ahead) {
-    const float dx = target->position().x - me.x;
+  if (!sight.ahead) {
+    const float dx = sight.target->position().x - me.x;
     walk(dx >= 0 ? 1 : -1);
     // In reach behind: held for one frame only, the press turns the fighter
     // round without walking it past the enemy.
-    if (std::abs(dx) <= targetReach) nextThink_ = 0;
+    if (std::abs(dx) <= sight.targetReach) nextThink_ = 0;
     return;
   }
   walk(0);
   // Never a skill and a blow waiting at once (pressed while flung, say): the skill would
   // wait for the combo and the combo for the skill, and the fighter would stand locked.
   if (p.skill1 || p.skill2 || p.isSlide || blow < kHoldFire) return;
-  if (!p.attack && !waiting && (tap("Skill2") || tap("Skill1"))) return;
+  if (!p.attack && !sight.waiting && (tap("Skill2") || tap("Skill1"))) return;
   tap("Attack");
 }
 

@@ -60,7 +60,21 @@ class Autoplay : public ink::Behaviour {
   static void Prepare(ink::Engine& engine, bool autoplay, bool headless);
 
  private:
+  // What the bot sees of the stage in one decision.
+  struct Sight {
+    ink::GameObject* target = nullptr;  // the enemy to go for; nullptr: none a blow can hurt
+    float targetReach = 0;              // units along x from which a blow reaches it
+    bool ahead = false;                 // an enemy in reach on the side faced
+    bool waiting = false;               // an enemy that cannot be hurt yet (tired boss 4 to come)
+    int away = 0;                       // -1 or 1: the way away from a ripe bomb or a beam; 0 none
+  };
   void think(PlayerController& p);
+  // Slides through a boss's blow about to land or out from under boss 4's fireballs; false
+  // when there is nothing to dodge.
+  bool dodge(PlayerController& p, ink::Vec3 me, float blow);
+  Sight look(PlayerController& p, ink::Vec3 me);
+  // Goes for the target and strikes it: a skill when ready, else a blow.
+  void strike(PlayerController& p, const Sight& sight, ink::Vec3 me, float blow);
   // -1 or 1: the way out from under boss 4's fireballs; 0 when none falls here.
   int fanEscape(float x);
   // Whether a blow can hurt this enemy now (boss 4 only while tired), and how far along x

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/enemies/EnemyController.h"
+#include "game/enemies/EnemyTypeDef.h"
 #include "game/player/Autoplay.h"
 #include "game/state/GameManager.h"
 
@@ -19,13 +20,14 @@ constexpr float kBlowRange = 4.0f;  // units: a boss's blow can land from this c
 
 // The bosses' close blows, by animation; the event that lands it.
 struct Blow {
-  int type;
+  EnemyTypeId type;
   const char* animation;
   const char* event;
 };
 constexpr Blow kBlows[] = {
-    {25, "attack", "attack"}, {26, "attack", "attack"},   {26, "attack2", "attack"},  {27, "attack2", "attack 1"},
-    {29, "attack", "attack"}, {29, "attack 2", "attack"}, {30, "attack 1", "attack"}, {30, "attack 2", "attack"},
+    {kBoss1, "attack", "attack"},   {kBoss2, "attack", "attack"},   {kBoss2, "attack2", "attack"},
+    {kBoss3, "attack2", "attack 1"}, {kBoss5, "attack", "attack"},   {kBoss5, "attack 2", "attack"},
+    {kBoss6, "attack 1", "attack"}, {kBoss6, "attack 2", "attack"},
 };
 }  // namespace
 

@@ -18,10 +18,11 @@ namespace game {
 
 namespace {
 
-void bindFighter(ink::ScriptRegistry& reg) {
+// The fighter's numbers, flags and per-weapon tables.
+void bindFighterState(ink::ScriptRegistry& reg) {
   using P = PlayerController;
-  auto c = reg.cls<P>("PlayerController");
-  c.field("speed", &P::speed)
+  reg.cls<P>("PlayerController")
+      .field("speed", &P::speed)
       .field("HealthMaxPlayer", &P::HealthMaxPlayer)
       .field("HealthMax", &P::HealthMax)
       .field("healthLocal", &P::healthLocal)
@@ -57,6 +58,20 @@ void bindFighter(ink::ScriptRegistry& reg) {
       .field("hesotangthu", &P::hesotangthu)
       .field("istangdame", &P::istangdame)
       .field("istangthu", &P::istangthu)
+      .field("tangAttack", &P::tangAttack)
+      .field("tangDefense", &P::tangDefense)
+      .field("AnimationName", &P::AnimationName)
+      .field("hpWeaponAll", &P::hpWeaponAll)
+      .field("distanceAtkAll", &P::distanceAtkAll)
+      .field("tangdamePlayer", &P::tangdamePlayer)
+      .field("damageNormal", &P::damageNormal)
+      .field("damageVukhi", &P::damageVukhi);
+}
+
+// The HUD parts, effects and other objects the fighter points at, and its weapon art's animation.
+void bindFighterParts(ink::ScriptRegistry& reg) {
+  using P = PlayerController;
+  reg.cls<P>("PlayerController")
       .field("bloodPlayer", &P::bloodPlayer)
       .field("Boxskill1", &P::Boxskill1)
       .field("Boxskill2", &P::Boxskill2)
@@ -71,37 +86,31 @@ void bindFighter(ink::ScriptRegistry& reg) {
       .field("_target1", &P::_target1)
       .field("EffOfLevelUp", &P::EffOfLevelUp)
       .field("EffOfBuffHealth", &P::EffOfBuffHealth)
-      .field("tangAttack", &P::tangAttack)
-      .field("tangDefense", &P::tangDefense)
       .field("target", &P::target)
       .field("PlayerPhanThan", &P::PlayerPhanThan)
       .field("AttackZed", &P::AttackZed)
-      .field("attackOfCross", &P::attackOfCross);
+      .field("attackOfCross", &P::attackOfCross)
+      .field("texhMeshNumberCountdown", &P::texhMeshNumberCountdown)
+      .field("HandTutorial", &P::HandTutorial)
+      // The animation the weapon art plays on track 0.
+      .field("skeletonAnimationHead", [](P& p) {
+        auto* anim = p.skeletonAnimationHead.get();
+        return anim ? anim->animationName() : std::string("none");
+      });
   reg.cls<Special>("Special").field("EffSpecial", &Special::EffSpecial).field("pointAtk", &Special::pointAtk);
   reg.cls<BtnAttackController>("BtnAttackController").field("Player", &BtnAttackController::Player);
-  c.field("texhMeshNumberCountdown", &P::texhMeshNumberCountdown).field("HandTutorial", &P::HandTutorial);
-  // The animation the weapon art plays on track 0.
-  c.field("skeletonAnimationHead", [](P& p) {
-    auto* anim = p.skeletonAnimationHead.get();
-    return anim ? anim->animationName() : std::string("none");
-  });
-  c.field("AnimationName", &P::AnimationName)
-      .field("hpWeaponAll", &P::hpWeaponAll)
-      .field("distanceAtkAll", &P::distanceAtkAll)
-      .field("tangdamePlayer", &P::tangdamePlayer)
-      .field("damageNormal", &P::damageNormal)
-      .field("damageVukhi", &P::damageVukhi);
+}
 
-  c.op("Hit_Enemy", &P::Hit_Enemy)
+void bindFighterOps(ink::ScriptRegistry& reg) {
+  using P = PlayerController;
+  reg.cls<P>("PlayerController")
+      .op("Hit_Enemy", &P::Hit_Enemy)
       .op("Reborn", &P::Reborn)
       .op("countDownBlood", &P::countDownBlood)
       .op("Playergoleft", &P::Playergoleft)
       .op("Playergoright", &P::Playergoright)
       .op("PlayerIdle", &P::PlayerIdle)
-      .op("MoveChar",
-          [](P& p, const ink::ScriptArgs& a) {
-            p.MoveChar({a.f(0), a.f(1, 0.0f)});
-          })
+      .op("MoveChar", [](P& p, const ink::ScriptArgs& a) { p.MoveChar({a.f(0), a.f(1, 0.0f)}); })
       .op("OnclickAttack", &P::OnclickAttack)
       .op("OnclickSkill1", &P::OnclickSkill1)
       .op("OnclickSkill2", &P::OnclickSkill2)
@@ -118,7 +127,9 @@ void installFighter(ink::Engine& engine) {
   registerWeaponShotTemplates(engine.templates);
   Autoplay::Install(engine);
   BindShadowClone(engine.registry);
-  bindFighter(engine.registry);
+  bindFighterState(engine.registry);
+  bindFighterParts(engine.registry);
+  bindFighterOps(engine.registry);
 }
 
 }  // namespace game

@@ -12,12 +12,12 @@
 #include "game/prefs/Preferences.h"
 #include "game/state/GameManager.h"
 #include "game/ui/DamageNumbers.h"
+#include "game/ui/Palette.h"
 
 namespace game {
 
 namespace {
 const ink::Color kHurtFlash{1.0f, 0.25f, 0.2f, 1.0f};  // the fighter flashes red when hurt
-const ink::Color kHurtNumber = ink::Color::hex(0xFF5A4E);
 }  // namespace
 
 void PlayerController::Hit_Enemy(int damage) {
@@ -43,7 +43,7 @@ void PlayerController::hitFeedback(int lost) {
   const ink::Vec3 at = gameObject().position();
   templates->instantiate(isright ? "fx/BloodRight" : "fx/BloodLeft", at + ink::Vec3{0, 1.2f, 0});
   if (Preferences::damageNumbers != 1) return;
-  ui::ShowDamageNumber(world(), gameObject(), at + ink::Vec3{0, 2.1f, 0}, lost, {"-", kHurtNumber, true});
+  ui::ShowDamageNumber(world(), gameObject(), at + ink::Vec3{0, 2.1f, 0}, lost, {"-", ui::palette::kHurtNumber, true});
 }
 
 void PlayerController::die() {

@@ -22,31 +22,6 @@ namespace {
 
 AudioController* audio() { return AudioController::Instance; }
 
-void playSweepSound(SweepSound s) {
-  AudioController* au = audio();
-  if (!au) return;
-  switch (s) {
-    case SweepSound::Katana:
-      au->SoundPlayerPlayerKatana();
-      break;
-    case SweepSound::Claw:
-      au->SoundPlayerPlayerClaw();
-      break;
-    case SweepSound::SkillGay2:
-      au->SoundPlayerSkillGay2();
-      break;
-    case SweepSound::SkillDao1:
-      au->SoundPlayerSkillDao1();
-      break;
-    case SweepSound::SkillDao2:
-      au->SoundPlayerSkillDao2();
-      break;
-    case SweepSound::None:
-    case SweepSound::Swing:
-      break;
-  }
-}
-
 // The axe's fifth step throws the fighter forward before its blow.
 void lungeAttack4none(PlayerController& p) {
   p.gameObject().GetComponent<ink::Rigidbody2D>()->AddForce({p.isright ? 400.0f : -400.0f, 0});
@@ -100,13 +75,13 @@ void PlayerController::runAttackEvent(const std::string& animation) {
 }
 
 void PlayerController::sweep(const SweepMove& m) {
-  if (m.sound == SweepSound::Swing) {
+  if (m.swingStep) {
     if (!checkSound) {
       ChangeSoundVuKhi();
       checkSound = true;
     }
-  } else {
-    playSweepSound(m.sound);
+  } else if (m.sound && audio()) {
+    (audio()->*m.sound)();
   }
   if (m.extra == SweepExtra::AxeLunge) {
     if (atkSkAxe % 2 == 0) addForce({isright ? 300.0f : -300.0f, 0});

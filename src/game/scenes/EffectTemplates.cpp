@@ -11,6 +11,7 @@
 #include "engine/fx/SpriteEffect.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TextMesh.h"
+#include "game/ui/Palette.h"
 
 namespace game {
 namespace {
@@ -71,8 +72,8 @@ void blood(GameObject& root, bool fromRight) {
   d.size = {0.06f, 0.13f};
   d.sizeEnd = 0.6f;
   d.gravity = {0, -14};
-  d.colorStart = Color::hex(0xB3121B);
-  d.colorEnd = Color::hex(0x7A0A10).withAlpha(0.0f);
+  d.colorStart = ui::palette::kBlood;
+  d.colorEnd = ui::palette::kBloodDried.withAlpha(0.0f);
   burst(root, d);
 }
 
@@ -108,14 +109,69 @@ struct GlowEffect {
   float total;  // seconds until the whole effect is gone
 };
 const GlowEffect kGlowEffects[] = {
-    {"fx/LevelUp", "fx/levelup_burst", 0.9f, 0.3f, 1.5f, 40.0f, Color::hex(0xFFD166), 24, 1.2f},
-    {"fx/Heal", "fx/heal_glow", 0.8f, 0.6f, 1.2f, 0.0f, Color::hex(0x7CFC9A), 16, 1.1f},
-    {"fx/BuffAttack", "fx/buff_ring_attack", 0.6f, 0.3f, 1.4f, 0.0f, Color::hex(0xFF6B35), 14, 1.0f},
-    {"fx/BuffDefense", "fx/buff_ring_defense", 0.6f, 0.3f, 1.4f, 0.0f, Color::hex(0x5DADE2), 14, 1.0f},
+    {"fx/LevelUp", "fx/levelup_burst", 0.9f, 0.3f, 1.5f, 40.0f, ui::palette::kGold, 24, 1.2f},
+    {"fx/Heal", "fx/heal_glow", 0.8f, 0.6f, 1.2f, 0.0f, ui::palette::kHealGlow, 16, 1.1f},
+    {"fx/BuffAttack", "fx/buff_ring_attack", 0.6f, 0.3f, 1.4f, 0.0f, ui::palette::kBuffAttackRing, 14, 1.0f},
+    {"fx/BuffDefense", "fx/buff_ring_defense", 0.6f, 0.3f, 1.4f, 0.0f, ui::palette::kBuffDefenseRing, 14, 1.0f},
 };
 
 // The object holding the effect lives until its longest part has ended.
 void lifetime(GameObject& root, float seconds) { root.world().destroy(&root, seconds); }
+
+// A blast: four frames of fire, sparks and a slow cloud of smoke.
+void explosion(GameObject& root) {
+  auto& fx = spriteFx(root, "fx/explosion_1", 0.55f, {0.6f, 0.6f}, {1.4f, 1.4f});
+  fx.frames = {"fx/explosion_1", "fx/explosion_2", "fx/explosion_3", "fx/explosion_4"};
+  fx.fadeStart = 0.6f;
+  burst(root, sparks(ui::palette::kBlastSpark, 18, {0, 360}, {5, 10}));
+  ParticleDef smoke;
+  smoke.burst = 10;
+  smoke.maxParticles = 10;
+  smoke.lifetime = {0.7f, 1.1f};
+  smoke.speed = {0.5f, 1.5f};
+  smoke.angle = {30, 150};
+  smoke.size = {0.5f, 0.9f};
+  smoke.sizeEnd = 1.8f;
+  smoke.spawnBox = {0.8f, 0.4f};
+  smoke.colorStart = Color(0.25f, 0.22f, 0.2f, 0.55f);
+  smoke.colorEnd = Color(0.25f, 0.22f, 0.2f, 0.0f);
+  burst(root, smoke, "Effect", -1);
+  lifetime(root, 1.2f);
+}
+
+// A puff of dust to both sides of a foot.
+void dust(GameObject& root) {
+  ParticleDef d;
+  d.shape = ParticleDef::Shape::Sprite;
+  d.sprite = "fx/dust";
+  d.burst = 6;
+  d.maxParticles = 6;
+  d.lifetime = {0.35f, 0.55f};
+  d.speed = {0.6f, 1.4f};
+  d.angle = {150, 210};
+  d.size = {0.25f, 0.4f};
+  d.sizeEnd = 1.6f;
+  d.drag = 3;
+  d.colorStart = Color(1, 1, 1, 0.7f);
+  d.colorEnd = Color(1, 1, 1, 0);
+  burst(root, d);
+  ParticleDef right = d;
+  right.angle = {-30, 30};
+  burst(root, right);
+  lifetime(root, 0.6f);
+}
+
+// The number a blow takes off, floating up; ShowDamageNumber sets its text.
+void damageNumber(GameObject& root) {
+  auto& text = root.AddComponent<TextMesh>("0");
+  text.style.size = 0.45f;
+  text.style.color = ui::palette::kDamageNumber;
+  text.style.outline = ui::palette::kDamageOutline;
+  text.style.outlineWidth = 0.05f;
+  text.sortingLayer = "Effect";
+  text.orderInLayer = 20;
+  root.AddComponent<FloatingText>();
+}
 
 }  // namespace
 
@@ -129,7 +185,7 @@ void registerEffectTemplates(Templates& t) {
     auto& fx = spriteFx(root, "fx/hit_spark_1", 0.22f, {0.4f, 0.4f}, {1.0f, 1.0f});
     fx.frames = {"fx/hit_spark_1", "fx/hit_spark_2"};
     fx.fadeStart = 0.3f;
-    burst(root, sparks(Color::hex(0xFFE9A8), 10, {0, 360}, {4, 8}));
+    burst(root, sparks(ui::palette::kHitSpark, 10, {0, 360}, {4, 8}));
     lifetime(root, 0.4f);
   });
   t.add("fx/BloodRight", [](GameObject& root) {
@@ -151,60 +207,14 @@ void registerEffectTemplates(Templates& t) {
     fx.fadeStart = 0.75f;
     lifetime(root, 1.6f);
   });
-  t.add("fx/Explosion", [](GameObject& root) {
-    auto& fx = spriteFx(root, "fx/explosion_1", 0.55f, {0.6f, 0.6f}, {1.4f, 1.4f});
-    fx.frames = {"fx/explosion_1", "fx/explosion_2", "fx/explosion_3", "fx/explosion_4"};
-    fx.fadeStart = 0.6f;
-    burst(root, sparks(Color::hex(0xFFB347), 18, {0, 360}, {5, 10}));
-    ParticleDef smoke;
-    smoke.burst = 10;
-    smoke.maxParticles = 10;
-    smoke.lifetime = {0.7f, 1.1f};
-    smoke.speed = {0.5f, 1.5f};
-    smoke.angle = {30, 150};
-    smoke.size = {0.5f, 0.9f};
-    smoke.sizeEnd = 1.8f;
-    smoke.spawnBox = {0.8f, 0.4f};
-    smoke.colorStart = Color(0.25f, 0.22f, 0.2f, 0.55f);
-    smoke.colorEnd = Color(0.25f, 0.22f, 0.2f, 0.0f);
-    burst(root, smoke, "Effect", -1);
-    lifetime(root, 1.2f);
-  });
+  t.add("fx/Explosion", explosion);
   t.add("fx/CoinSparkle", [](GameObject& root) {
     auto& fx = spriteFx(root, "fx/coin_sparkle", 0.5f, {0.4f, 0.4f}, {1.0f, 1.0f});
     fx.spin = 180.0f;
     lifetime(root, 0.5f);
   });
-  t.add("fx/Dust", [](GameObject& root) {
-    ParticleDef d;
-    d.shape = ParticleDef::Shape::Sprite;
-    d.sprite = "fx/dust";
-    d.burst = 6;
-    d.maxParticles = 6;
-    d.lifetime = {0.35f, 0.55f};
-    d.speed = {0.6f, 1.4f};
-    d.angle = {150, 210};
-    d.size = {0.25f, 0.4f};
-    d.sizeEnd = 1.6f;
-    d.drag = 3;
-    d.colorStart = Color(1, 1, 1, 0.7f);
-    d.colorEnd = Color(1, 1, 1, 0);
-    burst(root, d);
-    ParticleDef right = d;
-    right.angle = {-30, 30};
-    burst(root, right);
-    lifetime(root, 0.6f);
-  });
-  t.add("fx/DamageNumber", [](GameObject& root) {
-    auto& text = root.AddComponent<TextMesh>("0");
-    text.style.size = 0.45f;
-    text.style.color = Color::hex(0xFFF3B0);
-    text.style.outline = Color::hex(0x3A0A0A);
-    text.style.outlineWidth = 0.05f;
-    text.sortingLayer = "Effect";
-    text.orderInLayer = 20;
-    root.AddComponent<FloatingText>();
-  });
+  t.add("fx/Dust", dust);
+  t.add("fx/DamageNumber", damageNumber);
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/enemies/EnemyTemplates.h"
 #include "game/player/FighterFactory.h"
 #include "game/state/GameManager.h"
+#include "game/ui/Palette.h"
 
 namespace game {
 namespace {
@@ -66,7 +67,7 @@ void build(World& w) {
   text.setLocalPosition({40, 0, 0});
   auto& tm = text.AddComponent<TextMesh>(std::to_string(GameManager::TotalCoin));
   tm.style.size = 36;
-  tm.style.outline = Color::hex(0x1B1B1B);
+  tm.style.outline = ui::palette::kCaptionOutline;
   tm.style.outlineWidth = 3;
   tm.style.align = TextAlign::Left;
   tm.sortingLayer = "UI";

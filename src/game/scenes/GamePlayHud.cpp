@@ -24,6 +24,7 @@
 #include "game/state/ClipBar.h"
 #include "game/text/StringTable.h"
 #include "game/text/TextBuilders.h"
+#include "game/ui/Palette.h"
 
 namespace game {
 
@@ -75,7 +76,7 @@ GameObject& pointingHand(GameObject& parent, const std::string& name, Vec2 butto
 
 TextMesh& countdown(GameObject& button) {
   TextMesh& t = UiText(button, button.name() + "Countdown", "", {0, -14}, 44, 8);
-  t.style.color = Color::hex(0xFFFFFF);
+  t.style.color = ui::palette::kWhite;
   t.gameObject().SetActive(false);  // shown by the fighter while the move cools down
   return t;
 }
@@ -101,11 +102,11 @@ GamePlayHud BuildGamePlayHud(GameObject& canvas, const CompRef<GamePlayControlle
   UiSprite(status, "LevelBadge", "ui/level_badge", {112, -112}, 4, {50, 50});
   hud.level = &UiText(status, "LevelText", "1", {112, -124}, 26, 6);
   GameObject& buffA = UiSprite(status, "BuffAttack", "ui/icon_swords", {170, -124}, 4, {40, 40}).gameObject();
-  buffA.GetComponent<SpriteRenderer>()->color = Color::hex(0xFF8A3D);
+  buffA.GetComponent<SpriteRenderer>()->color = ui::palette::kBuffAttackIcon;
   buffA.SetActive(false);
   hud.buffAttack = buffA;
   GameObject& buffD = UiSprite(status, "BuffDefense", "ui/icon_heart", {216, -124}, 4, {40, 40}).gameObject();
-  buffD.GetComponent<SpriteRenderer>()->color = Color::hex(0x6CB4EE);
+  buffD.GetComponent<SpriteRenderer>()->color = ui::palette::kBuffDefenseIcon;
   buffD.SetActive(false);
   hud.buffDefense = buffD;
 

@@ -22,6 +22,7 @@
 #include "game/state/GameManager.h"
 #include "game/text/TextBuilders.h"
 #include "game/ui/FrontendUi.h"
+#include "game/ui/Palette.h"
 
 namespace game {
 
@@ -102,7 +103,7 @@ GameObject& BuildMap(World& w, MapController& map, bool hard, std::vector<Object
       else
         m->onClickMap(*it.get());
     };
-    RegionLabel(w, land, r, at, hard ? Color::hex(0xFFB199) : ui::kGold);
+    RegionLabel(w, land, r, at, hard ? ui::palette::kHardRegion : ui::kGold);
     if (r > 0) levels.emplace_back(land);
   }
   return root;

@@ -11,6 +11,7 @@
 #include "game/frontend/SplashLoading.h"
 #include "game/services/GameServices.h"
 #include "game/text/TextBuilders.h"
+#include "game/ui/Palette.h"
 
 namespace game {
 
@@ -41,7 +42,7 @@ void buildSplashScene(World& w) {
   auto& text = hint.AddComponent<TextMesh>();
   text.style.font = "body";
   text.style.size = 28;
-  text.style.color = Color::hex(0xF6EBD9);
+  text.style.color = ui::palette::kCreamOnWood;
   text.style.shadow = Color(0, 0, 0, 0.6f);
   text.sortingLayer = "UI";
   text.orderInLayer = 2;

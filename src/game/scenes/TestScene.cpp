@@ -16,6 +16,7 @@
 #include "engine/scene/TextMesh.h"
 #include "engine/scene/UiAnchor.h"
 #include "game/art/ArtTemplates.h"
+#include "game/ui/Palette.h"
 
 namespace game {
 namespace {
@@ -49,7 +50,7 @@ GameObject& stickFigure(World& w, Vec2 at, Color accent) {
     l.orderInLayer = order;
     return l;
   };
-  Color ink = Color::hex(0x111111);
+  const Color ink = ui::palette::kTestInk;
   limb({{-0.3f, 0}, {-0.1f, 0.5f}, {0, 0.95f}}, 0.17f, ink, 0);
   limb({{0.35f, 0}, {0.15f, 0.5f}, {0, 0.95f}}, 0.17f, ink, 0);
   limb({{0, 0.95f}, {0, 1.6f}}, 0.19f, ink, 1);
@@ -81,8 +82,8 @@ void buildTestScene(World& w) {
     t->instantiate("BG/1");
     t->instantiate("Weather/1");
   }
-  stickFigure(w, {4.0f, kFloorY}, Color::hex(0xE63946));
-  stickFigure(w, {9.0f, kFloorY}, Color::hex(0x2A9D8F)).setLocalScale({-1, 1});
+  stickFigure(w, {4.0f, kFloorY}, ui::palette::kTestRed);
+  stickFigure(w, {9.0f, kFloorY}, ui::palette::kTestTeal).setLocalScale({-1, 1});
 
   GameObject& ui = w.create("Canvas");
   ui.AddComponent<ScreenSpace>();
@@ -90,8 +91,8 @@ void buildTestScene(World& w) {
   title.AddComponent<UiAnchor>(Vec2{0.5f, 1.0f}, Vec2{0, -70});
   auto& tm = title.AddComponent<TextMesh>("INKBLADE");
   tm.style.size = 64;
-  tm.style.color = Color::hex(0xFFD166);
-  tm.style.outline = Color::hex(0x1B1B1B);
+  tm.style.color = ui::palette::kGold;
+  tm.style.outline = ui::palette::kCaptionOutline;
   tm.style.outlineWidth = 4;
   tm.sortingLayer = "UI";
   GameObject& viet = w.create("Vietnamese", &ui);
@@ -122,7 +123,7 @@ void buildTestScene(World& w) {
   frame.size = {360, 30};
   frame.cornerRadius = 12;
   frame.color = Color(0, 0, 0, 0.6f);
-  frame.outline = Color::hex(0xFFFFFF);
+  frame.outline = ui::palette::kWhite;
   frame.outlineWidth = 3;
   frame.sortingLayer = "UI";
   GameObject& fill = w.create("HealthFill", &bar);
@@ -131,7 +132,7 @@ void buildTestScene(World& w) {
   fs.kind = ShapeRenderer::Kind::RoundedRect;
   fs.size = {230, 20};
   fs.cornerRadius = 8;
-  fs.color = Color::hex(0xE63946);
+  fs.color = ui::palette::kTestRed;
   fs.sortingLayer = "UI";
   fs.orderInLayer = 1;
 }

@@ -47,7 +47,8 @@ void bindTables(ink::ClassBinder<ShopController>& b) {
   b.field("Sticks", &ShopController::Sticks);
 }
 
-void bindScene(ink::ClassBinder<ShopController>& b) {
+// The weapon table on show and its demo fighter.
+void bindWeaponTable(ink::ClassBinder<ShopController>& b) {
   using S = ShopController;
   b.field("id", &S::id)
       .field("isClickDemo", &S::isClickDemo)
@@ -83,6 +84,11 @@ void bindScene(ink::ClassBinder<ShopController>& b) {
   b.field("txtAdsWeapon", &S::txtAdsWeapon);
   b.field("btnAdsItem", &S::btnAdsItem);
   b.field("txtAdsItem", &S::txtAdsItem);
+}
+
+// The dialogs (shown by position) and the counters of the rest of the scene.
+void bindDialogs(ink::ClassBinder<ShopController>& b) {
+  using S = ShopController;
   b.field("EquipOneWeapon", &S::EquipOneWeapon)
       .field("EquipOneWeapon.localPosition", Getter([](S& s) {
                return s.EquipOneWeapon ? ink::formatValue(s.EquipOneWeapon->localPosition()) : "none";
@@ -150,7 +156,8 @@ void bindOps(ink::ClassBinder<ShopController>& b) {
 void RegisterShopBindings(ink::ScriptRegistry& reg) {
   auto shop = reg.cls<ShopController>("ShopController");
   bindTables(shop);
-  bindScene(shop);
+  bindWeaponTable(shop);
+  bindDialogs(shop);
   bindOps(shop);
 
   using D = DialogGoToShop;

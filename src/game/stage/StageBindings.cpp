@@ -26,7 +26,7 @@ using ink::ScriptArgs;
 template <class T>
 using Getter = std::function<std::string(T&)>;
 
-void bindController(ink::ScriptRegistry& reg) {
+void bindControllerFields(ink::ScriptRegistry& reg) {
   using G = GamePlayController;
   auto b = reg.cls<G>("GamePlayController");
   b.field("systemPause", &G::systemPause)
@@ -70,7 +70,13 @@ void bindController(ink::ScriptRegistry& reg) {
   b.field("nameSkill2", &G::nameSkill2);
   b.field("gameobjectname", &G::gameobjectname);
   b.field("AudioClipClip", &G::AudioClipClip);
-  b.op("Win", &G::Win)
+  reg.global("GamePlayController.countPlayLevel", ink::valueField(G::countPlayLevel));
+}
+
+void bindControllerOps(ink::ScriptRegistry& reg) {
+  using G = GamePlayController;
+  reg.cls<G>("GamePlayController")
+      .op("Win", &G::Win)
       .op("Lose", &G::Lose)
       .op("Reborn", &G::Reborn)
       .op("DestroyLose", &G::DestroyLose)
@@ -95,7 +101,6 @@ void bindController(ink::ScriptRegistry& reg) {
       .op("ShowAdsNoti", &G::ShowAdsNoti)
       .op("countAds", &G::countAds)
       .op("StopGame", &G::StopGame);
-  reg.global("GamePlayController.countPlayLevel", ink::valueField(G::countPlayLevel));
 }
 
 void bindSpawner(ink::ScriptRegistry& reg) {
@@ -170,7 +175,8 @@ void bindSmallParts(ink::ScriptRegistry& reg) {
 }  // namespace
 
 void RegisterStageBindings(ink::ScriptRegistry& reg) {
-  bindController(reg);
+  bindControllerFields(reg);
+  bindControllerOps(reg);
   bindSpawner(reg);
   bindPanels(reg);
   bindSmallParts(reg);

@@ -20,6 +20,7 @@
 #include "game/audio/GameAudio.h"
 #include "game/scenes/EffectTemplates.h"
 #include "game/tools/Tools.h"
+#include "game/ui/Palette.h"
 
 namespace game {
 namespace {
@@ -148,12 +149,12 @@ int writeEffects(const std::string& assetDir, const fs::path& dir) {
     registerEffectTemplates(e.templates);
     e.camera.position = {3.0f, 0.3f};
     e.camera.halfHeight = 2.2f;
-    e.renderSystem.clearColor = Color::hex(0x6B7A8F);
+    e.renderSystem.clearColor = ui::palette::kGallerySky;
     GameObject& floor = e.world.create("floor");
     floor.setPosition({3, -1.6f});
     auto& fs = floor.AddComponent<ShapeRenderer>();
     fs.size = {12, 1.2f};
-    fs.color = Color::hex(0x4A5466);
+    fs.color = ui::palette::kGalleryFloor;
     fs.sortingLayer = "Background";
     for (int k = 0; k < 4; ++k) {
       GameObject* fx = e.templates.instantiate(names[i], {6.0f - 2.0f * k, 0.0f});

@@ -11,6 +11,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
+#include "game/ui/Palette.h"
 
 namespace ink {
 class GameObject;
@@ -34,7 +35,7 @@ class DamageTally : public ink::Component {
 
 struct DamageNumberLook {
   std::string prefix;                            // before the amount ("-" for the fighter's losses)
-  ink::Color color = ink::Color::hex(0xFFF3B0);  // the template's warm white unless set
+  ink::Color color = palette::kDamageNumber;  // the template's warm white unless set
   bool recolour = false;                         // false: keep the template's colour
 };
 

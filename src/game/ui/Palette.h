@@ -17,4 +17,31 @@ inline constexpr ink::Color kParchmentPale = ink::Color::hex(0xF3E3C3);  // the 
 inline constexpr ink::Color kWood = ink::Color::hex(0x2E2018);           // the shop's top bar, frames, outlines
 inline constexpr ink::Color kNight = ink::Color::hex(0x0E0E14);          // the screen behind a house advert
 
+// The stage's HUD.
+inline constexpr ink::Color kWhite = ink::Color::hex(0xFFFFFF);         // cooldown numbers, test frames
+inline constexpr ink::Color kBuffAttackIcon = ink::Color::hex(0xFF8A3D);   // the attack buff's swords
+inline constexpr ink::Color kBuffDefenseIcon = ink::Color::hex(0x6CB4EE);  // the defence buff's heart
+inline constexpr ink::Color kHardRegion = ink::Color::hex(0xFFB199);      // region names of the hard map
+inline constexpr ink::Color kNoThanks = ink::Color::hex(0x6B5A48);        // the gift panel's quiet refusal
+
+// Effects in the fight.
+inline constexpr ink::Color kDamageNumber = ink::Color::hex(0xFFF3B0);     // damage numbers' warm white
+inline constexpr ink::Color kDamageOutline = ink::Color::hex(0x3A0A0A);    // outline of damage numbers
+inline constexpr ink::Color kHurtNumber = ink::Color::hex(0xFF5A4E);       // the fighter's own losses
+inline constexpr ink::Color kBlood = ink::Color::hex(0xB3121B);            // blood drops as they fly
+inline constexpr ink::Color kBloodDried = ink::Color::hex(0x7A0A10);       // blood drops as they fade
+inline constexpr ink::Color kHealGlow = ink::Color::hex(0x7CFC9A);         // sparks of a heal
+inline constexpr ink::Color kBuffAttackRing = ink::Color::hex(0xFF6B35);   // sparks of the attack buff
+inline constexpr ink::Color kBuffDefenseRing = ink::Color::hex(0x5DADE2);  // sparks of the defence buff
+inline constexpr ink::Color kHitSpark = ink::Color::hex(0xFFE9A8);         // streaks of a blow landing
+inline constexpr ink::Color kBlastSpark = ink::Color::hex(0xFFB347);       // streaks of an explosion
+
+// The developer scenes (the test scene, the enemy arena, the gallery).
+inline constexpr ink::Color kTestInk = ink::Color::hex(0x111111);          // stick figures' strokes
+inline constexpr ink::Color kTestRed = ink::Color::hex(0xE63946);          // the left figure and the fill test
+inline constexpr ink::Color kTestTeal = ink::Color::hex(0x2A9D8F);         // the right figure
+inline constexpr ink::Color kCaptionOutline = ink::Color::hex(0x1B1B1B);   // captions over the test stages
+inline constexpr ink::Color kGallerySky = ink::Color::hex(0x6B7A8F);       // the gallery's backdrop
+inline constexpr ink::Color kGalleryFloor = ink::Color::hex(0x4A5466);     // the gallery's floor
+
 }  // namespace game::ui::palette
