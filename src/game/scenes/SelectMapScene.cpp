@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Button.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/LineRenderer.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TextMesh.h"
 #include "game/audio/AudioController.h"
@@ -14,6 +15,7 @@
 #include "game/frontend/GiftController.h"
 #include "game/frontend/GiftPanelArt.h"
 #include "game/frontend/MapController.h"
+#include "game/frontend/ViewFrame.h"
 #include "game/frontend/WindowStageHard.h"
 #include "game/frontend/WindowsStage.h"
 #include "game/scenes/MapRegions.h"
@@ -68,13 +70,37 @@ void RegionLabel(World& w, GameObject& parent, int r, Vec2 at, Color color) {
   Localize(stages, "map.stageRange", {3.0f, 0}, {std::to_string(r * 10 + 1), std::to_string(r * 10 + 10)});
 }
 
+// One stroke of the map's border: `inset` and `radius` in world units to the stroke's centre.
+void MapFrameLine(World& w, GameObject& parent, float inset, float radius, float width, Color color) {
+  GameObject& o = ui::Node(w, "Frame", &parent);
+  auto& line = o.AddComponent<LineRenderer>();
+  line.width = width;
+  line.color = color;
+  line.sortingLayer = "Background";
+  line.orderInLayer = 0;
+  o.AddComponent<ViewFrame>(inset, radius);
+}
+
 // One map: the parchment, the trails, a locked silhouette for each land still out of reach
 // and the lands themselves (region 1 always; 2..6 in `levels`, shown by progress).
 GameObject& BuildMap(World& w, MapController& map, bool hard, std::vector<ObjectRef>& levels) {
   GameObject& root = ui::Node(w, hard ? "MapHard" : "MapEasy", nullptr);
-  ui::Sprite(w, "Parchment", &root, hard ? "ui/map_hard" : "ui/map_easy", {}, {12.8f, 7.2f}, {"Background", 0})
+  const std::string art = hard ? "ui/map_hard" : "ui/map_easy";
+  ui::Sprite(w, "Parchment", &root, art, {}, {12.8f, 7.2f}, {"Background", 0})
       .gameObject()
       .AddComponent<CoverScreen>(Vec2{12.8f, 7.2f});
+  // The road stays with the regions; the compass keeps its corner under the home button; the
+  // frame follows the view's edges.
+  // The art is 1280x720 pixels for a 16:9 view, 10 world units high.
+  constexpr float px = 10.0f / 720.0f;
+  ui::Sprite(w, "Road", &root, art + "_road", {}, {1280 * px, 720 * px}, {"Background", 0});
+  ui::Sprite(w, "Compass", &root, art + "_compass", {(110 - 640) * px, (360 - 110) * px, 0}, {140 * px, 140 * px},
+             {"Background", 0})
+      .gameObject()
+      .AddComponent<EdgePin>(-1.0f, 110 * px)
+      .leastHalfWidth = 640 * px;
+  MapFrameLine(w, root, 10 * px, 24 * px, 12 * px, hard ? ui::palette::kMapFrameHard : ui::palette::kMapFrame);
+  MapFrameLine(w, root, 26 * px, 16 * px, 3 * px, hard ? ui::palette::kMapFrameHardInner : ui::palette::kMapFrameInner);
   ui::Sprite(w, "TitleRibbon", &root, "ui/panel_header", {-3.3f, 3.35f, 0}, {3.8f, 0.82f}, {"Background", 6});
   KeyedLabel(w, "Title", &root, hard ? "map.hardSeries" : "map.worldMap", {-3.3f, 3.4f, 0}, 0.38f, ui::kCream,
              {"Background", 7}, {3.0f, 0});

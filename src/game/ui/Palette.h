@@ -16,6 +16,11 @@ inline constexpr ink::Color kCreamOnWood = ink::Color::hex(0xF6EBD9);    // ligh
 inline constexpr ink::Color kParchmentPale = ink::Color::hex(0xF3E3C3);  // the shop's cards
 inline constexpr ink::Color kWood = ink::Color::hex(0x2E2018);           // the shop's top bar, frames, outlines
 inline constexpr ink::Color kNight = ink::Color::hex(0x0E0E14);          // the screen behind a house advert
+// The world map's border: an outer stroke and a thin inner one, for the normal and hard series.
+inline constexpr ink::Color kMapFrame = ink::Color::hex(0x8A5A2A);
+inline constexpr ink::Color kMapFrameInner = ink::Color::hex(0xC8A060);
+inline constexpr ink::Color kMapFrameHard = ink::Color::hex(0x2A0E10);
+inline constexpr ink::Color kMapFrameHardInner = ink::Color::hex(0x7A2A2A);
 
 // The stage's HUD.
 inline constexpr ink::Color kWhite = ink::Color::hex(0xFFFFFF);         // cooldown numbers, test frames

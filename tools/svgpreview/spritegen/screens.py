@@ -159,6 +159,9 @@ def region_emblem(d, i, cx, cy):
 
 
 def map_screens():
+    # The map is drawn in layers so that any screen shape keeps them where they belong: the paper
+    # covers the view, the road and waves stay with the regions, the compass is pinned to the
+    # left edge and the frame (drawn by the game) runs along the view's own edges.
     for name, hard in (("ui/map_easy", False), ("ui/map_hard", True)):
         d = Svg(1280, 720)
         paper = [(0, "#fbf0d6"), (1, "#e6cf9e")] if not hard else [(0, "#d8b0a0"), (1, "#7a3a36")]
@@ -168,6 +171,8 @@ def map_screens():
             x, y = rnd.uniform(100, 1180), rnd.uniform(80, 640)
             d.ellipse(x, y, rnd.uniform(80, 180), rnd.uniform(30, 60), fill="#c8a870" if not hard else "#5a2428",
                       opacity=0.18)
+        save(name, d)
+        d = Svg(1280, 720)
         # the road through the six regions (see the README for where the emblems go)
         pts = [(170, 560), (390, 430), (600, 560), (820, 420), (1000, 250), (740, 170)]
         path = "M" + " ".join("%d %d" % p for p in [pts[0]]) + "".join(
@@ -176,17 +181,16 @@ def map_screens():
                stroke_linecap="round")
         d.path(path, fill="none", stroke="#fff6e0" if not hard else "#d07070", stroke_width=4, opacity=0.8,
                stroke_linecap="round")
-        # a compass rose and sea waves for decoration
-        d.g("translate(110 110)")
-        d.path(star_path(0, 0, 60, 0.25, 4), fill="#c62828" if not hard else "#ffd0c0", stroke=INK, stroke_width=4)
-        d.circle(0, 0, 10, fill=CREAM, stroke=INK, stroke_width=3)
-        d.end()
         for x, y in ((260, 120), (1120, 600), (480, 660)):
             d.path("M%d %d q20 -16 40 0 q20 16 40 0 q20 -16 40 0" % (x, y), fill="none",
                    stroke="#6a9ac0" if not hard else "#3a1a1a", stroke_width=5, stroke_linecap="round", opacity=0.6)
-        d.rect(10, 10, 1260, 700, rx=24, fill="none", stroke="#8a5a2a" if not hard else "#2a0e10", stroke_width=12)
-        d.rect(26, 26, 1228, 668, rx=16, fill="none", stroke="#c8a060" if not hard else "#7a2a2a", stroke_width=3)
-        save(name, d)
+        save(name + "_road", d)
+        d = Svg(140, 140)
+        d.g("translate(70 70)")
+        d.path(star_path(0, 0, 60, 0.25, 4), fill="#c62828" if not hard else "#ffd0c0", stroke=INK, stroke_width=4)
+        d.circle(0, 0, 10, fill=CREAM, stroke=INK, stroke_width=3)
+        d.end()
+        save(name + "_compass", d)
     for i in range(6):
         d = Svg(230, 200)
         region_emblem(d, i, 115, 120)
