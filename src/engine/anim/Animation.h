@@ -52,6 +52,10 @@ struct Animation {
 
 // Sampling. Before the first key the first value holds, after the last key the last value.
 void sampleValue(const std::vector<ValueKey>& keys, float time, float out[2]);
+// The same, with the key search resumed from `hint` (the key found last time, -1 at first) and
+// the found key written back: forward play moves on a key at most per sample instead of
+// searching the whole timeline; a time before the hint (a loop's wrap) searches afresh.
+void sampleValue(const std::vector<ValueKey>& keys, float time, float out[2], int& hint);
 Color sampleColor(const std::vector<ColorKey>& keys, float time);
 // Index of the attachment key in force at `time`, or -1 before the first key.
 int attachmentKeyAt(const std::vector<AttachmentKey>& keys, float time);

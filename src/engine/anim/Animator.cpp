@@ -66,6 +66,7 @@ bool Animator::setAnimation(int trackIndex, std::string_view name, bool loop) {
   t->current.anim = anim;
   t->current.loop = loop;
   t->current.attachmentKey.assign(anim->slots.size(), -2);
+  t->current.boneKey.assign(anim->bones.size() * 3, -1);
   ++generation_;
   return true;
 }
@@ -219,45 +220,91 @@ void Animator::apply() {
 
 void Animator::applyTrack(Track& t, bool firstTrack) {
   if (!t.current.anim && !t.mixing) return;
-  std::vector<Bone>& bones = skeleton_.bones();
-  auto gather = [&](const Entry& e, bool isFrom) {
-    if (!e.anim) return;
-    const float time = e.localTime();
-    for (const BoneTimeline& bt : e.anim->bones) {
-      BoneMix& m = boneMix_[bt.bone];
-      if (m.fromMask == 0 && m.toMask == 0) touchedBones_.push_back(bt.bone);
-      uint8_t& mask = isFrom ? m.fromMask : m.toMask;
-      float* v = isFrom ? m.from : m.to;
-      const BoneData& setup = *bones[bt.bone].data;
-      if (!bt.rotate.empty()) {
-        float r[2] = {0, 0};
-        sampleValue(bt.rotate, time, r);
-        v[0] = setup.rotation + r[0];
-        mask |= 1;
-      }
-      if (!bt.translate.empty()) {
-        float p[2] = {0, 0};
-        sampleValue(bt.translate, time, p);
-        v[1] = setup.x + p[0];
-        v[2] = setup.y + p[1];
-        mask |= 2;
-      }
-      if (!bt.scale.empty()) {
-        float s[2] = {1, 1};
-        sampleValue(bt.scale, time, s);
-        v[3] = setup.scaleX * s[0];
-        v[4] = setup.scaleY * s[1];
-        mask |= 4;
-      }
-    }
-  };
   const float alpha = !t.mixing ? 1.0f : t.mixDuration <= 0 ? 1.0f : std::min(t.mixTime / t.mixDuration, 1.0f);
-  if (t.mixing) gather(t.from, true);
-  gather(t.current, false);
+  if (!t.mixing && firstTrack) {
+    poseCurrentOnly(t.current);
+  } else {
+    if (t.mixing) gather(t.from, true);
+    gather(t.current, false);
+    blendBones(t.mixing, firstTrack, alpha);
+  }
+  applySlots(t, firstTrack, alpha);
+}
 
-  if (!t.mixing) {
-    // Nothing fades out: only the current animation's keyed channels move, at alpha 1 (the same
-    // arithmetic as the blend below, without its five-channel loop).
+// Track 0 with nothing fading out, the common case: each keyed channel goes straight onto its
+// bone, with the arithmetic of the blend at alpha 1 over the setup pose but without its scratch.
+void Animator::poseCurrentOnly(Entry& e) {
+  std::vector<Bone>& bones = skeleton_.bones();
+  const float time = e.localTime();
+  int* keyHint = e.boneKey.data();
+  auto onto = [](float base, float to) { return base + (to - base) * 1.0f; };
+  for (const BoneTimeline& bt : e.anim->bones) {
+    Bone& b = bones[bt.bone];
+    const BoneData& s = *b.data;
+    if (!bt.rotate.empty()) {
+      float r[2] = {0, 0};
+      sampleValue(bt.rotate, time, r, keyHint[0]);
+      b.rotation = lerpAngle(s.rotation, s.rotation + r[0], 1.0f);
+    }
+    if (!bt.translate.empty()) {
+      float p[2] = {0, 0};
+      sampleValue(bt.translate, time, p, keyHint[1]);
+      b.x = onto(s.x, s.x + p[0]);
+      b.y = onto(s.y, s.y + p[1]);
+    }
+    if (!bt.scale.empty()) {
+      float sc[2] = {1, 1};
+      sampleValue(bt.scale, time, sc, keyHint[2]);
+      b.scaleX = onto(s.scaleX, s.scaleX * sc[0]);
+      b.scaleY = onto(s.scaleY, s.scaleY * sc[1]);
+    }
+    keyHint += 3;
+  }
+}
+
+// Samples one animation's bone channels into the blend scratch.
+void Animator::gather(Entry& e, bool isFrom) {
+  if (!e.anim) return;
+  std::vector<Bone>& bones = skeleton_.bones();
+  const float time = e.localTime();
+  int* keyHint = e.boneKey.data();
+  for (const BoneTimeline& bt : e.anim->bones) {
+    BoneMix& m = boneMix_[bt.bone];
+    if (m.fromMask == 0 && m.toMask == 0) touchedBones_.push_back(bt.bone);
+    uint8_t& mask = isFrom ? m.fromMask : m.toMask;
+    float* v = isFrom ? m.from : m.to;
+    const BoneData& setup = *bones[bt.bone].data;
+    if (!bt.rotate.empty()) {
+      float r[2] = {0, 0};
+      sampleValue(bt.rotate, time, r, keyHint[0]);
+      v[0] = setup.rotation + r[0];
+      mask |= 1;
+    }
+    if (!bt.translate.empty()) {
+      float p[2] = {0, 0};
+      sampleValue(bt.translate, time, p, keyHint[1]);
+      v[1] = setup.x + p[0];
+      v[2] = setup.y + p[1];
+      mask |= 2;
+    }
+    if (!bt.scale.empty()) {
+      float s[2] = {1, 1};
+      sampleValue(bt.scale, time, s, keyHint[2]);
+      v[3] = setup.scaleX * s[0];
+      v[4] = setup.scaleY * s[1];
+      mask |= 4;
+    }
+    keyHint += 3;
+  }
+}
+
+// Applies the gathered channels: the fading and the current animation mixed at `alpha` over the
+// bones' base (the setup pose on track 0, the lower tracks' pose above it).
+void Animator::blendBones(bool mixing, bool firstTrack, float alpha) {
+  std::vector<Bone>& bones = skeleton_.bones();
+  if (!mixing) {
+    // Only the current animation's keyed channels move, at alpha 1 (the same arithmetic as the
+    // blend below, without its five-channel loop).
     for (int bi : touchedBones_) {
       BoneMix& m = boneMix_[bi];
       Bone& b = bones[bi];
@@ -275,6 +322,7 @@ void Animator::applyTrack(Track& t, bool firstTrack) {
       m.fromMask = m.toMask = 0;
     }
     touchedBones_.clear();
+    return;
   }
   for (int bi : touchedBones_) {
     BoneMix& m = boneMix_[bi];
@@ -301,7 +349,9 @@ void Animator::applyTrack(Track& t, bool firstTrack) {
     m.fromMask = m.toMask = 0;
   }
   touchedBones_.clear();
+}
 
+void Animator::applySlots(Track& t, bool firstTrack, float alpha) {
   // Slot colours: the same blend; attachments only from the current animation, when its key
   // in force changes (so attachments set by code stay until the animation swaps them).
   std::vector<Slot>& slots = skeleton_.slots();

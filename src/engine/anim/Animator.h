@@ -65,6 +65,7 @@ class Animator {
     bool started = false;            // the first update has run (its start is inclusive)
     double time = 0.0;               // seconds, unwrapped
     std::vector<int> attachmentKey;  // last applied key per slot timeline
+    std::vector<int> boneKey;        // last found key per bone timeline: rotate, translate, scale
     float localTime() const;
   };
   struct Track {
@@ -85,6 +86,10 @@ class Animator {
   bool fireEvent(const Animation& a, const EventKey& e, int trackIndex, unsigned generation);
   bool fireComplete(const Animation& a, int trackIndex, unsigned generation);
   void applyTrack(Track& t, bool firstTrack);
+  void poseCurrentOnly(Entry& e);
+  void gather(Entry& e, bool isFrom);
+  void blendBones(bool mixing, bool firstTrack, float alpha);
+  void applySlots(Track& t, bool firstTrack, float alpha);
   void resetReplacedAttachments(const Animation& old, const Animation& next);
 
   Skeleton& skeleton_;

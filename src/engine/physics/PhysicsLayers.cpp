@@ -48,6 +48,9 @@ uint32_t PhysicsLayers::mask(std::initializer_list<std::string> names) const {
 
 void PhysicsLayers::setCollide(int a, int b, bool collide) {
   if (a < 0 || a >= kCount || b < 0 || b >= kCount) return;
+  // Templates state their rules every time they build; only a real change makes every body
+  // re-read its filters.
+  if (collides(a, b) == collide && collides(b, a) == collide) return;
   if (collide) {
     matrix_[a] |= bit(b);
     matrix_[b] |= bit(a);

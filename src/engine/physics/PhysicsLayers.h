@@ -37,7 +37,7 @@ class PhysicsLayers {
   // The layers a body on `layer` collides with.
   uint32_t collisionMask(int layer) const;
 
-  // Bumped on every change, so the physics world knows to refresh its filters.
+  // Bumped on every change (not on a rule stated again), so the physics world knows to refresh its filters.
   uint64_t revision() const { return revision_; }
 
  private:

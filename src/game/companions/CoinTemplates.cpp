@@ -21,11 +21,16 @@ constexpr float kCoinRadius = 0.2f;  // units
 void buildCoin(GameObject& root) {
   root.setTag("Coin");
   // Coins only matter to the ground and to collectors: two coins meeting (a burst of drops,
-  // a swarm flying to the counter) is a contact nobody reads, so their layer ignores itself.
+  // a swarm flying to the counter), a coin lying under a crowd of enemies or crossed by shots is
+  // a contact nobody reads, and each such sensor pair costs an overlap test every step. So their
+  // layer ignores itself, the enemies and the projectiles.
   if (auto* physics = root.world().service<PhysicsWorld>()) {
-    const int coin = physics->layers().define("Coin");
+    PhysicsLayers& layers = physics->layers();
+    const int coin = layers.define("Coin");
     if (coin >= 0) {
-      physics->layers().setCollide(coin, coin, false);
+      layers.setCollide(coin, coin, false);
+      for (const char* unread : {"Enemy", "Projectile"})
+        if (const int other = layers.index(unread); other >= 0) layers.setCollide(coin, other, false);
       root.setLayer(coin);
     }
   }

@@ -80,6 +80,7 @@ void embers(GameObject& root, const char* name, ParticleDef def, Color start, Co
 // on through the floor (it is not stopped by the ground): under the line it is hidden, and a
 // splash of fire marks where it went in.
 void fireball(GameObject& root) {
+  UseProjectileLayer(root);
   constexpr float kFlameScale = 1.0f;  // the sprite's ball of fire is 0.52 units across at 1
   GameObject& flame = root.world().create("Flame", &root);
   flame.setLocalScale({kFlameScale, kFlameScale});

@@ -97,6 +97,7 @@ void buildEnemy(GameObject& root, int type) {
 }
 
 void buildArrow(GameObject& root) {
+  UseProjectileLayer(root);
   auto& sr = root.AddComponent<SpriteRenderer>("weapons/enemy/arrow_1");
   sr.sortingLayer = "Effect";
   auto& rb = root.AddComponent<Rigidbody2D>();

@@ -8,6 +8,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "game/enemies/EnemyController.h"
@@ -37,6 +38,17 @@ constexpr ShotFields kShotFields[] = {
     {kZed, &Projectile::dameZed, &Projectile::dameMaxZed},
 };
 }  // namespace
+
+void UseProjectileLayer(ink::GameObject& root) {
+  auto* physics = root.world().service<ink::PhysicsWorld>();
+  if (!physics) return;
+  ink::PhysicsLayers& layers = physics->layers();
+  const int shot = layers.define("Projectile");
+  if (shot < 0) return;
+  layers.setCollide(shot, shot, false);
+  if (const int coin = layers.index("Coin"); coin >= 0) layers.setCollide(shot, coin, false);
+  root.setLayer(shot);
+}
 
 int Projectile::baseDamage(const std::array<int, 6>& table, int weapon) { return weaponDamage(table, weapon); }
 

@@ -14,6 +14,11 @@
 
 namespace game {
 
+// Puts a projectile template's root on the "Projectile" layer, before its collider is made:
+// projectiles only read enemies, bosses, the ground and the fighter, so shots meeting each other
+// or coins are contacts the layer drops.
+void UseProjectileLayer(ink::GameObject& root);
+
 class Projectile : public ink::Behaviour {
  public:
   static constexpr float kLife = 1.5f;  // s

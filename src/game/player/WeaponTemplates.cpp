@@ -51,6 +51,7 @@ constexpr ShotLook kShots[] = {
 };
 
 void buildShot(ink::GameObject& root, const ShotLook& look) {
+  UseProjectileLayer(root);
   ink::World& w = root.world();
   ink::GameObject& art = w.create("art", &root);
   art.setLocalPosition({look.artOffset.x, look.artOffset.y, 0});

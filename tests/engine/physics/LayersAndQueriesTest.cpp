@@ -29,6 +29,24 @@ TEST(PhysicsLayers, NamesIndicesAndMatrix) {
   EXPECT_EQ(layers.define("OneTooMany"), -1);
 }
 
+// Templates state their rules at every build; only a real change may make every body re-read
+// its filters.
+TEST(PhysicsLayers, RevisionMovesOnlyWhenTheMatrixChanges) {
+  PhysicsLayers layers;
+  const int coin = layers.define("Coin");
+  const uint64_t start = layers.revision();
+  layers.setCollide(coin, coin, true);  // already so
+  EXPECT_EQ(layers.revision(), start);
+  layers.setCollide(coin, coin, false);
+  const uint64_t changed = layers.revision();
+  EXPECT_GT(changed, start);
+  layers.setCollide(coin, coin, false);
+  layers.setCollide(coin, 0, true);
+  EXPECT_EQ(layers.revision(), changed);
+  layers.setCollide(0, coin, false);
+  EXPECT_GT(layers.revision(), changed);
+}
+
 struct MatrixCase {
   const char* label;
   bool collide;        // Enemy vs Ground in the matrix

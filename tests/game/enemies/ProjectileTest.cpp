@@ -2,7 +2,9 @@
 // the bomb's blast.
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/enemies/BoomController.h"
+#include "game/enemies/BossTemplates.h"
 #include "game/enemies/EnemyFixture.h"
 #include "game/enemies/EnemyTemplates.h"
 #include "game/enemies/Projectile.h"
@@ -185,6 +187,45 @@ TEST_F(Projectiles, BossBulletsHurtTheFighterOnceEach) {
     if (s) engine.world.destroy(s.get());
     engine.step();
   }
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// Sensor pairs cost an overlap test every step: coins and projectiles drop the pairs nobody
+// reads (coins among enemies or shots, shots among shots) and keep every pair a handler reads.
+TEST_F(Projectiles, LayersKeepOnlyTheContactsAHandlerReads) {
+  ink::GameObject& f = fighter(0);
+  ink::GameObject* ground = engine.world.find("Ground");
+  ink::GameObject* foe = &enemy(0, 3).gameObject();
+  ink::GameObject* coin = engine.templates.instantiate("Item/Coin", {1, kFloor + 1, 0});
+  ink::GameObject* arrow = engine.templates.instantiate(kArrowTemplate, {2, kFloor + 1, 0});
+  ink::GameObject* bolt = engine.templates.instantiate("Bullet1Cross", {2, kFloor + 1, 0});
+  ink::GameObject* fireball = engine.templates.instantiate(kFireballTemplate, {2, kFloor + 1, 0});
+  ASSERT_TRUE(ground && coin && arrow && bolt && fireball);
+  const ink::PhysicsLayers& layers = engine.physics.layers();
+  struct Case {
+    ink::GameObject* a;
+    ink::GameObject* b;
+    bool meet;
+  };
+  const Case cases[] = {
+      {coin, ground, true},   {coin, &f, true},     {coin, foe, false},     {coin, arrow, false},
+      {coin, bolt, false},    {coin, coin, false},  {arrow, foe, true},     {arrow, &f, true},
+      {arrow, ground, true},  {bolt, foe, true},    {fireball, &f, true},   {fireball, ground, true},
+      {arrow, bolt, false},   {fireball, arrow, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.a->name() + " with " + c.b->name());
+    EXPECT_EQ(layers.collides(c.a->layer(), c.b->layer()), c.meet);
+  }
+  // The pickup zone on the fighter still meets coins.
+  ink::GameObject* zone = f.findChild("PickupSensor");
+  ASSERT_NE(zone, nullptr);
+  EXPECT_TRUE(layers.collides(coin->layer(), zone->layer()));
 }
 
 }  // namespace
