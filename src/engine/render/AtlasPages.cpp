@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/SdlHandles.h"
+#include "engine/render/TexelRuns.h"
 
 namespace ink {
 
@@ -10,6 +11,7 @@ struct AtlasPages::Page {
   sdl::Texture texture;
   ShelfPacker packer;
   std::vector<uint32_t> pixels;
+  TexelRuns runs;  // own pages' CPU copies: where their rows hold texels
   int width, height;
   bool own = false;  // holds one image only
   WhiteTexel white;  // shared pages: where the white block is (the texture's user data)
@@ -175,6 +177,11 @@ bool AtlasPages::add(SDL_Surface* image, Placement& out, bool newPageAllowed) {
   const bool ok = keepPixels_ ? copyToPixels(*page, image, x, y) : upload(*page, image, x, y);
   if (locked) SDL_UnlockSurface(image);
   out.pixels = keepPixels_ ? PixelImage{page->pixels.data(), page->width, page->width, page->height} : PixelImage{};
+  if (ok && keepPixels_ && page->own) {
+    // One image for good: its empty stretches (a background above its scenery) are found once.
+    page->runs = TexelRuns::of(page->pixels.data(), page->width, page->width, page->height);
+    out.pixels.runs = &page->runs;
+  }
   return ok;
 }
 
@@ -223,6 +230,7 @@ void AtlasPages::resetPage(int index) {
     }
   }
   p.packer.reset();
+  p.runs = {};
   clearPage(p);
   if (!p.own) addWhiteTexels(p);
 }

@@ -3,20 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/PixelMath.h"
+#include "engine/render/TexelSpans.h"
+
 namespace ink {
 
 namespace {
 
-constexpr int kSub = 16;  // sub-pixel steps per pixel
+constexpr int kSubBits = 4;
+constexpr int kSub = 1 << kSubBits;  // sub-pixel steps per pixel
 constexpr int kHalf = kSub / 2;
 
-int64_t floorDiv(int64_t a, int64_t b) {
-  int64_t q = a / b;
-  return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
-}
-int64_t ceilDiv(int64_t a, int64_t b) { return -floorDiv(-a, b); }
-
-inline uint32_t div255(uint32_t v) { return (v + 128u + ((v + 128u) >> 8)) >> 8; }
+using pixel::div255;
 
 inline void blend(uint32_t& dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
   if (a == 0) return;
@@ -45,103 +43,6 @@ Edge makeEdge(int64_t px, int64_t py, int64_t qx, int64_t qy) {
   // The same edge seen from the neighbour has negated coefficients, so exactly one side wins.
   e.bias = (e.ax > 0 || (e.ax == 0 && e.by > 0)) ? 0 : 1;
   return e;
-}
-
-// Two-lane lerp of premultiplied texels: red/blue and alpha/green lanes, weight 0..256.
-inline uint32_t lerpTexel(uint32_t x, uint32_t y, uint32_t w) {
-  uint32_t iw = 256u - w;
-  uint32_t rb = (((x & 0x00ff00ffu) * iw + (y & 0x00ff00ffu) * w) >> 8) & 0x00ff00ffu;
-  uint32_t ag = ((((x >> 8) & 0x00ff00ffu) * iw + ((y >> 8) & 0x00ff00ffu) * w) >> 8) & 0x00ff00ffu;
-  return rb | (ag << 8);
-}
-
-// u, v in 16.16 texels; the sample point is the texel centre convention (hence the -0.5).
-inline uint32_t sampleBilinear(const PixelImage& img, int32_t u, int32_t v) {
-  int32_t fu = u - 32768, fv = v - 32768;
-  int x0 = fu >> 16, y0 = fv >> 16;
-  uint32_t wx = (static_cast<uint32_t>(fu) >> 8) & 255u, wy = (static_cast<uint32_t>(fv) >> 8) & 255u;
-  int x1 = std::clamp(x0 + 1, 0, img.width - 1), y1 = std::clamp(y0 + 1, 0, img.height - 1);
-  x0 = std::clamp(x0, 0, img.width - 1);
-  y0 = std::clamp(y0, 0, img.height - 1);
-  const uint32_t* r0 = img.pixels + static_cast<size_t>(y0) * img.pitch;
-  const uint32_t* r1 = img.pixels + static_cast<size_t>(y1) * img.pitch;
-  return lerpTexel(lerpTexel(r0[x0], r0[x1], wx), lerpTexel(r1[x0], r1[x1], wx), wy);
-}
-
-inline uint32_t sampleNearest(const PixelImage& img, int32_t u, int32_t v) {
-  int x = std::clamp(u >> 16, 0, img.width - 1), y = std::clamp(v >> 16, 0, img.height - 1);
-  return img.pixels[static_cast<size_t>(y) * img.pitch + x];
-}
-
-// Premultiplied source over a straight-alpha destination (the result matches SDL's blend).
-inline void blendPremultiplied(uint32_t& dst, uint32_t src) {
-  uint32_t sa = src >> 24;
-  if (sa == 0) return;
-  if (sa == 255) {
-    dst = src;
-    return;
-  }
-  uint32_t inv = 255u - sa, d = dst;
-  uint32_t r = ((src >> 16) & 255u) + div255(((d >> 16) & 255u) * inv);
-  uint32_t g = ((src >> 8) & 255u) + div255(((d >> 8) & 255u) * inv);
-  uint32_t b = (src & 255u) + div255((d & 255u) * inv);
-  uint32_t a = sa + div255((d >> 24) * inv);
-  dst = (std::min(a, 255u) << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
-}
-
-// Premultiplied texel times a straight-alpha tint.
-inline uint32_t tintTexel(uint32_t t, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
-  uint32_t ta = t >> 24;
-  if (ta == 0) return 0;
-  uint32_t ra = div255(r * a), ga = div255(g * a), ba = div255(b * a);
-  return (div255(ta * a) << 24) | (div255(((t >> 16) & 255u) * ra) << 16) | (div255(((t >> 8) & 255u) * ga) << 8) |
-         div255((t & 255u) * ba);
-}
-
-// Four texels to one, as sampleBilinear mixes them; a flat patch (all four alike, common in
-// flat-coloured art) is itself, which the lerps would give too.
-inline uint32_t mix4(const uint32_t* r0, const uint32_t* r1, int x0, int x1, uint32_t wx, uint32_t wy) {
-  const uint32_t a = r0[x0], b = r0[x1], c = r1[x0], d = r1[x1];
-  if (a == b && c == d && a == c) return a;
-  return lerpTexel(lerpTexel(a, b, wx), lerpTexel(c, d, wx), wy);
-}
-
-// One row of an unrotated textured span (v the same all along it): the two texel rows and
-// their weight are found once, and the columns whose neighbours are both inside the image
-// skip the clamps. The same texels and weights as sampleBilinear, so the same pixels.
-template <class Tint>
-void spanAxisAligned(uint32_t* out, int a, int b, const PixelImage& img, int32_t u, int32_t du, int32_t v, Tint tint) {
-  const int32_t fv = v - 32768;
-  const int y0 = fv >> 16;
-  const uint32_t wy = (static_cast<uint32_t>(fv) >> 8) & 255u;
-  const uint32_t* r0 = img.pixels + static_cast<size_t>(std::clamp(y0, 0, img.height - 1)) * img.pitch;
-  const uint32_t* r1 = img.pixels + static_cast<size_t>(std::clamp(y0 + 1, 0, img.height - 1)) * img.pitch;
-  // Interior: 0 <= x0 and x0 + 1 <= width - 1, where x0 = (u + k du - 0.5) >> 16 at column a + k.
-  int inA = b + 1, inB = b;
-  const int64_t f0 = static_cast<int64_t>(u) - 32768, last = (static_cast<int64_t>(img.width) - 1) << 16;
-  if (du > 0) {
-    const int64_t kLo = f0 >= 0 ? 0 : (-f0 + du - 1) / du;
-    const int64_t kHi = last - 1 - f0 < 0 ? -1 : (last - 1 - f0) / du;  // x0 + 1 < width: f < last
-    inA = static_cast<int>(std::min<int64_t>(a + kLo, b + 1));
-    inB = static_cast<int>(std::min<int64_t>(a + kHi, b));
-  }
-  int32_t uu = u;
-  auto clamped = [&](int col) {
-    const int32_t fu = uu - 32768;
-    const int x0 = fu >> 16;
-    const uint32_t wx = (static_cast<uint32_t>(fu) >> 8) & 255u;
-    blendPremultiplied(
-        out[col], tint(mix4(r0, r1, std::clamp(x0, 0, img.width - 1), std::clamp(x0 + 1, 0, img.width - 1), wx, wy)));
-  };
-  int col = a;
-  for (; col < inA && col <= b; ++col, uu += du) clamped(col);
-  for (; col <= inB; ++col, uu += du) {
-    const int32_t fu = uu - 32768;
-    const int x0 = fu >> 16;
-    const uint32_t texel = mix4(r0, r1, x0, x0 + 1, (static_cast<uint32_t>(fu) >> 8) & 255u, wy);
-    if (texel != 0) blendPremultiplied(out[col], tint(texel));
-  }
-  for (; col <= b; ++col, uu += du) clamped(col);
 }
 
 }  // namespace
@@ -192,10 +93,13 @@ void SoftwareRasterizer::triangle(const RenderVertex& v0, const RenderVertex& v1
   int64_t minX = std::min({x[0], x[1], x[2]}), maxX = std::max({x[0], x[1], x[2]});
   const int64_t top = std::max(0, t.clipY0), left = std::max(0, t.clipX0);
   const int64_t bottom = std::min(t.height, t.clipY1) - 1, right = std::min(t.width, t.clipX1) - 1;
-  int row0 = static_cast<int>(std::max<int64_t>(top, ceilDiv(minY - kHalf, kSub)));
-  int row1 = static_cast<int>(std::min<int64_t>(bottom, floorDiv(maxY - kHalf, kSub)));
-  int colMin = static_cast<int>(std::max<int64_t>(left, ceilDiv(minX - kHalf, kSub)));
-  int colMax = static_cast<int>(std::min<int64_t>(right, floorDiv(maxX - kHalf, kSub)));
+  // Whole pixels from sub-pixel units by shifts (kSub is a power of two): floor and ceiling.
+  auto floorSub = [](int64_t a) { return a >> kSubBits; };
+  auto ceilSub = [](int64_t a) { return -((-a) >> kSubBits); };
+  int row0 = static_cast<int>(std::max<int64_t>(top, ceilSub(minY - kHalf)));
+  int row1 = static_cast<int>(std::min<int64_t>(bottom, floorSub(maxY - kHalf)));
+  int colMin = static_cast<int>(std::max<int64_t>(left, ceilSub(minX - kHalf)));
+  int colMax = static_cast<int>(std::min<int64_t>(right, floorSub(maxX - kHalf)));
   if (row0 > row1 || colMin > colMax) return;
 
   // Colour as a plane over the triangle: c = c0 + dcdx * (X - X0) + dcdy * (Y - Y0), per pixel.
@@ -253,7 +157,8 @@ void SoftwareRasterizer::triangle(const RenderVertex& v0, const RenderVertex& v1
   int flats = 0;
   int64_t yc0 = static_cast<int64_t>(row0) * kSub + kHalf;
   auto split = [](int64_t n, int64_t d, int64_t& q, int64_t& r) {
-    q = static_cast<int64_t>(std::floor(static_cast<double>(n) / static_cast<double>(d)));
+    // A truncated quotient, off by at most one after rounding, and set right below.
+    q = static_cast<int64_t>(static_cast<double>(n) / static_cast<double>(d));
     r = n - q * d;
     while (r < 0) {
       --q;
@@ -307,33 +212,26 @@ void SoftwareRasterizer::triangle(const RenderVertex& v0, const RenderVertex& v1
       auto fixed = [](float f) { return static_cast<int32_t>(std::clamp(f, -30000.0f, 30000.0f) * 65536.0f); };
       int32_t u = fixed(tu0 + gux * px + guy * py), v = fixed(tv0 + gvx * px + gvy * py);
       int32_t du = fixed(gux), dv = fixed(gvx);
-      bool white = flat && c0.r == 255 && c0.g == 255 && c0.b == 255 && c0.a == 255;
-      if (nearest && white) {
-        for (int col = a; col <= b; ++col, u += du, v += dv) blendPremultiplied(out[col], sampleNearest(tex, u, v));
-        continue;
-      }
-      if (!nearest && flat && dv == 0 && du > 0) {  // unrotated, unflipped: sprites, backgrounds
-        if (white) {
-          spanAxisAligned(out, a, b, tex, u, du, v, [](uint32_t t) { return t; });
-        } else {
-          const uint32_t r = c0.r, g = c0.g, bl = c0.b, al = c0.a;
-          spanAxisAligned(out, a, b, tex, u, du, v, [=](uint32_t t) { return tintTexel(t, r, g, bl, al); });
-        }
+      if (flat) {  // one tint: the vector spans
+        const bool white = c0.r == 255 && c0.g == 255 && c0.b == 255 && c0.a == 255;
+        const TexelSpan span{out + a, b - a + 1, u, v, du, dv,
+                             white ? TexelSpan::kUntinted : pixel::tintFactors(c0.r, c0.g, c0.b, c0.a)};
+        if (nearest)
+          drawNearestSpan(tex, span);
+        else
+          drawBilinearSpan(tex, span);
         continue;
       }
       float cr = ch0[0] + gx[0] * px + gy[0] * py, cg = ch0[1] + gx[1] * px + gy[1] * py;
       float cb = ch0[2] + gx[2] * px + gy[2] * py, ca = ch0[3] + gx[3] * px + gy[3] * py;
       auto q = [](float f) { return static_cast<uint32_t>(std::clamp(static_cast<int>(f + 0.5f), 0, 255)); };
       for (int col = a; col <= b; ++col, u += du, v += dv) {
-        uint32_t texel = nearest ? sampleNearest(tex, u, v) : sampleBilinear(tex, u, v);
-        if (!white) texel = tintTexel(texel, q(cr), q(cg), q(cb), q(ca));
-        blendPremultiplied(out[col], texel);
-        if (!flat) {
-          cr += gx[0];
-          cg += gx[1];
-          cb += gx[2];
-          ca += gx[3];
-        }
+        const uint32_t texel = nearest ? pixel::sampleNearest(tex, u, v) : pixel::sampleBilinear(tex, u, v);
+        pixel::blendPremultiplied(out[col], pixel::tintTexel(texel, pixel::tintFactors(q(cr), q(cg), q(cb), q(ca))));
+        cr += gx[0];
+        cg += gx[1];
+        cb += gx[2];
+        ca += gx[3];
       }
       continue;
     }

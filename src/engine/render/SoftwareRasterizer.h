@@ -13,6 +13,8 @@
 
 namespace ink {
 
+class TexelRuns;
+
 struct PixelTarget {
   uint32_t* pixels = nullptr;
   int pitch = 0;  // in pixels
@@ -27,6 +29,7 @@ struct PixelImage {
   const uint32_t* pixels = nullptr;
   int pitch = 0;  // in pixels
   int width = 0, height = 0;
+  const TexelRuns* runs = nullptr;  // where its rows hold texels, if known (TexelRuns.h)
   explicit operator bool() const { return pixels != nullptr; }
 };
 
