@@ -21,7 +21,7 @@ void Check(bool ok) {
 
 void CheckConsistent(const game::ControlBindings& b) {
   for (game::InputKind kind : {game::InputKind::Key, game::InputKind::Button}) {
-    Check(!b.names(ink::Action::Pause, kind).empty());
+    Check(!b.names(game::GameAction::Pause, kind).empty());
     for (ink::Action a : game::rebindableActions())
       for (const std::string& n : b.names(a, kind)) Check(b.holder(kind, n) == a);
   }

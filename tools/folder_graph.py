@@ -6,7 +6,7 @@
 
 A folder may include the folders below it in LAYERS (lowest first); an include of a folder
 above is an arrow back up and is listed with its file. The exit status is the number of such
-includes (0: the folders stand on each other one way).
+includes plus the folders not placed in LAYERS (0: the folders stand on each other one way).
 """
 import argparse
 import collections
@@ -17,15 +17,14 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 GAME = os.path.join(ROOT, "src", "game")
 
-# Lowest first. The stage art, the interface kit, sound, settings and texts every screen uses;
-# then the services, the fight
-# (the fighter stands on the enemies, which see it only through enemies/FighterTarget.h, and
-# on the stage only through player/FighterStage.h), the screens, and the scenes on top, which
-# build and register every scene by name, the training room among them. Left running up:
-# the fighter's shots are projectiles of enemies/ whose damage is their weapon's row
-# (player/WeaponDef.h).
-LAYERS = ["state", "art", "ui", "audio", "prefs", "text", "services", "companions", "enemies", "player",
-          "stage", "shop", "frontend", "training", "scenes", "tools", "(top)"]
+# Lowest first. The stage art, the interface kit, sound, settings, texts and the input actions
+# every screen uses; then the services, the weapon rows and shot kinds both sides of the fight
+# share, the fight (the fighter stands on the enemies, which see it only through
+# enemies/FighterTarget.h, and on the stage only through player/FighterStage.h), the screens,
+# and the scenes on top, which build and register every scene by name, the training room among
+# them.
+LAYERS = ["state", "art", "ui", "audio", "prefs", "text", "controls", "services", "weapons", "companions", "enemies",
+          "player", "stage", "shop", "frontend", "training", "scenes", "tools", "(top)"]
 
 INCLUDE = re.compile(r'#include "game/([^/"]+)/([^"]+)"')
 
@@ -62,7 +61,9 @@ def main():
     ap.add_argument("--dot", action="store_true", help="print the graph for Graphviz")
     args = ap.parse_args()
     edges, back = scan()
-    unknown = sorted({f for f in list(edges) + [d for ds in edges.values() for d in ds] if f not in LAYERS})
+    folders = [d for d in os.listdir(GAME) if os.path.isdir(os.path.join(GAME, d))]
+    named = folders + list(edges) + [d for ds in edges.values() for d in ds]
+    unknown = sorted({f for f in named if f not in LAYERS})
     if args.dot:
         print("digraph folders {\n  rankdir=BT;")
         for src in sorted(edges):
@@ -70,7 +71,7 @@ def main():
                 up = LAYERS.index(dst) > LAYERS.index(src) if dst in LAYERS and src in LAYERS else True
                 print('  "%s" -> "%s"%s;' % (src, dst, ' [color=red]' if up else ""))
         print("}")
-        return len(back)
+        return len(back) + len(unknown)
     for src in LAYERS:
         if src in edges:
             print("%-10s -> %s" % (src, ", ".join(sorted(edges[src], key=lambda d: LAYERS.index(d) if d in LAYERS else 99))))
@@ -79,7 +80,7 @@ def main():
     print("\n%d include(s) running back up" % len(back))
     for path, included in back:
         print("  %s -> %s" % (path, included))
-    return len(back)
+    return len(back) + len(unknown)
 
 
 if __name__ == "__main__":

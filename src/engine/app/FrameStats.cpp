@@ -95,7 +95,7 @@ void drawHelpOverlay(Canvas& canvas, const Camera& camera, const std::vector<Key
     for (auto& k : b.keys) keys += (keys.empty() ? "" : " / ") + k;
     std::string pads;
     for (auto& p : b.buttons) pads += (pads.empty() ? "" : " / ") + padLabel(p);
-    if (b.action == Action::WalkLeft || b.action == Action::WalkRight) pads += " / stick";
+    if (b.stick != 0) pads += " / stick";
     canvas.text(st, keys, Affine::translate({x + 24, row}));
     canvas.text(st, b.help, Affine::translate({x + 220, row}));
     st.color = Color(0.7f, 0.7f, 0.7f, 1);

@@ -1,5 +1,8 @@
 #include "engine/input/ActionRouter.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "engine/core/World.h"
 #include "engine/input/TouchService.h"
 
@@ -13,6 +16,13 @@ bool isSelfOrDescendant(const GameObject* top, const GameObject* obj) {
 }
 
 }  // namespace
+
+size_t ActionRouter::slot(Action a) {
+  const int i = static_cast<int>(a);
+  if (i < 0 || i >= kMaxActions)
+    throw std::out_of_range("input: action id " + std::to_string(i) + " outside 0.." + std::to_string(kMaxActions - 1));
+  return static_cast<size_t>(i);
+}
 
 void ActionRouter::noteDevice(InputDevice d) {
   lastDevice_ = d;
@@ -28,7 +38,7 @@ void ActionRouter::clearBindings() {
 }
 
 bool ActionRouter::press(Action a) {
-  size_t i = static_cast<size_t>(a);
+  const size_t i = slot(a);
   if (held_[i] || targets_[i].empty()) return false;
   GameObject* obj = world_.find(targets_[i]);
   // A key presses its button as a finger on it would: not through a panel laid
@@ -44,7 +54,7 @@ bool ActionRouter::press(Action a) {
 }
 
 void ActionRouter::release(Action a) {
-  size_t i = static_cast<size_t>(a);
+  const size_t i = slot(a);
   if (!held_[i]) return;
   held_[i] = false;
   touch_.releaseObject(fingerFor(a), true);

@@ -20,14 +20,14 @@ class ActionRouter {
   ActionRouter(World& world, TouchService& touch) : world_(world), touch_(touch) {}
 
   // The scene names which object each action presses ("" = none).
-  void bind(Action a, std::string objectName) { targets_[static_cast<size_t>(a)] = std::move(objectName); }
+  void bind(Action a, std::string objectName) { targets_[slot(a)] = std::move(objectName); }
   void clearBindings();
-  const std::string& target(Action a) const { return targets_[static_cast<size_t>(a)]; }
+  const std::string& target(Action a) const { return targets_[slot(a)]; }
 
   // Device edges. Returns false when the action's object can't be pressed now.
   bool press(Action a);
   void release(Action a);
-  bool held(Action a) const { return held_[static_cast<size_t>(a)]; }
+  bool held(Action a) const { return held_[slot(a)]; }
   static int fingerFor(Action a) { return 1000 + static_cast<int>(a); }
 
   // The device the player used last: a finger or the mouse put down since the last key or pad
@@ -40,10 +40,13 @@ class ActionRouter {
   const BindingTable& table() const { return table_; }
 
  private:
+  // The action's index; an id outside 0..kMaxActions-1 throws std::out_of_range.
+  static size_t slot(Action a);
+
   World& world_;
   TouchService& touch_;
-  std::array<std::string, static_cast<size_t>(Action::Count)> targets_{};
-  std::array<bool, static_cast<size_t>(Action::Count)> held_{};
+  std::array<std::string, kMaxActions> targets_{};
+  std::array<bool, kMaxActions> held_{};
   BindingTable table_;
   InputDevice lastDevice_ = InputDevice::Touch;
   uint64_t fingersAtNote_ = 0;  // TouchService::fingersDown() when a key or pad was last used

@@ -12,9 +12,13 @@ void DeviceMapping::refresh() {
   generation_ = table.generation();
   keys_.clear();
   pads_.clear();
+  stickLeft_.clear();
+  stickRight_.clear();
   for (const KeyBinding& b : table.rows()) {
     for (auto& k : b.keys) keys_.insert({k, b.action});
     for (auto& p : b.buttons) pads_.insert({p, b.action});
+    if (b.stick < 0) stickLeft_.push_back(b.action);
+    if (b.stick > 0) stickRight_.push_back(b.action);
   }
 }
 
@@ -62,10 +66,12 @@ void DeviceMapping::stickX(float x) {
   int dir = x < -0.5f ? -1 : (x > 0.5f ? 1 : 0);
   if (dir == stickDir_) return;
   router_.noteDevice(InputDevice::Pad);
-  if (stickDir_ < 0) edge("stick", Action::WalkLeft, false);
-  if (stickDir_ > 0) edge("stick", Action::WalkRight, false);
-  if (dir < 0) edge("stick", Action::WalkLeft, true);
-  if (dir > 0) edge("stick", Action::WalkRight, true);
+  refresh();
+  // Lets go of whatever the stick held, even when the table changed since.
+  for (auto& [action, holders] : holders_)
+    if (holders.count("stick")) edge("stick", action, false);
+  if (dir != 0)
+    for (Action a : dir < 0 ? stickLeft_ : stickRight_) edge("stick", a, true);
   stickDir_ = dir;
 }
 

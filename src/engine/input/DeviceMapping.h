@@ -40,6 +40,7 @@ class DeviceMapping {
 
   ActionRouter& router_;
   std::multimap<std::string, Action> keys_, pads_;
+  std::vector<Action> stickLeft_, stickRight_;  // fed by the stick pushed left, right
   std::map<Action, std::set<std::string>> holders_;
   RawHandler raw_;
   int generation_ = -1;  // of the table the maps were built from

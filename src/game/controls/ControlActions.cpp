@@ -2,33 +2,42 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace game {
 
 using ink::Action;
 
+const char* actionName(Action a) {
+  static const char* const kNames[] = {"WalkLeft", "WalkRight", "Attack", "Skill1", "Skill2", "Slide",
+                                       "Potion",   "BigPotion", "Pause",  "Speed",  "Back",   "Confirm"};
+  static_assert(std::size(kNames) == static_cast<size_t>(GameAction::Count));
+  const int i = static_cast<int>(a);
+  return i >= 0 && i < static_cast<int>(std::size(kNames)) ? kNames[i] : "?";
+}
+
 const std::vector<ink::KeyBinding>& defaultControlBindings() {
   static const std::vector<ink::KeyBinding> table = {
-      {Action::WalkLeft, {"A", "Left"}, {"dpleft"}, "walk left"},
-      {Action::WalkRight, {"D", "Right"}, {"dpright"}, "walk right"},
-      {Action::Attack, {"J"}, {"a"}, "attack"},
-      {Action::Skill1, {"K"}, {"x"}, "skill 1"},
-      {Action::Skill2, {"L"}, {"y"}, "skill 2"},
-      {Action::Slide, {"Space"}, {"b"}, "slide"},
-      {Action::Potion, {"Q"}, {"leftshoulder"}, "small potion"},
-      {Action::BigPotion, {"E"}, {"rightshoulder"}, "big potion"},
-      {Action::Pause, {"Escape"}, {"start"}, "pause / back"},
-      {Action::Speed, {"Tab"}, {"back"}, "speed"},
-      {Action::Back, {"Escape"}, {"b"}, "back"},
-      {Action::Confirm, {"Return"}, {"a"}, "confirm"},
+      {GameAction::WalkLeft, {"A", "Left"}, {"dpleft"}, "walk left", -1},
+      {GameAction::WalkRight, {"D", "Right"}, {"dpright"}, "walk right", 1},
+      {GameAction::Attack, {"J"}, {"a"}, "attack"},
+      {GameAction::Skill1, {"K"}, {"x"}, "skill 1"},
+      {GameAction::Skill2, {"L"}, {"y"}, "skill 2"},
+      {GameAction::Slide, {"Space"}, {"b"}, "slide"},
+      {GameAction::Potion, {"Q"}, {"leftshoulder"}, "small potion"},
+      {GameAction::BigPotion, {"E"}, {"rightshoulder"}, "big potion"},
+      {GameAction::Pause, {"Escape"}, {"start"}, "pause / back"},
+      {GameAction::Speed, {"Tab"}, {"back"}, "speed"},
+      {GameAction::Back, {"Escape"}, {"b"}, "back"},
+      {GameAction::Confirm, {"Return"}, {"a"}, "confirm"},
   };
   return table;
 }
 
 const std::vector<Action>& rebindableActions() {
-  static const std::vector<Action> list = {Action::WalkLeft, Action::WalkRight, Action::Attack, Action::Skill1,
-                                           Action::Skill2,   Action::Slide,     Action::Potion, Action::BigPotion,
-                                           Action::Pause,    Action::Speed};
+  static const std::vector<Action> list = {
+      GameAction::WalkLeft, GameAction::WalkRight, GameAction::Attack,    GameAction::Skill1, GameAction::Skill2,
+      GameAction::Slide,    GameAction::Potion,    GameAction::BigPotion, GameAction::Pause,  GameAction::Speed};
   return list;
 }
 

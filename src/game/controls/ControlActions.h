@@ -8,6 +8,26 @@
 
 namespace game {
 
+// The game's actions, as the ids the engine's devices feed: fight, stage, then menus.
+namespace GameAction {
+inline constexpr ink::Action WalkLeft{0};
+inline constexpr ink::Action WalkRight{1};
+inline constexpr ink::Action Attack{2};
+inline constexpr ink::Action Skill1{3};
+inline constexpr ink::Action Skill2{4};
+inline constexpr ink::Action Slide{5};
+inline constexpr ink::Action Potion{6};
+inline constexpr ink::Action BigPotion{7};
+inline constexpr ink::Action Pause{8};
+inline constexpr ink::Action Speed{9};
+inline constexpr ink::Action Back{10};
+inline constexpr ink::Action Confirm{11};
+inline constexpr ink::Action Count{12};  // how many there are; also "none"
+}  // namespace GameAction
+
+// An action's name in controls.json and the string table ("WalkLeft"); "?" for none.
+const char* actionName(ink::Action a);
+
 // The game's table as first installed (and after "reset to defaults").
 const std::vector<ink::KeyBinding>& defaultControlBindings();
 

@@ -42,7 +42,7 @@ ink::KeyBinding& ControlBindings::row(Action a) {
 const ink::KeyBinding& ControlBindings::row(Action a) const {
   for (const ink::KeyBinding& b : rows_)
     if (b.action == a) return b;
-  throw std::logic_error(std::string("controls: no binding row for ") + ink::actionName(a));
+  throw std::logic_error(std::string("controls: no binding row for ") + actionName(a));
 }
 
 const std::vector<std::string>& ControlBindings::names(Action a, InputKind kind) const {
@@ -58,7 +58,7 @@ Action ControlBindings::holder(InputKind kind, const std::string& name) const {
     const auto& list = names(a, kind);
     if (std::find(list.begin(), list.end(), name) != list.end()) return a;
   }
-  return Action::Count;
+  return GameAction::Count;
 }
 
 RebindResult ControlBindings::rebind(Action a, InputKind kind, const std::string& name) {
@@ -70,18 +70,18 @@ RebindResult ControlBindings::rebind(Action a, InputKind kind, const std::string
   }
   std::vector<std::string>& mine = listOf(row(a), kind);
   if (reserved(kind, name)) {
-    if (a != Action::Pause) {
+    if (a != GameAction::Pause) {
       result.outcome = RebindResult::Outcome::Refused;
       result.reason = "reserved";
     }
     return result;  // pause holds it already
   }
   // Pause keeps Esc / Start first; the player's own choice sits beside it.
-  const size_t slot = a == Action::Pause ? 1 : 0;
+  const size_t slot = a == GameAction::Pause ? 1 : 0;
   std::string old = mine.size() > slot ? mine[slot] : "";
   if (old == name) return result;
   Action other = holder(kind, name);
-  if (other != Action::Count && other != a) {
+  if (other != GameAction::Count && other != a) {
     std::vector<std::string>& theirs = listOf(row(other), kind);
     auto at = std::find(theirs.begin(), theirs.end(), name);
     if (!old.empty() && std::find(theirs.begin(), theirs.end(), old) == theirs.end())

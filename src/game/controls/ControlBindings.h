@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/input/InputBindings.h"
+#include "game/controls/ControlActions.h"
 
 namespace ink {
 class ActionRouter;
@@ -18,8 +19,8 @@ enum class InputKind { Key, Button };
 struct RebindResult {
   enum class Outcome { Bound, Swapped, Refused };
   Outcome outcome = Outcome::Bound;
-  ink::Action other = ink::Action::Count;  // the action that gave its key up in a swap
-  std::string reason;                      // why refused: "reserved" or "unknown"
+  ink::Action other = GameAction::Count;  // the action that gave its key up in a swap
+  std::string reason;                     // why refused: "reserved" or "unknown"
 };
 
 class ControlBindings {

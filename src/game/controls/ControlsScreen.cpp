@@ -23,7 +23,7 @@ std::string joined(const std::vector<std::string>& names, InputKind kind) {
   return out.empty() ? "-" : out;
 }
 
-std::string labelOf(Action a) { return Tr(std::string("controls.action.") + ink::actionName(a)); }
+std::string labelOf(Action a) { return Tr(std::string("controls.action.") + actionName(a)); }
 
 }  // namespace
 

@@ -69,12 +69,12 @@ bool consistent(const ControlBindings& b) {
     for (Action a : rebindableActions()) {
       for (const std::string& n : b.names(a, kind)) {
         bool reserved = kind == InputKind::Key ? isReservedKey(n) : isReservedButton(n);
-        if (reserved && a != Action::Pause) return false;
+        if (reserved && a != GameAction::Pause) return false;
         if (std::find(seen.begin(), seen.end(), n) != seen.end()) return false;
         seen.push_back(n);
       }
     }
-    const auto& pause = b.names(Action::Pause, kind);
+    const auto& pause = b.names(GameAction::Pause, kind);
     bool hasReserved =
         !pause.empty() && (kind == InputKind::Key ? isReservedKey(pause[0]) : isReservedButton(pause[0]));
     if (!hasReserved) return false;
@@ -105,10 +105,10 @@ bool ControlsStore::parseInto(const std::string& text, ControlBindings& bindings
   if (!list->is_object()) return why = "bindings not an object", false;
   ControlBindings read;
   for (auto it = list->begin(); it != list->end(); ++it) {
-    Action action = Action::Count;
+    Action action = GameAction::Count;
     for (Action a : rebindableActions())
-      if (it.key() == ink::actionName(a)) action = a;
-    if (action == Action::Count || !it->is_object()) {
+      if (it.key() == actionName(a)) action = a;
+    if (action == GameAction::Count || !it->is_object()) {
       if (!it->is_object()) return why = "binding " + it.key() + " not an object", false;
       repaired += (repaired.empty() ? "" : ", ") + it.key();
       continue;
@@ -158,8 +158,8 @@ std::string ControlsStore::keepAside() {
 bool ControlsStore::save(const ControlBindings& bindings) {
   json root = {{"version", kVersion}, {"bindings", json::object()}};
   for (Action a : rebindableActions())
-    root["bindings"][ink::actionName(a)] = {{"keys", bindings.names(a, InputKind::Key)},
-                                            {"buttons", bindings.names(a, InputKind::Button)}};
+    root["bindings"][actionName(a)] = {{"keys", bindings.names(a, InputKind::Key)},
+                                       {"buttons", bindings.names(a, InputKind::Button)}};
   std::string text = root.dump(2) + "\n";
   std::string temp = path_ + ".tmp", step;
   if (!fs_->createDirectories(dir_)) step = "create folder";

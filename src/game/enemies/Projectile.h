@@ -9,8 +9,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ObjectId.h"
-#include "game/enemies/ShotKind.h"
-#include "game/player/WeaponDef.h"
+#include "game/weapons/ShotKind.h"
+#include "game/weapons/WeaponDef.h"
 
 namespace game {
 

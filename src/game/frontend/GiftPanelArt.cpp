@@ -69,8 +69,8 @@ void BuildGiftPanelArt(GameObject& root, GiftOffer& offer, const GiftPanelLayout
   nothanks.AddComponent<TouchCollider>(Vec2{260, 54}).priority = 1;
   auto& nb = nothanks.AddComponent<ink::Button>();
   nb.onClick = layout.onNothanks;
-  auto& nt = KeyedLabel(w, "NoThanksText", &nothanks, "gift.noThanks", {}, 32, ui::palette::kNoThanks, {"Overlay", o + 4},
-                        {260, 0}, "body");
+  auto& nt = KeyedLabel(w, "NoThanksText", &nothanks, "gift.noThanks", {}, 32, ui::palette::kNoThanks,
+                        {"Overlay", o + 4}, {260, 0}, "body");
   nt.style.outlineWidth = 0;
   nt.style.shadow = Color::clear();
   offer._btnNothanks = nothanks;

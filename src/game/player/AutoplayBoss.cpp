@@ -25,9 +25,9 @@ struct Blow {
   const char* event;
 };
 constexpr Blow kBlows[] = {
-    {kBoss1, "attack", "attack"},   {kBoss2, "attack", "attack"},   {kBoss2, "attack2", "attack"},
+    {kBoss1, "attack", "attack"},    {kBoss2, "attack", "attack"},   {kBoss2, "attack2", "attack"},
     {kBoss3, "attack2", "attack 1"}, {kBoss5, "attack", "attack"},   {kBoss5, "attack 2", "attack"},
-    {kBoss6, "attack 1", "attack"}, {kBoss6, "attack 2", "attack"},
+    {kBoss6, "attack 1", "attack"},  {kBoss6, "attack 2", "attack"},
 };
 }  // namespace
 

@@ -15,7 +15,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/SkeletonPointFollower.h"
 #include "game/player/Special.h"
-#include "game/player/WeaponDef.h"
+#include "game/weapons/WeaponDef.h"
 
 namespace game {
 

@@ -110,7 +110,10 @@ void bindFighterOps(ink::ScriptRegistry& reg) {
       .op("Playergoleft", &P::Playergoleft)
       .op("Playergoright", &P::Playergoright)
       .op("PlayerIdle", &P::PlayerIdle)
-      .op("MoveChar", [](P& p, const ink::ScriptArgs& a) { p.MoveChar({a.f(0), a.f(1, 0.0f)}); })
+      .op("MoveChar",
+          [](P& p, const ink::ScriptArgs& a) {
+            p.MoveChar({a.f(0), a.f(1, 0.0f)});
+          })
       .op("OnclickAttack", &P::OnclickAttack)
       .op("OnclickSkill1", &P::OnclickSkill1)
       .op("OnclickSkill2", &P::OnclickSkill2)

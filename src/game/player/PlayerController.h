@@ -17,8 +17,8 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Vec2.h"
 #include "game/enemies/FighterTarget.h"
-#include "game/player/WeaponDef.h"
 #include "game/state/ClipBar.h"
+#include "game/weapons/WeaponDef.h"
 
 namespace ink {
 class TextMesh;

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "game/audio/AudioController.h"
-#include "game/player/WeaponDef.h"
+#include "game/weapons/WeaponDef.h"
 
 namespace game {
 
@@ -25,10 +25,10 @@ struct SweepMove {
   const char* name;
   float reach;  // units; added to the weapon's reach when addsReach
   bool addsReach;
-  bool allAround;  // false: only enemies on the facing side
-  int num, den;    // damage = damagePlayer * num / den (integers)
-  bool knockDown;  // Hit_Player's `a`
-  int wayDeath;    // 0 strong ragdoll, 1 light ragdoll, 2 blast
+  bool allAround;   // false: only enemies on the facing side
+  int num, den;     // damage = damagePlayer * num / den (integers)
+  bool knockDown;   // Hit_Player's `a`
+  int wayDeath;     // 0 strong ragdoll, 1 light ragdoll, 2 blast
   bool swingStep;   // plays the weapon's swing sound, once per combo step
   AudioCue sound;   // played with every blow; nullptr: none
   bool bombReturn;  // a blow to the right sends the nearby bomb back

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Camera.h"
 #include "game/audio/AudioController.h"
+#include "game/controls/ControlActions.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerZedController.h"
 #include "game/scenes/GamePlayParts.h"
@@ -79,12 +80,12 @@ void WireFighterHud(PlayerController& player, const GamePlayHud& hud, GameObject
 
 void BindFightKeys(ActionRouter& actions) {
   actions.clearBindings();
-  actions.bind(Action::WalkLeft, "Left");
-  actions.bind(Action::WalkRight, "Right");
-  actions.bind(Action::Attack, "Attack");
-  actions.bind(Action::Skill1, "Skill1");
-  actions.bind(Action::Skill2, "Skill2");
-  actions.bind(Action::Slide, "Slide");
+  actions.bind(GameAction::WalkLeft, "Left");
+  actions.bind(GameAction::WalkRight, "Right");
+  actions.bind(GameAction::Attack, "Attack");
+  actions.bind(GameAction::Skill1, "Skill1");
+  actions.bind(GameAction::Skill2, "Skill2");
+  actions.bind(GameAction::Slide, "Slide");
 }
 
 }  // namespace game

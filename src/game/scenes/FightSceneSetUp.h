@@ -17,8 +17,8 @@ class CameraFollow;
 class PlayerController;
 struct GamePlayHud;
 
-constexpr float kFightLeft = -8.0f;                              // world x of the left edge
-constexpr float kFightRight = 22.0f;                             // world x of the right edge
+constexpr float kFightLeft = -8.0f;                             // world x of the left edge
+constexpr float kFightRight = 22.0f;                            // world x of the right edge
 constexpr ink::Vec3 kFighterStart{0.0f, kFloorY + 1.0f, 0.0f};  // where the fighter drops in
 
 // The singletons (copies carried over from the first scene destroy themselves), the audio object,

@@ -7,6 +7,7 @@
 #include "engine/scene/Renderer.h"
 #include "game/art/ArtTemplates.h"
 #include "game/companions/CompanionBuilders.h"
+#include "game/controls/ControlActions.h"
 #include "game/frontend/GiftPanels.h"
 #include "game/player/FighterFactory.h"
 #include "game/player/PlayerController.h"
@@ -28,11 +29,11 @@ void bindKeys(World& w) {
   ActionRouter* actions = w.service<ActionRouter>();
   if (!actions) return;
   BindFightKeys(*actions);
-  actions->bind(Action::Potion, "HelpHealth");
-  actions->bind(Action::BigPotion, "HelpBigHealth");
-  actions->bind(Action::Pause, "Pause");
-  actions->bind(Action::Speed, "Speed");
-  actions->bind(Action::Confirm, "Next");
+  actions->bind(GameAction::Potion, "HelpHealth");
+  actions->bind(GameAction::BigPotion, "HelpBigHealth");
+  actions->bind(GameAction::Pause, "Pause");
+  actions->bind(GameAction::Speed, "Speed");
+  actions->bind(GameAction::Confirm, "Next");
 }
 
 // The stage's objects that the controller, the spawner and the fighter point at.

@@ -10,9 +10,9 @@
 #include "engine/scene/TextMesh.h"
 #include "engine/scene/UiAnchor.h"
 #include "game/art/ArtTemplates.h"
+#include "game/controls/ControlActions.h"
 #include "game/player/FighterFactory.h"
 #include "game/player/PlayerController.h"
-#include "game/player/WeaponDef.h"
 #include "game/prefs/Preferences.h"
 #include "game/scenes/FightSceneSetUp.h"
 #include "game/scenes/GamePlayParts.h"
@@ -21,6 +21,7 @@
 #include "game/training/TrainingController.h"
 #include "game/training/TrainingPanel.h"
 #include "game/training/TrainingReadouts.h"
+#include "game/weapons/WeaponDef.h"
 
 namespace game {
 
@@ -66,8 +67,8 @@ void bindKeys(World& w) {
   ActionRouter* actions = w.service<ActionRouter>();
   if (!actions) return;
   BindFightKeys(*actions);
-  actions->bind(Action::Pause, "btn-training-map");
-  actions->bind(Action::Confirm, "btn-training-start");
+  actions->bind(GameAction::Pause, "btn-training-map");
+  actions->bind(GameAction::Confirm, "btn-training-start");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TextMesh.h"
 #include "game/audio/AudioController.h"
+#include "game/controls/ControlActions.h"
 #include "game/services/AdsVideoController.h"
 #include "game/services/AdvertOverlayView.h"
 #include "game/text/StringTable.h"
@@ -232,7 +233,7 @@ void AdvertOverlay::blockActions() {
   for (size_t i = 0; i < savedBindings_.size(); ++i) {
     auto a = static_cast<Action>(i);
     // Back asks to close, and inside the confirm dialog goes back to the video.
-    std::string blocked = a != Action::Back ? "" : confirmOpen_ ? kKeepWatchingName : kCloseName;
+    std::string blocked = a != GameAction::Back ? "" : confirmOpen_ ? kKeepWatchingName : kCloseName;
     std::string now = router->target(a);
     bool ours = now == kCloseName || now == kKeepWatchingName;
     // A scene loaded under the advert binds its own objects: those are the ones to restore.

@@ -13,6 +13,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/input/InputBindings.h"
 #include "engine/services/DemoAdvertService.h"
+#include "game/controls/ControlActions.h"
 #include "game/services/AdvertOverlayView.h"
 
 namespace ink {
@@ -82,7 +83,7 @@ class AdvertOverlay : public ink::Behaviour {
 
   // Key and pad actions press on-screen objects by name; while the advert shows they are
   // unbound (Back closes the advert) and the scene's bindings come back afterwards.
-  std::array<std::string, static_cast<size_t>(ink::Action::Count)> savedBindings_{};
+  std::array<std::string, static_cast<size_t>(GameAction::Count)> savedBindings_{};
   bool actionsBlocked_ = false;
 };
 

@@ -11,8 +11,8 @@
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TextMesh.h"
 #include "game/audio/AudioController.h"
+#include "game/controls/ControlActions.h"
 #include "game/player/PlayerController.h"
-#include "game/player/WeaponDef.h"
 #include "game/services/AdsVideoController.h"
 #include "game/services/RemoteSettingsManager.h"
 #include "game/stage/SpawnEnemy.h"
@@ -21,6 +21,7 @@
 #include "game/state/SaveGameController.h"
 #include "game/text/StringTable.h"
 #include "game/ui/LockedLook.h"
+#include "game/weapons/WeaponDef.h"
 
 namespace game {
 
@@ -263,7 +264,7 @@ void GamePlayController::OnclickRestart() {
 
 // The pause key presses the pause button, and Continue while the panel is up.
 void GamePlayController::bindPauseKey(const char* objectName) {
-  if (auto* actions = world().service<ink::ActionRouter>()) actions->bind(ink::Action::Pause, objectName);
+  if (auto* actions = world().service<ink::ActionRouter>()) actions->bind(GameAction::Pause, objectName);
 }
 
 // Keys press buttons directly, past the panel that covers them: once the win
@@ -272,8 +273,8 @@ void GamePlayController::releaseStageKeys() {
   auto* actions = world().service<ink::ActionRouter>();
   if (!actions) return;
   for (ink::Action a :
-       {ink::Action::WalkLeft, ink::Action::WalkRight, ink::Action::Attack, ink::Action::Skill1, ink::Action::Skill2,
-        ink::Action::Slide, ink::Action::Potion, ink::Action::BigPotion, ink::Action::Pause, ink::Action::Speed}) {
+       {GameAction::WalkLeft, GameAction::WalkRight, GameAction::Attack, GameAction::Skill1, GameAction::Skill2,
+        GameAction::Slide, GameAction::Potion, GameAction::BigPotion, GameAction::Pause, GameAction::Speed}) {
     actions->release(a);
     actions->bind(a, "");
   }

@@ -34,9 +34,9 @@ class DamageTally : public ink::Component {
 };
 
 struct DamageNumberLook {
-  std::string prefix;                            // before the amount ("-" for the fighter's losses)
+  std::string prefix;                         // before the amount ("-" for the fighter's losses)
   ink::Color color = palette::kDamageNumber;  // the template's warm white unless set
-  bool recolour = false;                         // false: keep the template's colour
+  bool recolour = false;                      // false: keep the template's colour
 };
 
 constexpr double kMergeSeconds = 0.5;  // game seconds in which blows on one body add up

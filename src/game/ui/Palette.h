@@ -23,11 +23,11 @@ inline constexpr ink::Color kMapFrameHard = ink::Color::hex(0x2A0E10);
 inline constexpr ink::Color kMapFrameHardInner = ink::Color::hex(0x7A2A2A);
 
 // The stage's HUD.
-inline constexpr ink::Color kWhite = ink::Color::hex(0xFFFFFF);         // cooldown numbers, test frames
+inline constexpr ink::Color kWhite = ink::Color::hex(0xFFFFFF);            // cooldown numbers, test frames
 inline constexpr ink::Color kBuffAttackIcon = ink::Color::hex(0xFF8A3D);   // the attack buff's swords
 inline constexpr ink::Color kBuffDefenseIcon = ink::Color::hex(0x6CB4EE);  // the defence buff's heart
-inline constexpr ink::Color kHardRegion = ink::Color::hex(0xFFB199);      // region names of the hard map
-inline constexpr ink::Color kNoThanks = ink::Color::hex(0x6B5A48);        // the gift panel's quiet refusal
+inline constexpr ink::Color kHardRegion = ink::Color::hex(0xFFB199);       // region names of the hard map
+inline constexpr ink::Color kNoThanks = ink::Color::hex(0x6B5A48);         // the gift panel's quiet refusal
 
 // Effects in the fight.
 inline constexpr ink::Color kDamageNumber = ink::Color::hex(0xFFF3B0);     // damage numbers' warm white
@@ -42,11 +42,11 @@ inline constexpr ink::Color kHitSpark = ink::Color::hex(0xFFE9A8);         // st
 inline constexpr ink::Color kBlastSpark = ink::Color::hex(0xFFB347);       // streaks of an explosion
 
 // The developer scenes (the test scene, the enemy arena, the gallery).
-inline constexpr ink::Color kTestInk = ink::Color::hex(0x111111);          // stick figures' strokes
-inline constexpr ink::Color kTestRed = ink::Color::hex(0xE63946);          // the left figure and the fill test
-inline constexpr ink::Color kTestTeal = ink::Color::hex(0x2A9D8F);         // the right figure
-inline constexpr ink::Color kCaptionOutline = ink::Color::hex(0x1B1B1B);   // captions over the test stages
-inline constexpr ink::Color kGallerySky = ink::Color::hex(0x6B7A8F);       // the gallery's backdrop
-inline constexpr ink::Color kGalleryFloor = ink::Color::hex(0x4A5466);     // the gallery's floor
+inline constexpr ink::Color kTestInk = ink::Color::hex(0x111111);         // stick figures' strokes
+inline constexpr ink::Color kTestRed = ink::Color::hex(0xE63946);         // the left figure and the fill test
+inline constexpr ink::Color kTestTeal = ink::Color::hex(0x2A9D8F);        // the right figure
+inline constexpr ink::Color kCaptionOutline = ink::Color::hex(0x1B1B1B);  // captions over the test stages
+inline constexpr ink::Color kGallerySky = ink::Color::hex(0x6B7A8F);      // the gallery's backdrop
+inline constexpr ink::Color kGalleryFloor = ink::Color::hex(0x4A5466);    // the gallery's floor
 
 }  // namespace game::ui::palette

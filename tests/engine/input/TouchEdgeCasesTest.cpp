@@ -8,6 +8,11 @@
 
 using namespace ink;
 
+// The engine knows no action by name: a test gives its own ids, as the game does.
+namespace TestAction {
+constexpr Action WalkLeft{0};
+}  // namespace TestAction
+
 namespace {
 struct Hud {
   Engine e;
@@ -74,8 +79,8 @@ TEST(TouchEdgeCases, ActionHeldByTwoInputsEndsWithTheLastOne) {
   auto& b = left.AddComponent<Button>(Button::Mode::Hold);
   b.onDown = [&] { log.push_back("down"); };
   b.onUp = [&] { log.push_back("up"); };
-  h.e.actions.bind(Action::WalkLeft, "BtnLeft");
-  h.e.actions.table().set({{Action::WalkLeft, {"A", "Left"}, {"dpleft"}, "walk left"}});
+  h.e.actions.bind(TestAction::WalkLeft, "BtnLeft");
+  h.e.actions.table().set({{TestAction::WalkLeft, {"A", "Left"}, {"dpleft"}, "walk left", -1}});
   DeviceMapping devices(h.e.actions);
   devices.key("A", true);
   devices.key("Left", true);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include "engine/app/Engine.h"
 #include "engine/input/Button.h"
@@ -10,6 +11,15 @@
 #include "engine/scene/TextMesh.h"
 
 using namespace ink;
+
+// The engine knows no action by name: a test gives its own ids, as the game does.
+namespace TestAction {
+constexpr Action WalkLeft{0};
+constexpr Action Attack{2};
+constexpr Action Skill1{3};
+constexpr Action Pause{8};
+constexpr Action Back{10};
+}  // namespace TestAction
 
 namespace {
 GameObject& button(World& w, GameObject* parent, const char* name, Vec2 at, Vec2 size, Button::Mode mode,
@@ -89,19 +99,19 @@ TEST(Touch, KeysPressTheBoundOnScreenButton) {
   ui.AddComponent<ScreenSpace>();
   GameObject& attack = button(w, &ui, "BtnAttack", {1100, 150}, {120, 120}, Button::Mode::Press, &log);
   button(w, &ui, "BtnLeft", {100, 150}, {120, 120}, Button::Mode::Hold, &log);
-  e.actions.bind(Action::Attack, "BtnAttack");
-  e.actions.bind(Action::WalkLeft, "BtnLeft");
-  EXPECT_TRUE(e.actions.press(Action::WalkLeft));
-  EXPECT_TRUE(e.actions.press(Action::Attack));
-  e.actions.release(Action::Attack);
-  e.actions.release(Action::WalkLeft);
+  e.actions.bind(TestAction::Attack, "BtnAttack");
+  e.actions.bind(TestAction::WalkLeft, "BtnLeft");
+  EXPECT_TRUE(e.actions.press(TestAction::WalkLeft));
+  EXPECT_TRUE(e.actions.press(TestAction::Attack));
+  e.actions.release(TestAction::Attack);
+  e.actions.release(TestAction::WalkLeft);
   e.step();  // the walk's up waits for one step to have seen it held
   EXPECT_EQ(log, (std::vector<std::string>{"BtnLeft.down", "BtnAttack.down", "BtnAttack.click", "BtnAttack.up",
                                            "BtnLeft.up"}));
   // A locked button (tutorial) stays locked for the keyboard.
   attack.GetComponent<TouchCollider>()->setEnabled(false);
-  EXPECT_FALSE(e.actions.press(Action::Attack));
-  EXPECT_FALSE(e.actions.press(Action::Skill1));  // nothing bound
+  EXPECT_FALSE(e.actions.press(TestAction::Attack));
+  EXPECT_FALSE(e.actions.press(TestAction::Skill1));  // nothing bound
 }
 
 TEST(Touch, KeysDoNotPressAButtonUnderAPanel) {
@@ -114,17 +124,17 @@ TEST(Touch, KeysDoNotPressAButtonUnderAPanel) {
   // The button's own icon is part of it: a key still presses through its child.
   GameObject& icon = w.create("Icon", &attack);
   icon.AddComponent<TouchCollider>(Vec2{60, 60});
-  e.actions.bind(Action::Attack, "BtnAttack");
-  EXPECT_TRUE(e.actions.press(Action::Attack));
-  e.actions.release(Action::Attack);
+  e.actions.bind(TestAction::Attack, "BtnAttack");
+  EXPECT_TRUE(e.actions.press(TestAction::Attack));
+  e.actions.release(TestAction::Attack);
   // A pause panel's shade over the whole screen takes the finger, and so the
   // key.
   GameObject& shade = w.create("Shade", &ui);
   shade.setLocalPosition({640, 360});
   shade.AddComponent<TouchCollider>(Vec2{1280, 720});
-  EXPECT_FALSE(e.actions.press(Action::Attack));
+  EXPECT_FALSE(e.actions.press(TestAction::Attack));
   shade.SetActive(false);
-  EXPECT_TRUE(e.actions.press(Action::Attack));
+  EXPECT_TRUE(e.actions.press(TestAction::Attack));
   EXPECT_EQ(std::count(log.begin(), log.end(), "BtnAttack.click"), 2);
 }
 
@@ -136,13 +146,13 @@ TEST(Touch, GamepadAndKeyNamesComeFromTheOneTable) {
   ui.AddComponent<ScreenSpace>();
   button(w, &ui, "BtnLeft", {100, 150}, {120, 120}, Button::Mode::Hold, &log);
   button(w, &ui, "BtnSkill1", {900, 150}, {120, 120}, Button::Mode::Click, &log);
-  e.actions.bind(Action::WalkLeft, "BtnLeft");
-  e.actions.bind(Action::Skill1, "BtnSkill1");
+  e.actions.bind(TestAction::WalkLeft, "BtnLeft");
+  e.actions.bind(TestAction::Skill1, "BtnSkill1");
   // The table a game hands in (Escape twice: pause in a stage, back in menus).
-  e.actions.table().set({{Action::WalkLeft, {"A", "Left"}, {"dpleft"}, "walk left"},
-                         {Action::Skill1, {"K"}, {"x"}, "skill 1"},
-                         {Action::Pause, {"Escape"}, {"start"}, "pause"},
-                         {Action::Back, {"Escape"}, {"b"}, "back"}});
+  e.actions.table().set({{TestAction::WalkLeft, {"A", "Left"}, {"dpleft"}, "walk left", -1},
+                         {TestAction::Skill1, {"K"}, {"x"}, "skill 1"},
+                         {TestAction::Pause, {"Escape"}, {"start"}, "pause"},
+                         {TestAction::Back, {"Escape"}, {"b"}, "back"}});
   DeviceMapping devices(e.actions);
   devices.stickX(-0.9f);  // stick left walks
   devices.stickX(-0.7f);  // still left: nothing new
@@ -160,6 +170,30 @@ TEST(Touch, GamepadAndKeyNamesComeFromTheOneTable) {
                                            "BtnLeft.down", "BtnLeft.up"}));
   EXPECT_EQ(devices.actionsForKey("Escape").size(),
             2u);  // pause in a stage, back in menus
+}
+
+// The stick feeds only the actions whose rows name its direction; an id beyond the router's
+// slots is refused loudly.
+TEST(Touch, TheStickFeedsTheRowsThatNameItAndUnknownIdsThrow) {
+  Engine e;
+  std::vector<std::string> log;
+  GameObject& ui = e.world.create("ui");
+  ui.AddComponent<ScreenSpace>();
+  button(e.world, &ui, "BtnLeft", {100, 150}, {120, 120}, Button::Mode::Hold, &log);
+  button(e.world, &ui, "BtnSkill1", {900, 150}, {120, 120}, Button::Mode::Hold, &log);
+  e.actions.bind(TestAction::WalkLeft, "BtnLeft");
+  e.actions.bind(TestAction::Skill1, "BtnSkill1");
+  e.actions.table().set(
+      {{TestAction::WalkLeft, {"A"}, {}, "walk left"}, {TestAction::Skill1, {"K"}, {}, "skill 1", 1}});
+  DeviceMapping devices(e.actions);
+  devices.stickX(-1.0f);  // no row takes the stick pushed left
+  devices.stickX(1.0f);
+  e.step();
+  devices.stickX(0.0f);
+  e.step();
+  EXPECT_EQ(log, (std::vector<std::string>{"BtnSkill1.down", "BtnSkill1.up"}));
+  EXPECT_THROW(e.actions.bind(Action{kMaxActions}, "BtnLeft"), std::out_of_range);
+  EXPECT_THROW(e.actions.press(Action{-1}), std::out_of_range);
 }
 
 TEST(Touch, AFingerDownTwiceReleasesTheFirstPress) {

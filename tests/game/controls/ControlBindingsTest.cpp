@@ -10,6 +10,7 @@
 #include "engine/input/TouchCollider.h"
 #include "engine/save/MemoryFileSystem.h"
 #include "engine/scene/Renderer.h"
+#include "game/controls/ControlActions.h"
 #include "game/controls/ControlBindings.h"
 #include "game/controls/ControlsStore.h"
 
@@ -29,8 +30,8 @@ struct Hud {
     ui.AddComponent<ink::ScreenSpace>();
     attack = &button(ui, "Attack", {900, 150});
     button(ui, "Slide", {1100, 150});
-    e.actions.bind(Action::Attack, "Attack");
-    e.actions.bind(Action::Slide, "Slide");
+    e.actions.bind(GameAction::Attack, "Attack");
+    e.actions.bind(GameAction::Slide, "Slide");
   }
   ink::GameObject& button(ink::GameObject& ui, const std::string& name, ink::Vec2 at) {
     ink::GameObject& b = e.world.create(name, &ui);
@@ -51,18 +52,18 @@ TEST(ControlBindings, ARebindingAndASwapSurviveARestartAndPressTheSameButtons) {
     ControlBindings b;
     ControlsStore store("/data", fs);
     store.load(b);
-    EXPECT_EQ(b.rebind(Action::Attack, InputKind::Key, "U").outcome, RebindResult::Outcome::Bound);
-    RebindResult swap = b.rebind(Action::Slide, InputKind::Button, "a");  // the attack's button
+    EXPECT_EQ(b.rebind(GameAction::Attack, InputKind::Key, "U").outcome, RebindResult::Outcome::Bound);
+    RebindResult swap = b.rebind(GameAction::Slide, InputKind::Button, "a");  // the attack's button
     EXPECT_EQ(swap.outcome, RebindResult::Outcome::Swapped);
-    EXPECT_EQ(swap.other, Action::Attack);
+    EXPECT_EQ(swap.other, GameAction::Attack);
     ASSERT_TRUE(store.save(b));
   }
   ControlBindings restarted;
   ControlsStore again("/data", fs);
   again.load(restarted);
-  EXPECT_EQ(restarted.names(Action::Attack, InputKind::Key), std::vector<std::string>{"U"});
-  EXPECT_EQ(restarted.names(Action::Slide, InputKind::Button), std::vector<std::string>{"a"});
-  EXPECT_EQ(restarted.names(Action::Attack, InputKind::Button), std::vector<std::string>{"b"});
+  EXPECT_EQ(restarted.names(GameAction::Attack, InputKind::Key), std::vector<std::string>{"U"});
+  EXPECT_EQ(restarted.names(GameAction::Slide, InputKind::Button), std::vector<std::string>{"a"});
+  EXPECT_EQ(restarted.names(GameAction::Attack, InputKind::Button), std::vector<std::string>{"b"});
   EXPECT_EQ(again.keptAside(), "");
 
   Hud h;
@@ -86,37 +87,37 @@ TEST(ControlBindings, EscAndStartStayWithPause) {
     RebindResult::Outcome outcome;
   };
   const Case cases[] = {
-      {Action::Attack, InputKind::Key, "Escape", RebindResult::Outcome::Refused},
-      {Action::Slide, InputKind::Button, "start", RebindResult::Outcome::Refused},
-      {Action::WalkLeft, InputKind::Key, "F1", RebindResult::Outcome::Refused},   // the window's key
-      {Action::Pause, InputKind::Key, "P", RebindResult::Outcome::Bound},         // beside Esc
-      {Action::Pause, InputKind::Button, "start", RebindResult::Outcome::Bound},  // already its own
+      {GameAction::Attack, InputKind::Key, "Escape", RebindResult::Outcome::Refused},
+      {GameAction::Slide, InputKind::Button, "start", RebindResult::Outcome::Refused},
+      {GameAction::WalkLeft, InputKind::Key, "F1", RebindResult::Outcome::Refused},   // the window's key
+      {GameAction::Pause, InputKind::Key, "P", RebindResult::Outcome::Bound},         // beside Esc
+      {GameAction::Pause, InputKind::Button, "start", RebindResult::Outcome::Bound},  // already its own
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(ink::actionName(c.action)) + " <- " + c.name);
+    SCOPED_TRACE(std::string(actionName(c.action)) + " <- " + c.name);
     ControlBindings b;
     RebindResult r = b.rebind(c.action, c.kind, c.name);
     EXPECT_EQ(r.outcome, c.outcome);
-    EXPECT_EQ(b.names(Action::Pause, InputKind::Key).front(), "Escape");
-    EXPECT_EQ(b.names(Action::Pause, InputKind::Button).front(), "start");
+    EXPECT_EQ(b.names(GameAction::Pause, InputKind::Key).front(), "Escape");
+    EXPECT_EQ(b.names(GameAction::Pause, InputKind::Button).front(), "start");
     if (c.outcome == RebindResult::Outcome::Refused) {
       EXPECT_TRUE(b.isDefault());
     }
   }
   ControlBindings b;
-  b.rebind(Action::Pause, InputKind::Key, "P");
-  EXPECT_EQ(b.names(Action::Pause, InputKind::Key), (std::vector<std::string>{"Escape", "P"}));
+  b.rebind(GameAction::Pause, InputKind::Key, "P");
+  EXPECT_EQ(b.names(GameAction::Pause, InputKind::Key), (std::vector<std::string>{"Escape", "P"}));
   // A key pause took beside Esc is swapped like any other.
-  RebindResult r = b.rebind(Action::Attack, InputKind::Key, "P");
-  EXPECT_EQ(r.other, Action::Pause);
-  EXPECT_EQ(b.names(Action::Pause, InputKind::Key), (std::vector<std::string>{"Escape", "J"}));
+  RebindResult r = b.rebind(GameAction::Attack, InputKind::Key, "P");
+  EXPECT_EQ(r.other, GameAction::Pause);
+  EXPECT_EQ(b.names(GameAction::Pause, InputKind::Key), (std::vector<std::string>{"Escape", "J"}));
 }
 
 TEST(ControlBindings, ResetBringsBackTheGamesTable) {
   ControlBindings b;
-  b.rebind(Action::Skill1, InputKind::Key, "J");
+  b.rebind(GameAction::Skill1, InputKind::Key, "J");
   EXPECT_FALSE(b.isDefault());
-  EXPECT_EQ(b.names(Action::Attack, InputKind::Key), std::vector<std::string>{"K"});
+  EXPECT_EQ(b.names(GameAction::Attack, InputKind::Key), std::vector<std::string>{"K"});
   b.resetToDefaults();
   EXPECT_TRUE(b.isDefault());
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/TextMesh.h"
 #include "engine/script/ScriptRunner.h"
 #include "game/Game.h"
+#include "game/controls/ControlActions.h"
 #include "game/controls/ControlBindings.h"
 #include "game/controls/ControlsScreen.h"
 #include "game/prefs/Preferences.h"
@@ -78,12 +79,12 @@ TEST_F(ControlsScreenTest, DrivenByPadAloneFromTheSettingsPanel) {
   EXPECT_EQ(status(), "Press a key or pad button for Attack");
   pad("b");  // the slide's button
   EXPECT_EQ(status(), "Attack <-> Slide");
-  EXPECT_EQ(bindings().names(Action::Attack, InputKind::Button), std::vector<std::string>{"b"});
-  EXPECT_EQ(bindings().names(Action::Slide, InputKind::Button), std::vector<std::string>{"a"});
+  EXPECT_EQ(bindings().names(GameAction::Attack, InputKind::Button), std::vector<std::string>{"b"});
+  EXPECT_EQ(bindings().names(GameAction::Slide, InputKind::Button), std::vector<std::string>{"a"});
   pad("a");  // the row is still Attack: choose it again
   pad("start");
   EXPECT_EQ(status(), "Esc and Start stay with pause and back");
-  EXPECT_EQ(bindings().names(Action::Attack, InputKind::Button), std::vector<std::string>{"b"});
+  EXPECT_EQ(bindings().names(GameAction::Attack, InputKind::Button), std::vector<std::string>{"b"});
   pad("start");  // not listening now: backs out
   engine->step();
   EXPECT_EQ(engine->world.findObjectOfType<ControlsScreen>(), nullptr);
@@ -92,11 +93,11 @@ TEST_F(ControlsScreenTest, DrivenByPadAloneFromTheSettingsPanel) {
   // The swap outlives a restart, and the game's devices follow it.
   stop();
   start();
-  EXPECT_EQ(bindings().names(Action::Attack, InputKind::Button), std::vector<std::string>{"b"});
+  EXPECT_EQ(bindings().names(GameAction::Attack, InputKind::Button), std::vector<std::string>{"b"});
   auto rows = engine->actions.table().rows();
   bool found = false;
   for (const auto& r : rows)
-    if (r.action == Action::Slide) found = r.buttons == std::vector<std::string>{"a"};
+    if (r.action == GameAction::Slide) found = r.buttons == std::vector<std::string>{"a"};
   EXPECT_TRUE(found);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/save/MemoryFileSystem.h"
+#include "game/controls/ControlActions.h"
 #include "game/controls/ControlBindings.h"
 #include "game/controls/ControlsStore.h"
 
@@ -58,7 +59,7 @@ TEST_F(ControlsStoreTest, DamagedOrHostileFilesAreKeptAsideAndTheDefaultsUsed) {
     log.clear();
     writeFile(c.text);
     ControlBindings b;
-    b.rebind(Action::Attack, InputKind::Key, "Y");  // whatever was there is replaced
+    b.rebind(GameAction::Attack, InputKind::Key, "Y");  // whatever was there is replaced
     ControlsStore store("/data", fs);
     store.load(b);
     EXPECT_TRUE(b.isDefault());
@@ -101,9 +102,9 @@ TEST_F(ControlsStoreTest, UnknownNamesAndSharedKeysAreRepairedNotObeyed) {
     ControlBindings b;
     ControlsStore store("/data", fs);
     store.load(b);
-    EXPECT_EQ(b.names(Action::Attack, InputKind::Key), c.attackKeys);
-    EXPECT_EQ(b.names(Action::Slide, InputKind::Key), c.slideKeys);
-    EXPECT_EQ(b.names(Action::Pause, InputKind::Key).front(), "Escape");
+    EXPECT_EQ(b.names(GameAction::Attack, InputKind::Key), c.attackKeys);
+    EXPECT_EQ(b.names(GameAction::Slide, InputKind::Key), c.slideKeys);
+    EXPECT_EQ(b.names(GameAction::Pause, InputKind::Key).front(), "Escape");
     EXPECT_EQ(store.keptAside(), "");
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("repaired"), std::string::npos) << log[0];

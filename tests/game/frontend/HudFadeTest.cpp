@@ -13,6 +13,7 @@
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TextMesh.h"
 #include "game/Game.h"
+#include "game/controls/ControlActions.h"
 #include "game/frontend/HudFade.h"
 #include "game/player/PlayerController.h"
 #include "game/scenes/GamePlayParts.h"
@@ -143,9 +144,9 @@ TEST_F(HudFadeTest, AFadedButtonStillTakesTapsAndKeys) {
   engine.touch.fingerUp(1, pixel);
   EXPECT_EQ(presses, 1);
 
-  engine.actions.bind(ink::Action::Skill1, "Skill1");
-  EXPECT_TRUE(engine.actions.press(ink::Action::Skill1));
-  engine.actions.release(ink::Action::Skill1);
+  engine.actions.bind(GameAction::Skill1, "Skill1");
+  EXPECT_TRUE(engine.actions.press(GameAction::Skill1));
+  engine.actions.release(GameAction::Skill1);
   EXPECT_EQ(presses, 2);
   EXPECT_FLOAT_EQ(fade->opacity(skill), fade->fadedAlpha);
 }

@@ -12,6 +12,7 @@
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TextMesh.h"
 #include "engine/script/ScriptRunner.h"
+#include "game/controls/ControlActions.h"
 #include "game/services/AdsVideoController.h"
 #include "game/services/AdvertOverlay.h"
 #include "game/services/GameServices.h"
@@ -56,7 +57,7 @@ struct AdvertGame {
     engine.world.shutdown();
     GameManager::ResetToInitialValues();
   }
-  void bindAttack() { engine.actions.bind(ink::Action::Attack, "BtnUnder"); }
+  void bindAttack() { engine.actions.bind(GameAction::Attack, "BtnUnder"); }
   void seconds(float s) {
     for (int n = static_cast<int>(std::lround(s / ink::GameTime::kFixedStep)); n > 0; --n) engine.step();
   }
@@ -190,7 +191,7 @@ TEST(AdvertOverlay, NothingUnderneathCanBePressedWhileItShows) {
   ink::GameObject* blocker = g.engine.world.find(AdvertOverlay::kRootName);
   EXPECT_EQ(g.tap("BtnUnder"), blocker);
   EXPECT_EQ(touched, blocker);
-  EXPECT_FALSE(g.engine.actions.press(ink::Action::Attack));
+  EXPECT_FALSE(g.engine.actions.press(GameAction::Attack));
   EXPECT_EQ(g.underClicks, 1);
 
   // A scene loaded under the advert is blocked too and gets its own bindings back afterwards.
@@ -201,15 +202,15 @@ TEST(AdvertOverlay, NothingUnderneathCanBePressedWhileItShows) {
   g.engine.step();
   ASSERT_TRUE(g.overlay().showing());
   EXPECT_EQ(g.tap("BtnUnder"), blocker);
-  EXPECT_FALSE(g.engine.actions.press(ink::Action::Attack));
+  EXPECT_FALSE(g.engine.actions.press(GameAction::Attack));
   EXPECT_EQ(g.underClicks, 1);
 
   g.ads().finish();
   g.engine.step();
   EXPECT_FALSE(g.overlay().showing());
-  EXPECT_EQ(g.engine.actions.target(ink::Action::Attack), "BtnUnder");
-  EXPECT_TRUE(g.engine.actions.press(ink::Action::Attack));
-  g.engine.actions.release(ink::Action::Attack);
+  EXPECT_EQ(g.engine.actions.target(GameAction::Attack), "BtnUnder");
+  EXPECT_TRUE(g.engine.actions.press(GameAction::Attack));
+  g.engine.actions.release(GameAction::Attack);
   EXPECT_EQ(g.underClicks, 2);
   hit = g.tap("BtnUnder");
   EXPECT_EQ(hit, g.under());
@@ -221,8 +222,8 @@ TEST(AdvertOverlay, BackKeyClosesAnInterstitialOnceAllowedAndAsksBeforeLeavingAV
   g.controller().ShowRewardedVideo("unlock_weapon", nullptr);
   g.engine.step();
   auto back = [&] {
-    bool pressed = g.engine.actions.press(ink::Action::Back);
-    g.engine.actions.release(ink::Action::Back);
+    bool pressed = g.engine.actions.press(GameAction::Back);
+    g.engine.actions.release(GameAction::Back);
     g.engine.step();
     return pressed;
   };
@@ -236,13 +237,13 @@ TEST(AdvertOverlay, BackKeyClosesAnInterstitialOnceAllowedAndAsksBeforeLeavingAV
 
   g.controller().ShowAdFull("INT_stage", nullptr);
   g.engine.step();
-  EXPECT_FALSE(g.engine.actions.press(ink::Action::Back));
+  EXPECT_FALSE(g.engine.actions.press(GameAction::Back));
   g.seconds(5.0f);
-  EXPECT_TRUE(g.engine.actions.press(ink::Action::Back));
-  g.engine.actions.release(ink::Action::Back);
+  EXPECT_TRUE(g.engine.actions.press(GameAction::Back));
+  g.engine.actions.release(GameAction::Back);
   g.engine.step();
   EXPECT_FALSE(g.overlay().showing());
-  EXPECT_EQ(g.engine.actions.target(ink::Action::Back), "");
+  EXPECT_EQ(g.engine.actions.target(GameAction::Back), "");
 }
 
 TEST(AdvertOverlay, ScriptsDriveItByNameAndByAdvertCommands) {

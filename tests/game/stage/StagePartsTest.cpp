@@ -8,6 +8,7 @@
 #include "engine/scene/LineRenderer.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "game/Game.h"
+#include "game/controls/ControlActions.h"
 #include "game/enemies/EnemyController.h"
 #include "game/frontend/HandController.h"
 #include "game/frontend/HandMoveTut.h"
@@ -157,29 +158,29 @@ TEST(SpawnEnemy, EndlessEnemiesTakeTheTierHealth) {
 TEST(GamePlayKeys, PressTheSameButtonsAsFingers) {
   StageGame g(5);
   auto press = [&g](ink::Action a) { g.press(a); };
-  press(ink::Action::Speed);
+  press(GameAction::Speed);
   EXPECT_FLOAT_EQ(g.engine.world.time().timeScale, 1.3f);
-  press(ink::Action::Speed);
+  press(GameAction::Speed);
   EXPECT_FLOAT_EQ(g.engine.world.time().timeScale, 1.0f);
-  press(ink::Action::Pause);
+  press(GameAction::Pause);
   EXPECT_FLOAT_EQ(g.engine.world.time().timeScale, 0.0f);
-  press(ink::Action::Speed);  // under the panel: not pressed
+  press(GameAction::Speed);  // under the panel: not pressed
   EXPECT_FLOAT_EQ(g.engine.world.time().timeScale, 0.0f);
-  press(ink::Action::Pause);  // the same key continues
+  press(GameAction::Pause);  // the same key continues
   EXPECT_FLOAT_EQ(g.engine.world.time().timeScale, 1.0f);
-  press(ink::Action::Speed);
-  press(ink::Action::Pause);
-  press(ink::Action::Pause);  // back at normal speed, and the button says so
+  press(GameAction::Speed);
+  press(GameAction::Pause);
+  press(GameAction::Pause);  // back at normal speed, and the button says so
   EXPECT_FLOAT_EQ(g.engine.world.time().timeScale, 1.0f);
   EXPECT_EQ(g.engine.world.find("Speed")->GetComponent<ink::SpriteRenderer>()->sprite(), "x1");
-  press(ink::Action::Speed);  // one press makes it fast again
+  press(GameAction::Speed);  // one press makes it fast again
   EXPECT_FLOAT_EQ(g.engine.world.time().timeScale, 1.3f);
-  press(ink::Action::Speed);
+  press(GameAction::Speed);
   // The first-run tutorial locks the pause button for keys too.
   GameManager::Tutorial = 0;
   g.engine.world.loadSceneNow("GamePlay");
   g.engine.step();
-  press(ink::Action::Pause);
+  press(GameAction::Pause);
   EXPECT_FLOAT_EQ(g.engine.world.time().timeScale, 1.0f);
 }
 
@@ -191,16 +192,16 @@ TEST(GamePlayKeys, TheWinPanelTakesTheStageKeys) {
   player->HealthMaxPlayer = player->healthLocal / 2;  // hurt: a potion would be drunk
   ASSERT_NE(g.spawner, nullptr);
   g.spawner->CheckWinStage();
-  press(ink::Action::Pause);  // the slow motion is not paused
+  press(GameAction::Pause);  // the slow motion is not paused
   EXPECT_FLOAT_EQ(g.engine.world.time().timeScale, 0.5f);
   g.engine.runFor(2.6);
   auto* controller = g.engine.world.findObjectOfType<GamePlayController>();
   ASSERT_NE(controller, nullptr);
   ASSERT_TRUE(controller->systemWin->activeSelf());
   const int potions = GameManager::numberHealth;
-  press(ink::Action::Potion);
+  press(GameAction::Potion);
   EXPECT_EQ(GameManager::numberHealth, potions);
-  press(ink::Action::Pause);
+  press(GameAction::Pause);
   EXPECT_FALSE(controller->systemPause->activeSelf());
   EXPECT_FLOAT_EQ(g.engine.world.time().timeScale, 1.0f);
 }
@@ -243,7 +244,7 @@ TEST(GamePlayHud, TheLosePanelCoversTheTutorialHandsAndThePauseCoversIt) {
   GameManager::Tutorial = 0;  // the first-run stage, its hands on the HUD
   g.engine.world.loadSceneNow("GamePlay");
   g.engine.step();
-  g.press(ink::Action::Attack);
+  g.press(GameAction::Attack);
   ink::GameObject* hand = g.engine.world.find("HandSkill1");
   ASSERT_TRUE(hand && hand->activeInHierarchy());
   auto* player = g.engine.world.findObjectOfType<PlayerController>();

@@ -9,6 +9,7 @@
 #include "engine/input/TouchCollider.h"
 #include "engine/render/OffscreenTarget.h"
 #include "game/Game.h"
+#include "game/controls/ControlActions.h"
 #include "game/player/PlayerController.h"
 #include "game/shop/ShopTestSupport.h"
 #include "game/stage/GamePlayController.h"
@@ -101,9 +102,9 @@ TEST_F(LessonStage, ATapOrKeyOnALockedButtonShakesItAndDoesNothing) {
   EXPECT_FALSE(look->shaking());
   EXPECT_FLOAT_EQ(skill.localRotation(), rest);
 
-  engine.actions.bind(ink::Action::Skill1, "Skill1");
-  EXPECT_FALSE(engine.actions.press(ink::Action::Skill1));
-  engine.actions.release(ink::Action::Skill1);
+  engine.actions.bind(GameAction::Skill1, "Skill1");
+  EXPECT_FALSE(engine.actions.press(GameAction::Skill1));
+  engine.actions.release(GameAction::Skill1);
   EXPECT_EQ(look->refusals(), 2);
   EXPECT_FALSE(fighter->skill1);
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "game/audio/AudioController.h"
-#include "game/enemies/ShotKind.h"
+#include "game/weapons/ShotKind.h"
 
 namespace game {
 

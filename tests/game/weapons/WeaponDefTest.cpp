@@ -6,10 +6,10 @@
 #include <string>
 
 #include "game/player/ComboChain.h"
-#include "game/player/WeaponDef.h"
 #include "game/player/WeaponMoves.h"
 #include "game/player/WeaponSpawns.h"
 #include "game/player/WeaponTemplates.h"
+#include "game/weapons/WeaponDef.h"
 
 namespace game::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/player/WeaponDef.h"
+#include "game/weapons/WeaponDef.h"
 
 #include <algorithm>
 
