@@ -32,18 +32,17 @@ void RegisterGameManager(ink::ScriptRegistry& reg) {
   b("isWin", G::isWin);
   b("isHard", G::isHard);
   i("Key_numberkill", G::Key_numberkill);
-  reg.global("GameManager.AllEnemy.Count", {[] {
-                                              int n = 0;
-                                              for (const auto& r : G::AllEnemy) n += r.alive();
-                                              return ink::formatValue(n);
-                                            },
-                                            {}});
-  reg.global("GameManager.AllBoom.Count", {[] {
-                                             int n = 0;
-                                             for (const auto& r : G::AllBoom) n += r.alive();
-                                             return ink::formatValue(n);
-                                           },
-                                           {}});
+  // A list's Count reads its live entries only (references to destroyed objects are skipped).
+  auto liveCount = [&reg](const char* name, const auto& list) {
+    reg.global(std::string("GameManager.") + name + ".Count", {[&list] {
+                                                                 int n = 0;
+                                                                 for (const auto& r : list) n += r.alive();
+                                                                 return ink::formatValue(n);
+                                                               },
+                                                               {}});
+  };
+  liveCount("AllEnemy", G::AllEnemy);
+  liveCount("AllBoom", G::AllBoom);
   reg.globalList("GameManager.AllEnemy", G::AllEnemy);
   reg.globalList("GameManager.AllBoom", G::AllBoom);
   a("BonusStage", G::BonusStage);

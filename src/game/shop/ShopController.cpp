@@ -138,7 +138,7 @@ void ShopController::ApplyTutorialLock() {
     if (ink::GameObject* hand = HandTutorial[1].get())
       if (ink::GameObject* b = btnUpgrades[1].get()) {
         hand->setParent(b, false);
-        hand->setLocalPosition(ui::world::handSpot(b));
+        hand->setLocalPosition(ui::world::HandSpot(b));
       }
     ShowHand(1, true);
   }

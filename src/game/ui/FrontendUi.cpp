@@ -44,11 +44,7 @@ ink::GameObject& Button(ink::World& w, const std::string& name, ink::GameObject*
 ink::GameObject& Dim(ink::World& w, const std::string& name, ink::GameObject* parent, ink::Vec2 size, float alpha,
                      Look look) {
   ink::GameObject& obj = Node(w, name, parent);
-  auto& shape = obj.AddComponent<ink::ShapeRenderer>();
-  shape.size = size;
-  shape.color = ink::Color(0.05f, 0.03f, 0.02f, alpha);
-  shape.sortingLayer = look.layer;
-  shape.orderInLayer = look.order;
+  ShapeOn(obj, ink::ShapeRenderer::Kind::Rect, size, ink::Color(0.05f, 0.03f, 0.02f, alpha), look);
   obj.AddComponent<ink::TouchCollider>(size);
   return obj;
 }

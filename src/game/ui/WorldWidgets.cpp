@@ -13,26 +13,26 @@ namespace game::ui::world {
 
 using namespace ink;
 
-GameObject& node(World& w, const std::string& name, GameObject* parent, Vec3 local) {
+GameObject& Node(World& w, const std::string& name, GameObject* parent, Vec3 local) {
   GameObject& o = w.create(name, parent);
   o.setLocalPosition(local);
   return o;
 }
 
-SpriteRenderer& sprite(GameObject& obj, const std::string& name, Vec2 size, int order, const char* layer) {
+SpriteRenderer& Sprite(GameObject& obj, const std::string& name, Vec2 size, int order, const char* layer) {
   return SpriteOn(obj, name, size, {layer, order});
 }
 
-GameObject& spriteNode(World& w, const std::string& name, GameObject* parent, Vec3 local, const std::string& spriteName,
+GameObject& SpriteNode(World& w, const std::string& name, GameObject* parent, Vec3 local, const std::string& spriteName,
                        Vec2 size, int order, const char* layer) {
-  GameObject& o = node(w, name, parent, local);
-  sprite(o, spriteName, size, order, layer);
+  GameObject& o = Node(w, name, parent, local);
+  Sprite(o, spriteName, size, order, layer);
   return o;
 }
 
-TextMesh& text(World& w, const std::string& name, GameObject* parent, Vec3 local, const std::string& value, float size,
+TextMesh& Text(World& w, const std::string& name, GameObject* parent, Vec3 local, const std::string& value, float size,
                Color color, int order, TextAlign align, const char* layer) {
-  GameObject& o = node(w, name, parent, local);
+  GameObject& o = Node(w, name, parent, local);
   auto& t = TextOn(o, value, "display", size, color, {layer, order}, align);
   // Light text gets a dark outline so it reads on the wooden background.
   bool light = color.r + color.g + color.b > 1.5f;
@@ -41,7 +41,7 @@ TextMesh& text(World& w, const std::string& name, GameObject* parent, Vec3 local
   return t;
 }
 
-ShapeRenderer& panel(GameObject& obj, Vec2 size, Color fill, Color outline, int order, const char* layer) {
+ShapeRenderer& Panel(GameObject& obj, Vec2 size, Color fill, Color outline, int order, const char* layer) {
   auto& p = ShapeOn(obj, ShapeRenderer::Kind::RoundedRect, size, fill, {layer, order});
   p.cornerRadius = 0.18f;
   p.outline = outline;
@@ -49,10 +49,10 @@ ShapeRenderer& panel(GameObject& obj, Vec2 size, Color fill, Color outline, int 
   return p;
 }
 
-GameObject& button(World& w, const std::string& name, GameObject* parent, Vec3 local, const std::string& spriteName,
+GameObject& Button(World& w, const std::string& name, GameObject* parent, Vec3 local, const std::string& spriteName,
                    Vec2 size, int order, std::function<void()> onClick, int priority, const char* layer) {
-  GameObject& o = node(w, name, parent, local);
-  if (!spriteName.empty()) sprite(o, spriteName, size, order, layer);
+  GameObject& o = Node(w, name, parent, local);
+  if (!spriteName.empty()) Sprite(o, spriteName, size, order, layer);
   PressOn(o, size, priority, std::move(onClick));
   return o;
 }
@@ -61,7 +61,7 @@ namespace {
 constexpr float kHandBob = 0.22f;  // units the hand rises and falls
 }
 
-Vec3 handSpot(const GameObject* target) {
+Vec3 HandSpot(const GameObject* target) {
   constexpr float kTipAbove = 0.47f;   // units from the hand's centre up to its fingertip
   constexpr float kTipAside = -0.03f;  // units from the hand's centre across to its fingertip
   constexpr float kReach = 0.14f;      // units the fingertip reaches over the rim at the top
@@ -74,9 +74,9 @@ Vec3 handSpot(const GameObject* target) {
   return {offset.x - kTipAside, rim + kReach - kHandBob - kTipAbove, 0};
 }
 
-GameObject& hand(World& w, const std::string& name, GameObject* target) {
-  GameObject& h = node(w, name, target, handSpot(target));
-  GameObject& art = spriteNode(w, "art", &h, {0, 0, 0}, "ui/hand", {1.0f, 1.0f}, 600, "Overlay");
+GameObject& Hand(World& w, const std::string& name, GameObject* target) {
+  GameObject& h = Node(w, name, target, HandSpot(target));
+  GameObject& art = SpriteNode(w, "art", &h, {0, 0, 0}, "ui/hand", {1.0f, 1.0f}, 600, "Overlay");
   Tweens::localMoveY(art, kHandBob, 0.45f).relative().loops(-1, LoopType::Yoyo);
   h.SetActive(false);
   return h;

@@ -33,27 +33,27 @@ inline constexpr int kCoverPriority = 1;
 inline constexpr int kBarPriority = 2;
 inline constexpr int kDialogPriority = 10;
 
-ink::GameObject& node(ink::World& w, const std::string& name, ink::GameObject* parent, ink::Vec3 local);
-ink::SpriteRenderer& sprite(ink::GameObject& obj, const std::string& name, ink::Vec2 size, int order,
+ink::GameObject& Node(ink::World& w, const std::string& name, ink::GameObject* parent, ink::Vec3 local);
+ink::SpriteRenderer& Sprite(ink::GameObject& obj, const std::string& name, ink::Vec2 size, int order,
                             const char* layer = "UI");
 // A child holding one sprite.
-ink::GameObject& spriteNode(ink::World& w, const std::string& name, ink::GameObject* parent, ink::Vec3 local,
+ink::GameObject& SpriteNode(ink::World& w, const std::string& name, ink::GameObject* parent, ink::Vec3 local,
                             const std::string& spriteName, ink::Vec2 size, int order, const char* layer = "UI");
-ink::TextMesh& text(ink::World& w, const std::string& name, ink::GameObject* parent, ink::Vec3 local,
+ink::TextMesh& Text(ink::World& w, const std::string& name, ink::GameObject* parent, ink::Vec3 local,
                     const std::string& value, float size, ink::Color color, int order,
                     ink::TextAlign align = ink::TextAlign::Center, const char* layer = "UI");
-ink::ShapeRenderer& panel(ink::GameObject& obj, ink::Vec2 size, ink::Color fill, ink::Color outline, int order,
+ink::ShapeRenderer& Panel(ink::GameObject& obj, ink::Vec2 size, ink::Color fill, ink::Color outline, int order,
                           const char* layer = "UI");
 // A pressable object: collider of `size`, a Button calling `onClick`, and its
 // sprite (when `spriteName` is not empty).
-ink::GameObject& button(ink::World& w, const std::string& name, ink::GameObject* parent, ink::Vec3 local,
+ink::GameObject& Button(ink::World& w, const std::string& name, ink::GameObject* parent, ink::Vec3 local,
                         const std::string& spriteName, ink::Vec2 size, int order, std::function<void()> onClick,
                         int priority = kRowPriority, const char* layer = "UI");
 // A pointing hand below a target, bobbing; hidden until the tutorial shows it.
-ink::GameObject& hand(ink::World& w, const std::string& name, ink::GameObject* target);
+ink::GameObject& Hand(ink::World& w, const std::string& name, ink::GameObject* target);
 // Where a hand sits under a target (its local position there): the fingertip under the
 // middle of the target's touch area, reaching just over its lower rim at the top of the bob,
 // so the label in the middle stays readable.
-ink::Vec3 handSpot(const ink::GameObject* target);
+ink::Vec3 HandSpot(const ink::GameObject* target);
 
 }  // namespace game::ui::world
