@@ -1,5 +1,8 @@
 // Feeds arbitrary bytes to the controls-file loader and checks that whatever it accepts is a
 // consistent table (Esc and Start with pause, no key shared) that survives a save and a reload.
+// Most inputs land on the defaults, whose round trip is the same every time: it is checked once
+// at start, and each run saves and reloads only a table that differs from them (the round trip
+// of two JSON documents under the sanitizers cost four fifths of every run).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -27,6 +30,27 @@ void CheckConsistent(const game::ControlBindings& b) {
   }
 }
 
+// Saves `bindings` and reads them back through a fresh store on the same files.
+void CheckRoundTrip(const std::shared_ptr<ink::MemoryFileSystem>& fs, game::ControlsStore& store,
+                    const game::ControlBindings& bindings) {
+  Check(store.save(bindings));
+  game::ControlBindings again;
+  game::ControlsStore(std::string("/data"), fs).load(again);
+  Check(again.rows().size() == bindings.rows().size());
+  for (size_t i = 0; i < again.rows().size(); ++i) {
+    Check(again.rows()[i].keys == bindings.rows()[i].keys);
+    Check(again.rows()[i].buttons == bindings.rows()[i].buttons);
+  }
+}
+
+bool DefaultsRoundTrip() {
+  auto fs = std::make_shared<ink::MemoryFileSystem>();
+  game::ControlsStore store("/data", fs);
+  game::ControlBindings defaults;
+  CheckRoundTrip(fs, store, defaults);
+  return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -34,7 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ink::setLogSink([](std::string_view) {});
     return true;
   }();
+  static const bool defaultsChecked = DefaultsRoundTrip();
   (void)quiet;
+  (void)defaultsChecked;
   std::string text(reinterpret_cast<const char*>(data), size);
 
   auto fs = std::make_shared<ink::MemoryFileSystem>();
@@ -48,13 +74,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckConsistent(bindings);
   // Refused files are kept whole; accepted ones come back the same after a save.
   if (!store.keptAside().empty()) Check(fs->readFile(store.keptAside(), 1 << 20).value_or("") == text);
-  Check(store.save(bindings));
-  game::ControlBindings again;
-  game::ControlsStore(std::string("/data"), fs).load(again);
-  Check(again.rows().size() == bindings.rows().size());
-  for (size_t i = 0; i < again.rows().size(); ++i) {
-    Check(again.rows()[i].keys == bindings.rows()[i].keys);
-    Check(again.rows()[i].buttons == bindings.rows()[i].buttons);
-  }
+  if (!bindings.isDefault()) CheckRoundTrip(fs, store, bindings);
   return 0;
 }

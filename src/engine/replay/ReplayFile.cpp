@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <istream>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -48,12 +49,15 @@ json PathJson(const ObjectPath& path) {
   return a;
 }
 
+// Counts and seconds are ints in the record: a larger number is not one this game wrote.
+constexpr uint64_t kMaxIndex = static_cast<uint64_t>(std::numeric_limits<int>::max());
+
 bool ReadPath(const json& j, ObjectPath& out) {
   out.clear();
   if (j.is_null()) return true;
   if (!j.is_array() || j.empty() || j.size() % 2 != 0) return false;
   for (size_t i = 0; i < j.size(); i += 2) {
-    if (!j[i].is_string() || !j[i + 1].is_number_unsigned()) return false;
+    if (!j[i].is_string() || !j[i + 1].is_number_unsigned() || j[i + 1].get<uint64_t>() > kMaxIndex) return false;
     out.emplace_back(j[i].get<std::string>(), j[i + 1].get<int>());
   }
   return true;
@@ -186,6 +190,10 @@ bool ReadEvent(const json& j, ReplayRecord& out, std::string& error) {
   if (j.contains("touch") || j.contains("press") || j.contains("release")) {
     ReplayInput in;
     in.frame = frame;
+    if (j.contains("step") && !j["step"].is_boolean()) {
+      error = "expected \"step\": true or false";
+      return false;
+    }
     in.inStep = j.value("step", false);
     if (!j.contains("finger") || !j["finger"].is_number_integer()) {
       error = "expected a finger number";
@@ -244,7 +252,7 @@ bool ReadEvent(const json& j, ReplayRecord& out, std::string& error) {
   if (j.contains("t")) {
     ReplayHashMark m;
     m.frame = frame;
-    if (!j["t"].is_number_unsigned() || !j.contains("hash") || !ParseHex(j["hash"], m.state.hash) ||
+    if (!j["t"].is_number_unsigned() || j["t"].get<uint64_t>() > kMaxIndex || !j.contains("hash") || !ParseHex(j["hash"], m.state.hash) ||
         !j.contains("objects") || !j["objects"].is_array()) {
       error = "expected a hash line: \"t\", \"hash\" and \"objects\"";
       return false;

@@ -84,6 +84,10 @@ TEST(ReplayFile, DamagedOrForeignFilesAreRefusedWithTheirLine) {
       {"noFrame", good.substr(0, good.find('\n') + 1) + "{\"touch\":null,\"finger\":0}\n",
        "line 2: expected a frame number"},
       {"afterEnd", good + "{\"f\":1}\n", "line 10: expected nothing after the end line"},
+      {"pathIndexOverInt", good.substr(0, good.find('\n') + 1) + "{\"f\":3,\"touch\":[\"A\",4294967296],\"finger\":0}\n",
+       "line 2: expected an object path"},
+      {"stepNotTrueOrFalse", good.substr(0, good.find('\n') + 1) + "{\"f\":3,\"press\":null,\"finger\":0,\"step\":1}\n",
+       "line 2: expected \"step\": true or false"},
   };
   for (const Case& c : cases) {
     std::istringstream in(c.text);
