@@ -74,7 +74,7 @@ class EnemyController : public ink::Behaviour {
 
   float distance = 0;           // units, horizontal distance to _target
   float speed = 1.5f;           // units / s; set on the template
-  float distanceAttack = 1.0f;  // units; attack range, jittered at each enable
+  float distanceAttack = 1.0f;  // units; attack range, the template's plus a jitter rolled at each enable
   // Units the object's origin sits above the figure's feet; default 0. Boss 4 fights raised by
   // its sinking depth, so that sunk and tired it lies on the ground line, in reach of every
   // blow; its figure, collider and bar are drawn that much lower to match.
@@ -158,6 +158,10 @@ class EnemyController : public ink::Behaviour {
   static ink::Routine isBanraFalse(ink::ObjectRef fighter);
 
  private:
+  // Units; the template's attack range, taken at the first enabling so that every later one
+  // jitters from it rather than from the last roll (a pooled enemy is enabled again and again).
+  // -1 until then.
+  float templateDistanceAttack_ = -1.0f;
   friend class Boss12Pattern;
   friend class Boss3Pattern;
   friend class Boss4Pattern;

@@ -27,7 +27,8 @@ void EnemyController::OnEnable() {
   hesoHard = 1;
   Init();
   isdeath = false;
-  distanceAttack += world().random().range(-0.1f, 0.21f);
+  if (templateDistanceAttack_ < 0.0f) templateDistanceAttack_ = distanceAttack;
+  distanceAttack = templateDistanceAttack_ + world().random().range(-0.1f, 0.21f);
   HealthMaxEnemy = healthFor(typeOfEnemy, GameManager::stage, GameManager::isHard);
   localHealthEnemy = HealthMaxEnemy;
   damageEnemy = damageFor(typeOfEnemy, GameManager::stage) * hesoHard;

@@ -1,5 +1,6 @@
 // Stats an enemy rolls when it is enabled: health and damage by stage and series, the range
-// jitter at every enabling (pooled enemies are enabled twice).
+// jitter at every enabling (pooled enemies are enabled at the pre-load, at the spawn and at
+// every re-use).
 #include "engine/core/ObjectPool.h"
 #include "game/enemies/EnemyFixture.h"
 
@@ -41,26 +42,48 @@ TEST_F(EnemyStats, HardModeDoublesHealthOnly) {
   EXPECT_FLOAT_EQ(enemy(0, 4).HealthMaxEnemy, 2 * 500.0f * 45.0f);
 }
 
-TEST_F(EnemyStats, RangeJitterIsAddedAtEveryEnabling) {
-  // The spawner's pre-load spawns and returns an instance before its first frame; the real
-  // spawn enables it again: a second jitter on top of the first.
-  const float base = 1.0f;  // type 0's template range
-  ink::GameObject* o = engine.pool.spawn("Enemy/0", {0, kFloor, 0});
-  ASSERT_NE(o, nullptr);
-  const float first = o->GetComponent<EnemyController>()->distanceAttack;
-  EXPECT_GE(first, base - 0.1f - 1e-4f);
-  EXPECT_LE(first, base + 0.21f + 1e-4f);
-  engine.pool.despawn(o);
-  engine.step();
-  ink::GameObject* again = engine.pool.spawn("Enemy/0", {0, kFloor, 0});
-  ASSERT_EQ(again, o);
-  auto* e = again->GetComponent<EnemyController>();
-  const float second = e->distanceAttack - first;
-  EXPECT_NE(second, 0.0f);
-  EXPECT_GE(second, -0.1f - 1e-4f);
-  EXPECT_LE(second, 0.21f + 1e-4f);
-  EXPECT_FLOAT_EQ(e->HealthMaxEnemy, 500.0f);
-  EXPECT_FALSE(e->isdeath);
+TEST_F(EnemyStats, RangeJitterIsRolledFromTheTemplateAtEveryEnabling) {
+  // The spawner's pre-load spawns and returns an instance before its first frame, the real
+  // spawn enables it again, and every later wave re-uses it: each enabling rolls a new jitter
+  // on the template's range, never on the last roll (which crept up by 0.055 a use).
+  const float base = 1.3f;  // type 10's template range
+  ink::GameObject* o = nullptr;
+  float sum = 0.0f;
+  constexpr int kUses = 200;
+  for (int use = 0; use < kUses; ++use) {
+    ink::GameObject* spawned = engine.pool.spawn("Enemy/10", {0, kFloor, 0});
+    ASSERT_NE(spawned, nullptr);
+    if (o) {
+      ASSERT_EQ(spawned, o) << "the pool re-uses the one instance";
+    }
+    o = spawned;
+    auto* e = o->GetComponent<EnemyController>();
+    ASSERT_GE(e->distanceAttack, base - 0.1f - 1e-4f) << "use " << use;
+    ASSERT_LE(e->distanceAttack, base + 0.21f + 1e-4f) << "use " << use;
+    EXPECT_FLOAT_EQ(e->HealthMaxEnemy, e->localHealthEnemy);
+    EXPECT_FALSE(e->isdeath);
+    sum += e->distanceAttack;
+    engine.pool.despawn(o);
+    engine.step();
+  }
+  // Uniform on [-0.1, 0.21]: mean 0.055, and 200 draws' mean within 0.02 of it (over 4 sigma).
+  EXPECT_NEAR(sum / kUses, base + 0.055f, 0.02f);
+}
+
+TEST_F(EnemyStats, ReusedEnemyRollsTheSameRangeAsAFreshOneFromTheSameDraw) {
+  constexpr uint64_t kSeed = 77;
+  engine.world.random().reseed(kSeed);
+  const float fresh = enemy(10, 0).distanceAttack;
+  ink::GameObject* o = nullptr;
+  for (int use = 0; use < 25; ++use) {
+    o = engine.pool.spawn("Enemy/10", {4, kFloor, 0});
+    ASSERT_NE(o, nullptr);
+    engine.pool.despawn(o);
+    engine.step();
+  }
+  engine.world.random().reseed(kSeed);
+  ASSERT_EQ(engine.pool.spawn("Enemy/10", {4, kFloor, 0}), o);
+  EXPECT_EQ(o->GetComponent<EnemyController>()->distanceAttack, fresh);
 }
 
 TEST_F(EnemyStats, TintOnTheThirteenSlots) {
