@@ -23,6 +23,10 @@ printf 'set GameManager.levelPlayer 80\nset GameManager.levelUpgrade[9] 5\nset G
   echo "set PlayerController.HealthMaxPlayer 1000000000"
   for ((m = 1; m <= minutes; m++)); do
     echo "waitgame 60"
+    # A level-up refills the health to the level's own maximum, which the hard series' bosses
+    # can beat: set it very high again, so the run lasts its hours.
+    echo "set PlayerController.healthLocal 1000000000"
+    echo "set PlayerController.HealthMaxPlayer 1000000000"
     for v in Time.time Process.residentKB Process.heapKB World.objects Pool.idle Pool.spawned \
              SpawnEnemy.EnemyEndless SpawnEnemy.a GameManager.numberKill World.objectsByClass; do
       echo "get $v"

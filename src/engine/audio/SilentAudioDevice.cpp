@@ -22,6 +22,7 @@ SoundHandle SilentAudioDevice::playOneShot(std::string_view name, float volume) 
   if (it == clips_.end()) return kNoSound;
   const ChannelTable::Start s = table_.start(it->first, it->second, std::clamp(volume, 0.0f, 1.0f));
   if (s.dropped != kNoSound) ++dropped_;
+  if (history_.size() >= 2 * kHistoryKept) history_.erase(history_.begin(), history_.begin() + kHistoryKept);
   history_.push_back(it->first);
   return s.handle;
 }

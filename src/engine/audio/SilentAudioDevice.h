@@ -32,7 +32,9 @@ class SilentAudioDevice final : public AudioDevice {
 
   // What is sounding now, one entry per busy channel, oldest first.
   std::vector<ChannelSlot> playing() const;
-  // Every clip started, in order (also the ones dropped or stopped since).
+  // The clips started last, in order (also the ones dropped or stopped since): at least the
+  // latest kHistoryKept; older ones are forgotten, so a long headless run keeps flat books.
+  static constexpr size_t kHistoryKept = 512;
   const std::vector<std::string>& history() const { return history_; }
   int droppedCount() const { return dropped_; }
   SilentMusic& silentMusic() { return music_; }

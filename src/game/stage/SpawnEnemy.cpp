@@ -143,6 +143,11 @@ ink::GameObject* SpawnEnemy::instantiateNew(int id, ink::Vec3 position) {
 EnemyController* SpawnEnemy::enlist(ink::GameObject* obj) {
   if (!obj) return nullptr;
   auto* enemy = obj->GetComponent<EnemyController>();
+  if (subscriptions_.size() >= sweepAt_) {
+    // A destroyed enemy took its event along: only its entry is left to drop.
+    std::erase_if(subscriptions_, [this](const auto& entry) { return !world().alive(entry.first); });
+    sweepAt_ = std::max<size_t>(64, 2 * subscriptions_.size());
+  }
   if (enemy && !subscriptions_.count(obj->id())) {
     ink::CompRef<SpawnEnemy> self(this);
     subscriptions_[obj->id()] = enemy->EnemyKilled.subscribe([self](EnemyController& e) {

@@ -58,6 +58,9 @@ class SpawnEnemy : public ink::Behaviour {
   void CheckWinStage();
 
   const char* typeName() const override { return "SpawnEnemy"; }
+  // Enemies whose deaths are counted here: the live and pooled ones, and destroyed ones
+  // not yet swept (at most as many again).
+  size_t trackedEnemies() const { return subscriptions_.size(); }
 
  private:
   static int waveCountOf(int stage);
@@ -68,8 +71,10 @@ class SpawnEnemy : public ink::Behaviour {
   ink::GameObject* instantiateNew(int id, ink::Vec3 position);
   void endlessTierStep();
   // Enemies whose EnemyKilled is counted here. A pooled enemy comes back as the
-  // same object, so it is subscribed once for all its lives.
+  // same object, so it is subscribed once for all its lives; the endless mode's
+  // new instances are destroyed after death, and their entries swept out.
   std::unordered_map<ink::ObjectId, ink::SubscriptionId> subscriptions_;
+  size_t sweepAt_ = 64;  // entries; at this size the destroyed enemies' entries are dropped
 };
 
 }  // namespace game

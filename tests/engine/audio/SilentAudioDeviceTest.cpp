@@ -47,6 +47,19 @@ TEST_F(SilentDevice, OneShotsOverlapAndEndAfterTheirLength) {
   EXPECT_EQ(device.history(), (std::vector<std::string>{"short", "short"}));
 }
 
+TEST_F(SilentDevice, HistoryKeepsTheLatestClipsOnly) {
+  // A headless hour plays tens of thousands of clips: the books stay bounded, newest last.
+  constexpr size_t kPlayed = 20 * SilentAudioDevice::kHistoryKept + 7;
+  for (size_t i = 0; i < kPlayed; ++i) device.playOneShot(i % 3 == 0 ? "long" : "short");
+  const auto& h = device.history();
+  ASSERT_GE(h.size(), SilentAudioDevice::kHistoryKept);
+  EXPECT_LT(h.size(), 2 * SilentAudioDevice::kHistoryKept);
+  for (size_t k = 0; k < h.size(); ++k) {
+    const size_t i = kPlayed - h.size() + k;  // the clip's place among all played
+    ASSERT_EQ(h[k], i % 3 == 0 ? "long" : "short") << "entry " << k;
+  }
+}
+
 TEST_F(SilentDevice, FullChannelsDropTheOldestOneShotNeverTheMusic) {
   device.music().play("theme");
   const SoundHandle first = device.playOneShot("long");

@@ -155,6 +155,25 @@ TEST(SpawnEnemy, EndlessEnemiesTakeTheTierHealth) {
   EXPECT_FLOAT_EQ(boss->localHealthEnemy, 2.0f * plainBoss->GetComponent<EnemyController>()->localHealthEnemy);
 }
 
+TEST(SpawnEnemy, EndlessKillsKeepTheSpawnersBooksBounded) {
+  // The endless mode makes a new instance for every enemy and destroys it after its death:
+  // the spawner must not keep an entry for each one it ever counted.
+  StageGame g(61);
+  ASSERT_NE(g.spawner, nullptr);
+  auto* fighter = g.engine.world.findObjectOfType<PlayerController>();
+  const int killsBefore = GameManager::Key_numberkill;
+  size_t mostTracked = 0;
+  for (int second = 0; second < 240; ++second) {
+    fighter->HealthMaxPlayer = 1e9f;
+    g.engine.runFor(1.0);
+    for (EnemyController* e : g.live())
+      if (!e->isdeath) e->Hit_Player(1000000000, true, 1);
+    mostTracked = std::max(mostTracked, g.spawner->trackedEnemies());
+  }
+  ASSERT_GT(GameManager::Key_numberkill - killsBefore, 400);
+  EXPECT_LE(mostTracked, 160u);
+}
+
 TEST(GamePlayKeys, PressTheSameButtonsAsFingers) {
   StageGame g(5);
   auto press = [&g](ink::Action a) { g.press(a); };
