@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/state/GameManager.h"
+#include "game/state/SingletonClaim.h"
 
 namespace game {
 
@@ -11,14 +12,7 @@ AudioController::~AudioController() {
   if (Instance == this) Instance = nullptr;
 }
 
-void AudioController::Awake() {
-  if (Instance && Instance != this) {
-    world().destroy(&gameObject());
-    return;
-  }
-  Instance = this;
-  gameObject().setSurviveSceneLoad(true);
-}
+void AudioController::Awake() { ClaimSingleton(Instance, *this); }
 
 void AudioController::OnDestroy() {
   if (Instance == this) Instance = nullptr;

@@ -12,6 +12,7 @@
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/Settings.h"
 #include "game/services/AdRewardReceivers.h"
+#include "game/state/SingletonClaim.h"
 #include "game/text/StringTable.h"
 
 namespace game {
@@ -23,15 +24,10 @@ AdsVideoController::~AdsVideoController() {
 ink::AdvertService* AdsVideoController::service() const { return world().service<ink::AdvertService>(); }
 
 void AdsVideoController::Awake() {
-  if (singleton) {
-    world().destroy(&gameObject());
-    return;
-  }
-  singleton = this;
+  if (!ClaimSingleton(singleton, *this)) return;
   const ink::Settings* settings = world().service<ink::Settings>();
   if (ink::AdvertService* s = service()) s->Init(settings ? settings->advertAppKey : ink::Settings{}.advertAppKey);
   if (ink::Platform* p = world().service<ink::Platform>()) p->keepScreenAwake(true);
-  gameObject().setSurviveSceneLoad(true);
 }
 
 void AdsVideoController::Start() {

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/services/RemoteSettingsService.h"
+#include "game/state/SingletonClaim.h"
 
 namespace game {
 
@@ -14,14 +15,7 @@ RemoteSettingsManager::~RemoteSettingsManager() {
   if (singleton == this) singleton = nullptr;
 }
 
-void RemoteSettingsManager::Awake() {
-  if (singleton) {
-    world().destroy(&gameObject());
-    return;
-  }
-  singleton = this;
-  gameObject().setSurviveSceneLoad(true);
-}
+void RemoteSettingsManager::Awake() { ClaimSingleton(singleton, *this); }
 
 void RemoteSettingsManager::OnDestroy() {
   *alive_ = false;

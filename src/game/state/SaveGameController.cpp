@@ -9,6 +9,7 @@
 #include "engine/save/SaveStore.h"
 #include "game/state/GameManager.h"
 #include "game/state/SaveValueRepair.h"
+#include "game/state/SingletonClaim.h"
 
 namespace game {
 namespace {
@@ -79,12 +80,7 @@ const std::vector<Entry>& SaveOrder() {
 }  // namespace
 
 void SaveGameController::Awake() {
-  if (instance && instance != this) {
-    world().destroy(&gameObject());
-    return;
-  }
-  instance = this;
-  gameObject().setSurviveSceneLoad(true);
+  if (!ClaimSingleton(instance, *this)) return;
   ink::SaveStore* store = world().service<ink::SaveStore>();
   if (!store) {
     ink::logLine("save: no save store; progress will not be kept");
