@@ -28,6 +28,15 @@ namespace ink {
 
 namespace {
 constexpr int kWorkerNice = 10;  // a tenth of a normal thread's share of a busy core
+
+// Below the main thread: on a phone with few cores the first frames must not share a core
+// evenly with work nobody is waiting for yet. Threads this one starts inherit it. (Linux and
+// Android nice single threads.)
+void lowerThisThread() {
+#if defined(__linux__)
+  setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kWorkerNice);
+#endif
+}
 }  // namespace
 
 struct AudioAssets::Music {
@@ -58,11 +67,7 @@ struct AudioAssets::Music {
   }
 
   void run() {
-#if defined(__linux__)
-    // Below the main thread: on a phone with few cores the first frames must not share a core
-    // evenly with a render that nobody is waiting for yet. (Linux and Android nice single threads.)
-    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kWorkerNice);
-#endif
+    lowerThisThread();
     if (level) cache.removeStaleFiles();
     for (;;) {
       Done d;
@@ -105,16 +110,14 @@ struct AudioAssets::Music {
 
 AudioAssets::AudioAssets(const std::string& assetDir, std::span<const std::string_view> clips,
                          std::span<const std::string_view> tracks, MusicCache cache, bool level)
-    : music_(std::make_unique<Music>(assetDir + "/music", std::move(cache), level)) {
-  // Floats only while levelling; the device plays int16, so that is all that is kept.
-  const SoundBank bank = SoundBank::load(assetDir + "/sounds", clips);
-  for (const auto& [name, pcm] : bank.clips()) {
-    clips_.emplace(name, std::make_shared<const Pcm16Buffer>(toPcm16(pcm)));
-  }
-  for (const AudioAssetError& e : bank.failures()) {
-    logLine("sound: " + assetDir + "/sounds/" + e.what() + "; that clip stays silent");
-    failures_.push_back(e);
-  }
+    : soundDir_(assetDir + "/sounds"), music_(std::make_unique<Music>(assetDir + "/music", std::move(cache), level)) {
+  // The first frame does not wait for the clips: they are made while it is.
+  std::vector<std::string> names(clips.begin(), clips.end());
+  pendingClips_ = std::async(std::launch::async, [dir = soundDir_, names = std::move(names)] {
+    lowerThisThread();  // and so are the clip workers it starts
+    const std::vector<std::string_view> views(names.begin(), names.end());
+    return SoundBank::load(dir, views);
+  });
   for (std::string_view t : tracks) music_->todo.emplace_back(t);
   music_->undelivered = music_->todo.size();
   if (!music_->todo.empty()) music_->worker = std::thread([m = music_.get()] { m->run(); });
@@ -130,16 +133,41 @@ AudioAssets AudioAssets::of(const AudioCatalogue& catalogue, const std::string& 
                      MusicCache(cacheDir), level);
 }
 
+bool AudioAssets::clipsReady() const {
+  return !pendingClips_.valid() || pendingClips_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void AudioAssets::takeClips() const {
+  if (!pendingClips_.valid()) return;
+  const SoundBank bank = pendingClips_.get();
+  // Floats only while levelling; the device plays int16, so that is all that is kept.
+  for (const auto& [name, pcm] : bank.clips()) {
+    clips_.emplace(name, std::make_shared<const Pcm16Buffer>(toPcm16(pcm)));
+  }
+  for (const AudioAssetError& e : bank.failures()) {
+    logLine("sound: " + soundDir_ + "/" + e.what() + "; that clip stays silent");
+    failures_.push_back(e);
+  }
+}
+
+const std::vector<AudioAssetError>& AudioAssets::failures() const {
+  takeClips();
+  return failures_;
+}
+
 void AudioAssets::registerClips(AudioDevice& device) const {
+  takeClips();
   for (const auto& [name, pcm] : clips_) device.registerClip(name, pcm);
 }
 
 const Pcm16Buffer* AudioAssets::clip(std::string_view name) const {
+  takeClips();
   auto it = clips_.find(name);
   return it == clips_.end() ? nullptr : it->second.get();
 }
 
 size_t AudioAssets::clipBytes() const {
+  takeClips();
   size_t total = 0;
   for (const auto& [name, pcm] : clips_) total += pcm->samples.size() * sizeof(int16_t);
   return total;
@@ -182,6 +210,7 @@ int AudioAssets::pumpMusic(AudioDevice& device) {
 }
 
 void AudioAssets::failTrack(const std::string& track, const std::exception_ptr& error) {
+  takeClips();  // clips' failures come first
   const std::string file = songFileName(track);
   try {
     std::rethrow_exception(error);

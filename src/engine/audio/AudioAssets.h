@@ -1,12 +1,15 @@
 #pragma once
-// The game's sounds and music from assets/: clips are synthesised at once (a few tens of ms) and
-// kept as int16, shared with the device; music tracks come from ONE background thread, in the
+// The game's sounds and music from assets/: clips are synthesised by workers started at
+// construction (a few tens of ms) and kept as int16, shared with the device; the first look at
+// them (clip, registerClips, failures...) waits for the workers, so what a caller sees never
+// depends on how fast they ran, and nothing waits before that. Music tracks come from ONE background thread, in the
 // order given (the track the first scene plays first). A track is its notes and a levelling
 // gain; the samples are made as it plays. The gain comes from the disk cache when a matching
 // entry is there and is measured (a lap of the song made once, then cached) otherwise. One
 // thread, so start-up keeps the other cores for the first frames. pumpMusic() hands each
 // finished track to the device from the main thread.
 #include <exception>
+#include <future>
 #include <map>
 #include <memory>
 #include <span>
@@ -19,6 +22,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/MusicCache.h"
 #include "engine/audio/PcmBuffer.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/core/AssetFolder.h"
 
 namespace ink {
@@ -46,6 +50,8 @@ class AudioAssets {
   // A render still running is told to stop and joined, so quitting early does not wait for it.
   ~AudioAssets();
 
+  // True once the clips are made: looking at them no longer waits.
+  bool clipsReady() const;
   // The clip's samples, nullptr for an unknown name.
   const Pcm16Buffer* clip(std::string_view name) const;
   // Bytes of all clips' samples.
@@ -64,15 +70,20 @@ class AudioAssets {
   // The tracks delivered so far, in delivery order.
   const std::vector<MusicArrival>& arrivals() const { return arrivals_; }
   // Clips and tracks that could not be made, clips first, tracks as they failed.
-  const std::vector<AudioAssetError>& failures() const { return failures_; }
+  const std::vector<AudioAssetError>& failures() const;
 
  private:
   struct Music;  // queue, results and the worker thread
-  std::map<std::string, std::shared_ptr<const Pcm16Buffer>, std::less<>> clips_;
+  std::string soundDir_;
+  // The clips being made since construction, until takeClips() keeps them.
+  mutable std::future<SoundBank> pendingClips_;
+  mutable std::map<std::string, std::shared_ptr<const Pcm16Buffer>, std::less<>> clips_;
   std::unique_ptr<Music> music_;
   std::vector<MusicArrival> arrivals_;
-  std::vector<AudioAssetError> failures_;
+  mutable std::vector<AudioAssetError> failures_;
 
+  // Waits for the clip workers once, keeps their clips and logs the failed ones.
+  void takeClips() const;
   void failTrack(const std::string& track, const std::exception_ptr& error);
 };
 

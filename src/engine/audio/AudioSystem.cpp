@@ -10,7 +10,11 @@
 namespace ink {
 
 AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device, AudioAssets assets)
-    : device_(std::move(device)), assets_(std::move(assets)) {
+    : device_(std::move(device)), assets_(std::move(assets)), onDemand_(*device_, [this] { deliverClips(); }) {}
+
+void AudioSystem::deliverClips() {
+  if (clipsDelivered_) return;
+  clipsDelivered_ = true;
   assets_.registerClips(*device_);
 }
 
@@ -42,16 +46,20 @@ std::unique_ptr<AudioSystem> AudioSystem::create(bool headless, const std::strin
 }
 
 void AudioSystem::useCatalogue(const AudioCatalogue& catalogue) {
+  deliverClips();  // the clips before these stay registered under them, as they always were
   assets_ = AudioAssets::of(catalogue, assetDir_, cacheDir_, !silent_);
-  assets_.registerClips(*device_);
+  clipsDelivered_ = false;
 }
 
 void AudioSystem::attach(World& world) {
-  world.setService<AudioDevice>(device_.get());
+  world.setService<AudioDevice>(&onDemand_);
   world.addStepHook(StepPhase::EndOfFrame, [this](World& w) { update(w.time().unscaledDeltaTime); });
 }
 
 void AudioSystem::update(double realSeconds) {
+  // A window takes the clips on the step after they are made; headless takes them only when a
+  // clip is asked about, so a run's output (a damaged clip's log line) lands in the same place.
+  if (!landAtFirstStep_ && !clipsDelivered_ && assets_.clipsReady()) deliverClips();
   if (landAtFirstStep_ && !assets_.allMusicDelivered()) assets_.waitForMusic(*device_);
   if (!assets_.allMusicDelivered()) {
     // A track the game is waiting for jumps the queue.

@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioAssets.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/ClipsOnDemandDevice.h"
 #include "engine/core/AssetFolder.h"
 
 namespace ink {
@@ -15,7 +16,8 @@ class World;
 
 class AudioSystem {
  public:
-  // Synthesises the catalogue's clips (tens of ms) and starts the music thread. With
+  // Starts synthesising the catalogue's clips (tens of ms, nothing waits for them until a clip
+  // is asked about) and the music thread. With
   // `headless` or when SDL cannot open an output, the silent device is used. The music's
   // levels are cached in <dataDir>/cache (a few bytes a track); `dataDir` "" measures them
   // every time.
@@ -30,7 +32,8 @@ class AudioSystem {
   // engine made the system): its clips are registered and its music starts.
   void useCatalogue(const AudioCatalogue& catalogue);
 
-  AudioDevice& device() { return *device_; }
+  // The device the game talks to: clip questions wait for the clips, the rest goes through.
+  AudioDevice& device() { return onDemand_; }
   AudioAssets& assets() { return assets_; }
   bool silent() const { return silent_; }
 
@@ -41,8 +44,13 @@ class AudioSystem {
   void update(double realSeconds);
 
  private:
+  // Hands the clips to the device once they are made (waiting for them if they are not).
+  void deliverClips();
+
   std::unique_ptr<AudioDevice> device_;
   AudioAssets assets_;
+  ClipsOnDemandDevice onDemand_;
+  bool clipsDelivered_ = false;
   bool silent_ = false;
   // Headless: every track lands on the first step (waiting for it there), so no run depends
   // on when the worker finished; a window takes each one on the step after it is ready.
