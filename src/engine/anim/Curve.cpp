@@ -1,6 +1,7 @@
 #include "engine/anim/Curve.h"
 
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "engine/tween/Ease.h"
@@ -26,46 +27,17 @@ std::optional<Ease> easeFromName(std::string_view name) {
 }
 
 float applyEase(Ease ease, float t) {
-  // The tween service owns the curves; skeleton keys use the same ones by name.
-  switch (ease) {
-    case Ease::InQuad:
-      return ink::evaluateEase(ink::Ease::InQuad, t);
-    case Ease::OutQuad:
-      return ink::evaluateEase(ink::Ease::OutQuad, t);
-    case Ease::InOutQuad:
-      return ink::evaluateEase(ink::Ease::InOutQuad, t);
-    case Ease::InCubic:
-      return ink::evaluateEase(ink::Ease::InCubic, t);
-    case Ease::OutCubic:
-      return ink::evaluateEase(ink::Ease::OutCubic, t);
-    case Ease::InOutCubic:
-      return ink::evaluateEase(ink::Ease::InOutCubic, t);
-    case Ease::InQuart:
-      return ink::evaluateEase(ink::Ease::InQuart, t);
-    case Ease::OutQuart:
-      return ink::evaluateEase(ink::Ease::OutQuart, t);
-    case Ease::InOutQuart:
-      return ink::evaluateEase(ink::Ease::InOutQuart, t);
-    case Ease::InSine:
-      return ink::evaluateEase(ink::Ease::InSine, t);
-    case Ease::OutSine:
-      return ink::evaluateEase(ink::Ease::OutSine, t);
-    case Ease::InOutSine:
-      return ink::evaluateEase(ink::Ease::InOutSine, t);
-    case Ease::InExpo:
-      return ink::evaluateEase(ink::Ease::InExpo, t);
-    case Ease::OutExpo:
-      return ink::evaluateEase(ink::Ease::OutExpo, t);
-    case Ease::InOutExpo:
-      return ink::evaluateEase(ink::Ease::InOutExpo, t);
-    case Ease::InBack:
-      return ink::evaluateEase(ink::Ease::InBack, t);
-    case Ease::OutBack:
-      return ink::evaluateEase(ink::Ease::OutBack, t);
-    case Ease::InOutBack:
-      return ink::evaluateEase(ink::Ease::InOutBack, t);
-  }
-  return t;
+  // The tween service owns the curves; skeleton keys use the same ones by name (a table, since
+  // this runs for every eased key of every figure each frame).
+  static constexpr ink::Ease kTweenEase[] = {
+      ink::Ease::InQuad,  ink::Ease::OutQuad,  ink::Ease::InOutQuad,  ink::Ease::InCubic, ink::Ease::OutCubic,
+      ink::Ease::InOutCubic, ink::Ease::InQuart, ink::Ease::OutQuart, ink::Ease::InOutQuart, ink::Ease::InSine,
+      ink::Ease::OutSine, ink::Ease::InOutSine, ink::Ease::InExpo,  ink::Ease::OutExpo,  ink::Ease::InOutExpo,
+      ink::Ease::InBack,  ink::Ease::OutBack,  ink::Ease::InOutBack,
+  };
+  static_assert(std::size(kTweenEase) == static_cast<size_t>(Ease::InOutBack) + 1);
+  const auto i = static_cast<size_t>(ease);
+  return i < std::size(kTweenEase) ? ink::evaluateEase(kTweenEase[i], t) : t;
 }
 
 float bezierAt(const std::array<float, 4>& c, float x) {

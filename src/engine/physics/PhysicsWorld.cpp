@@ -13,6 +13,15 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/Rigidbody2D.h"
 
+// Box2D times every step and every island of it for its b2Profile, which we never read: four
+// wall-clock reads an island, about a sixth of a busy wave's step on a virtual machine's clock.
+// These definitions take the place of the library's timer (the dynamic linker binds Box2D's own
+// calls to the program's, as it does for a replaced operator new), so the profile reads zero.
+// They live here because this file is always linked in. The simulation never reads a timer.
+b2Timer::b2Timer() = default;
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }
+
 namespace ink {
 
 using namespace physics_detail;
