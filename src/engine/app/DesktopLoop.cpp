@@ -152,21 +152,26 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
           break;
         }
         case SDL_CONTROLLERDEVICEADDED:
-          if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which))
-            pads[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c))].reset(c);
+          if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) {
+            SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+            pads[id].reset(c);
+            devices.padAdded(id);
+          }
           break;
         case SDL_CONTROLLERDEVICEREMOVED:
+          devices.padRemoved(e.cdevice.which);
           pads.erase(e.cdevice.which);
           break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
           const char* name =
               SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button));
-          if (name) devices.padButton(name, e.type == SDL_CONTROLLERBUTTONDOWN);
+          if (name) devices.padButton(e.cbutton.which, name, e.type == SDL_CONTROLLERBUTTONDOWN);
           break;
         }
         case SDL_CONTROLLERAXISMOTION:
-          if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) devices.stickX(static_cast<float>(e.caxis.value) / 32767.0f);
+          if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+            devices.stickX(e.caxis.which, static_cast<float>(e.caxis.value) / 32767.0f);
           break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

@@ -1,5 +1,8 @@
 #include "engine/input/DeviceMapping.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/input/ActionRouter.h"
 
 namespace ink {
@@ -48,11 +51,16 @@ void DeviceMapping::key(const std::string& name, bool down) {
   for (auto it = range.first; it != range.second; ++it) edge(source, it->second, down);
 }
 
-void DeviceMapping::padButton(const std::string& name, bool down) {
+namespace {
+std::string padSource(int pad) { return "pad" + std::to_string(pad) + ":"; }
+std::string stickSource(int pad) { return "stick" + std::to_string(pad); }
+}  // namespace
+
+void DeviceMapping::padButton(int pad, const std::string& name, bool down) {
   router_.noteDevice(InputDevice::Pad);
   if (raw_ && raw_(Device::Pad, name, down)) return;
   refresh();
-  std::string source = "pad:" + name;
+  std::string source = padSource(pad) + name;
   if (!down) {
     for (auto& [action, holders] : holders_)
       if (holders.count(source)) edge(source, action, false);
@@ -62,17 +70,33 @@ void DeviceMapping::padButton(const std::string& name, bool down) {
   for (auto it = range.first; it != range.second; ++it) edge(source, it->second, down);
 }
 
-void DeviceMapping::stickX(float x) {
+void DeviceMapping::stickX(int pad, float x) {
   int dir = x < -0.5f ? -1 : (x > 0.5f ? 1 : 0);
-  if (dir == stickDir_) return;
+  int& was = stickDir_[pad];
+  if (dir == was) return;
   router_.noteDevice(InputDevice::Pad);
   refresh();
-  // Lets go of whatever the stick held, even when the table changed since.
+  // Lets go of whatever this stick held, even when the table changed since.
+  const std::string source = stickSource(pad);
   for (auto& [action, holders] : holders_)
-    if (holders.count("stick")) edge("stick", action, false);
+    if (holders.count(source)) edge(source, action, false);
   if (dir != 0)
-    for (Action a : dir < 0 ? stickLeft_ : stickRight_) edge("stick", a, true);
-  stickDir_ = dir;
+    for (Action a : dir < 0 ? stickLeft_ : stickRight_) edge(source, a, true);
+  was = dir;
+}
+
+void DeviceMapping::padAdded(int pad) { connected_.insert(pad); }
+
+void DeviceMapping::padRemoved(int pad) {
+  connected_.erase(pad);
+  stickDir_.erase(pad);
+  const std::string buttons = padSource(pad), stick = stickSource(pad);
+  for (auto& [action, holders] : holders_) {
+    std::vector<std::string> gone;
+    for (const std::string& source : holders)
+      if (source == stick || source.compare(0, buttons.size(), buttons) == 0) gone.push_back(source);
+    for (const std::string& source : gone) edge(source, action, false);
+  }
 }
 
 void DeviceMapping::releaseAll() {
@@ -81,7 +105,7 @@ void DeviceMapping::releaseAll() {
     holders.clear();
     router_.release(action);
   }
-  stickDir_ = 0;
+  stickDir_.clear();
 }
 
 std::vector<Action> DeviceMapping::actionsForKey(const std::string& name) {

@@ -13,21 +13,25 @@ void TextMesh::draw(Canvas& canvas, const Affine& model) {
     return;
   }
   TextStyle fitted = style;
-  fitted.size = fittedSize(canvas);
+  fitted.size = fittedSize(canvas, model.uniformScale());
   fitted.outlineWidth = style.outlineWidth * (style.size > 0 ? fitted.size / style.size : 1.0f);
   drawn_ = canvas.text(fitted, text, model);
 }
 
-float TextMesh::fittedSize(Canvas& canvas) {
-  if (text == fitText_ && style.size == fitFor_ && box.x == fitBox_.x && box.y == fitBox_.y) return fitSize_;
+float TextMesh::fittedSize(Canvas& canvas, float scale) {
+  if (text == fitText_ && style.size == fitFor_ && box.x == fitBox_.x && box.y == fitBox_.y && scale == fitScale_)
+    return fitSize_;
+  if (scale <= 0.0f) return style.size;
   float size = style.size;
   // Glyphs are rasterised at whole pixel sizes, so one scaled guess can still be a hair wide:
   // a few tries, each a little smaller.
   for (int attempt = 0; attempt < 6 && size > 0.0f; ++attempt) {
     TextStyle probe = style;
-    probe.size = size;
-    probe.outlineWidth = style.outlineWidth * (style.size > 0 ? size / style.size : 1.0f);
-    Vec2 m = canvas.measureText(probe, text);
+    // Measured at the size it is drawn at: the canvas measures in the view's units, the box is
+    // in the object's, and a scaled parent (a panel built in other units) sets them apart.
+    probe.size = size * scale;
+    probe.outlineWidth = style.outlineWidth * (style.size > 0 ? size / style.size : 1.0f) * scale;
+    Vec2 m = canvas.measureText(probe, text) / scale;
     float shrink = 1.0f;
     if (box.x > 0.0f && m.x > box.x) shrink = std::min(shrink, box.x / m.x);
     if (box.y > 0.0f && m.y > box.y) shrink = std::min(shrink, box.y / m.y);
@@ -37,6 +41,7 @@ float TextMesh::fittedSize(Canvas& canvas) {
   fitText_ = text;
   fitFor_ = style.size;
   fitBox_ = box;
+  fitScale_ = scale;
   fitSize_ = size;
   return size;
 }

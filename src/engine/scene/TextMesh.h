@@ -22,12 +22,13 @@ class TextMesh : public Renderer {
   const char* typeName() const override { return "TextMesh"; }
 
  private:
-  float fittedSize(Canvas& canvas);
+  // `scale`: the object's own scale in the view's space (its world matrix's).
+  float fittedSize(Canvas& canvas, float scale);
 
   Vec2 drawn_{0, 0};
   // The last fit, kept so that an unchanged text is measured once.
   std::string fitText_;
-  float fitFor_ = 0, fitSize_ = 0;
+  float fitFor_ = 0, fitSize_ = 0, fitScale_ = 1;
   Vec2 fitBox_{0, 0};
 };
 

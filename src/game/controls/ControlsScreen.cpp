@@ -82,6 +82,10 @@ void ControlsScreen::OnclickReset() {
 
 void ControlsScreen::OnclickBack() {
   listening = false;
+  if (ink::GameObject* overlay = closes.get()) {
+    world().destroy(overlay);  // the paused stage and its pause panel are still there below
+    return;
+  }
   auto* route = world().service<ControlsRoute>();
   world().loadScene(route ? route->from : "Menu");
 }

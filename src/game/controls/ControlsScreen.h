@@ -3,7 +3,8 @@
 // choosing a row and pressing a key or pad button rebinds it (a key another action holds is
 // swapped, Esc and Start are refused), with reset to defaults. It takes the devices' raw
 // edges while it is up, so it works by pad alone, keys alone, mouse or touch; Esc, Start
-// or the pad's B back out to the scene it was opened from.
+// or the pad's B back out to the scene it was opened from, or close the overlay it sits in
+// over a paused stage.
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ class ControlsScreen : public ink::Behaviour {
   ink::ObjectRef cursor;                                  // the highlight behind the selected row
   int selected = 0;                                       // row index
   bool listening = false;                                 // waiting for the key or button of `selected`
+  ink::ObjectRef closes;  // over a paused stage, the overlay back removes; none: back loads the scene it came from
 
   void Start() override;
   void OnDestroy() override;

@@ -34,28 +34,28 @@ std::function<void()> On(ControlsScreen& screen, int row) {
 }
 
 TextMesh& InkText(World& w, const std::string& name, GameObject& parent, const std::string& text, Vec3 at, float width,
-                  int order) {
-  TextMesh& t = ui::Label(w, name, &parent, text, at, 0.26f, ui::kCream, {"UI", order}, "body");
+                  ui::Look look) {
+  TextMesh& t = ui::Label(w, name, &parent, text, at, 0.26f, ui::kCream, look, "body");
   t.box = {width, 0};
   return t;
 }
 
-void ActionRow(World& w, GameObject& panel, ControlsScreen& screen, int index, float y) {
+void ActionRow(World& w, GameObject& panel, ControlsScreen& screen, int index, float y, const char* layer) {
   Action a = rebindableActions()[index];
   GameObject& row = ui::Button(w, std::string("row-") + actionName(a), &panel, "ui/button_small_blue", {0, y, 0},
-                               kRowSize, {"UI", 3}, On(screen, index));
+                               kRowSize, {layer, 3}, On(screen, index));
   KeyedLabel(w, "name", &row, std::string("controls.action.") + actionName(a), {kNameX, 0.0f, 0}, 0.26f, ui::kCream,
-             {"UI", 5}, {3.4f, 0}, "body");
-  screen.texhMeshKeys.push_back(&InkText(w, "keys", row, "", {kKeysX, 0.0f, 0}, 2.3f, 5));
-  screen.texhMeshPads.push_back(&InkText(w, "pads", row, "", {kPadX, 0.0f, 0}, 2.3f, 5));
+             {layer, 5}, {3.4f, 0}, "body");
+  screen.texhMeshKeys.push_back(&InkText(w, "keys", row, "", {kKeysX, 0.0f, 0}, 2.3f, {layer, 5}));
+  screen.texhMeshPads.push_back(&InkText(w, "pads", row, "", {kPadX, 0.0f, 0}, 2.3f, {layer, 5}));
   screen.rows.push_back(row);
 }
 
 void WordButton(World& w, GameObject& panel, ControlsScreen& screen, const char* name, const char* key, int row,
-                float x, float y) {
+                Vec2 at, const char* layer) {
   GameObject& b =
-      ui::Button(w, name, &panel, "ui/button_small_green", {x, y, 0}, {2.8f, 0.55f}, {"UI", 3}, On(screen, row));
-  KeyedLabel(w, "label", &b, key, {0, 0.02f, 0}, 0.28f, ui::kCream, {"UI", 5}, {2.5f, 0});
+      ui::Button(w, name, &panel, "ui/button_small_green", {at.x, at.y, 0}, {2.8f, 0.55f}, {layer, 3}, On(screen, row));
+  KeyedLabel(w, "label", &b, key, {0, 0.02f, 0}, 0.28f, ui::kCream, {layer, 5}, {2.5f, 0});
   screen.rows.push_back(b);
 }
 
@@ -66,30 +66,36 @@ void buildControlsScene(World& w) {
   auto& bg = ui::Sprite(w, "ControlsBackground", nullptr, "ui/menu_bg", {0, 0, 0}, {12.8f, 7.2f}, {"Background", 0});
   bg.flipX = true;
   bg.gameObject().AddComponent<CoverScreen>(Vec2{12.8f, 7.2f});
-  GameObject& root = w.create("Controls");
+  BuildControlsPanel(w, nullptr, "UI");
+}
+
+ControlsScreen& BuildControlsPanel(World& w, GameObject* parent, const char* layer) {
+  GameObject& root = w.create("Controls", parent);
   auto& screen = root.AddComponent<ControlsScreen>();
-  ui::Dim(w, "Dim", &root, {40.0f, 12.0f}, 0.55f, {"UI", 0});
-  ui::Sprite(w, "Frame", &root, "ui/panel_medium", {}, kPanelSize, {"UI", 1});
+  ui::Dim(w, "Dim", &root, {40.0f, 12.0f}, 0.55f, {layer, 0});
+  ui::Sprite(w, "Frame", &root, "ui/panel_medium", {}, kPanelSize, {layer, 1});
   GameObject& ribbon =
-      ui::Sprite(w, "Ribbon", &root, "ui/panel_header", {0, kPanelSize.y / 2 - 0.1f, 0}, {5.0f, 0.9f}, {"UI", 6})
+      ui::Sprite(w, "Ribbon", &root, "ui/panel_header", {0, kPanelSize.y / 2 - 0.1f, 0}, {5.0f, 0.9f}, {layer, 6})
           .gameObject();
-  KeyedLabel(w, "Title", &ribbon, "controls.title", {0, 0.02f, 0}, 0.4f, ui::kCream, {"UI", 7}, {4.2f, 0});
+  KeyedLabel(w, "Title", &ribbon, "controls.title", {0, 0.02f, 0}, 0.4f, ui::kCream, {layer, 7}, {4.2f, 0});
   const float headY = kFirstRowY + 0.45f;
-  KeyedLabel(w, "head-keys", &root, "controls.keys", {kKeysX, headY, 0}, 0.26f, ui::kInk, {"UI", 5}, {2.3f, 0}, "body");
-  KeyedLabel(w, "head-pad", &root, "controls.pad", {kPadX, headY, 0}, 0.26f, ui::kInk, {"UI", 5}, {2.3f, 0}, "body");
+  KeyedLabel(w, "head-keys", &root, "controls.keys", {kKeysX, headY, 0}, 0.26f, ui::kInk, {layer, 5}, {2.3f, 0},
+             "body");
+  KeyedLabel(w, "head-pad", &root, "controls.pad", {kPadX, headY, 0}, 0.26f, ui::kInk, {layer, 5}, {2.3f, 0}, "body");
   GameObject& cursor =
-      ui::Sprite(w, "cursor", &root, "ui/button_small_green", {}, {kRowSize.x, kRowSize.y}, {"UI", 4}).gameObject();
+      ui::Sprite(w, "cursor", &root, "ui/button_small_green", {}, {kRowSize.x, kRowSize.y}, {layer, 4}).gameObject();
   screen.cursor = cursor;
   const int count = static_cast<int>(rebindableActions().size());
-  for (int i = 0; i < count; ++i) ActionRow(w, root, screen, i, kFirstRowY - kRowStep * static_cast<float>(i));
+  for (int i = 0; i < count; ++i) ActionRow(w, root, screen, i, kFirstRowY - kRowStep * static_cast<float>(i), layer);
   const float buttonsY = kFirstRowY - kRowStep * static_cast<float>(count) - 0.2f;
-  WordButton(w, root, screen, "btn-controls-reset", "controls.reset", count, -1.7f, buttonsY);
-  WordButton(w, root, screen, "btn-controls-back", "controls.back", count + 1, 1.7f, buttonsY);
+  WordButton(w, root, screen, "btn-controls-reset", "controls.reset", count, {-1.7f, buttonsY}, layer);
+  WordButton(w, root, screen, "btn-controls-back", "controls.back", count + 1, {1.7f, buttonsY}, layer);
   TextMesh& status =
-      ui::Label(w, "texhMeshStatus", &root, "", {0, buttonsY - 0.48f, 0}, 0.22f, ui::kInk, {"UI", 5}, "body");
+      ui::Label(w, "texhMeshStatus", &root, "", {0, buttonsY - 0.48f, 0}, 0.22f, ui::kInk, {layer, 5}, "body");
   status.box = {9.4f, 0};
   status.style.outlineWidth = 0;
   screen.texhMeshStatus = &status;
+  return screen;
 }
 
 }  // namespace game

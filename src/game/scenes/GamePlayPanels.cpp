@@ -8,6 +8,7 @@
 #include "engine/scene/TextMesh.h"
 #include "engine/scene/UiAnchor.h"
 #include "game/frontend/HandController.h"
+#include "game/scenes/ControlsOverlay.h"
 #include "game/scenes/GamePlayParts.h"
 #include "game/stage/EffectOfsystemPause.h"
 #include "game/stage/GamePlayController.h"
@@ -58,16 +59,24 @@ void buildPause(GameObject& canvas, const CompRef<GamePlayController>& c, GamePl
     const char* sprite;
     float x;
     void (*op)(EffectOfsystemPause&);
-  } kSwitches[4] = {{"SoundOn", "ui/btn_sound_on", -110, [](EffectOfsystemPause& e) { e.OnclickSoundOn(); }},
-                    {"SoundOff", "ui/btn_sound_off", -110, [](EffectOfsystemPause& e) { e.OnclickSoundOff(); }},
-                    {"MusicOn", "ui/btn_music_on", 110, [](EffectOfsystemPause& e) { e.OnclickMusicOn(); }},
-                    {"MusicOff", "ui/btn_music_off", 110, [](EffectOfsystemPause& e) { e.OnclickMusicOff(); }}};
+  } kSwitches[4] = {{"SoundOn", "ui/btn_sound_on", -200, [](EffectOfsystemPause& e) { e.OnclickSoundOn(); }},
+                    {"SoundOff", "ui/btn_sound_off", -200, [](EffectOfsystemPause& e) { e.OnclickSoundOff(); }},
+                    {"MusicOn", "ui/btn_music_on", 0, [](EffectOfsystemPause& e) { e.OnclickMusicOn(); }},
+                    {"MusicOff", "ui/btn_music_off", 0, [](EffectOfsystemPause& e) { e.OnclickMusicOff(); }}};
   for (size_t i = 0; i < 4; ++i) {
     Button& b = UiButton(panel, kSwitches[i].name, kSwitches[i].sprite, {kSwitches[i].x, 50}, {120, 120}, {},
                          Button::Mode::Click, 54);
     b.onClick = onSwitch(kSwitches[i].op);
     switches.sound_music[i] = b.gameObject();
   }
+  // The controls screen opens over the paused stage, in the switches' row.
+  ObjectRef canvasRef(&canvas);
+  UiButton(
+      panel, "PauseControls", "ui/btn_prefs", {200, 50}, {120, 120},
+      [canvasRef] {
+        if (GameObject* on = canvasRef.get()) OpenControlsOverlay(*on);
+      },
+      Button::Mode::Click, 54);
   UiButton(panel, "PauseMap", "ui/btn_map", {-200, -130}, {110, 110},
            onController(c, [](GamePlayController& g) { g.OnclickMap(); }), Button::Mode::Click, 54);
   UiButton(panel, "Continue", "ui/btn_play", {0, -130}, {140, 140},
