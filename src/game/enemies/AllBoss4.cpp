@@ -29,7 +29,10 @@ void EnemyController::AllBoss4() {
     walkAlongX(kWalk);
     SetAnim("dung im", true);
   }
-  if (distance < kReach && _target && isComplete && !isdeath && !isMet) {
+  // Only a step that starts a blow engages it: reached while it rises or stands idle (-1, 8),
+  // marking it attacking with nothing to end the mark left it standing for good.
+  const bool startsABlow = AttackOfBoss4 == 0 || AttackOfBoss4 == 1 || AttackOfBoss4 == 4 || AttackOfBoss4 == 5;
+  if (distance < kReach && _target && isComplete && !isdeath && !isMet && startsABlow) {
     isattack = true;
     isAttacking = true;
     switch (AttackOfBoss4) {

@@ -80,6 +80,26 @@ TEST_F(BossPattern, Boss4RunsItsCounterCycle) {
   EXPECT_NEAR(boss.gameObject().position().y - boss.feet().y, 2.5f, 1e-4f);
 }
 
+// Reached while it rises or stands idle after rising, it starts nothing; once the fighter has
+// stepped away it must come after them again (it stood still for good, the endless mode stalled).
+TEST_F(BossPattern, Boss4ReachedWhileRisingWalksOnAfterTheFighter) {
+  for (const int step : {-1, 8}) {
+    SCOPED_TRACE(step);
+    sturdyFighter(0);
+    EnemyController& boss = enemy(28, 0.1f);
+    boss.AttackOfBoss4 = step;
+    run(0.5f);
+    moveFighter(5.0f);
+    boss.AttackOfBoss4 = 0;  // what `normal` sets 3 s after the rise
+    const float from = boss.gameObject().position().x;
+    ASSERT_TRUE(runUntil([&] { return boss.AttackOfBoss4 == 1; }, 6.0f)) << "it never struck again";
+    EXPECT_GT(boss.gameObject().position().x, from + 4.0f);
+    engine.world.destroy(&boss.gameObject());
+    engine.world.destroy(fighter_);
+    engine.step();
+  }
+}
+
 TEST_F(BossPattern, Boss4Attack3HitsOutOfRangeAttack1DoesNot) {
   struct Case {
     int step;
