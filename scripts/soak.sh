@@ -28,7 +28,7 @@ printf 'set GameManager.levelPlayer 80\nset GameManager.levelUpgrade[9] 5\nset G
     echo "set PlayerController.healthLocal 1000000000"
     echo "set PlayerController.HealthMaxPlayer 1000000000"
     for v in Time.time Process.residentKB Process.heapKB World.objects Pool.idle Pool.spawned \
-             SpawnEnemy.EnemyEndless SpawnEnemy.a GameManager.numberKill World.objectsByClass; do
+             SpawnEnemy.EnemyEndless SpawnEnemy.a GameManager.numberKill GameManager.Key_numberkill World.objectsByClass; do
       echo "get $v"
     done
     echo "count tag:Boss"
@@ -57,6 +57,7 @@ awk -v minutes="$minutes" -v mode="${mode:-normal}" -v seconds=$((SECONDS - star
   /^GameManager.numberKill = / { kills[m] = $3 }
   /^World.objectsByClass = / { cls[m] = substr($0, 24) }
   /^count tag:Boss = /       { bossesLive[m] = $4 }
+  /^Key_numberkill = |^GameManager.Key_numberkill = / { allKills[m] = $3; if (m > 1 && allKills[m] == allKills[m - 1]) { run++; if (run > stall) stall = run } else run = 0 }
   END {
     printf "soak (%s): %d game minutes in %d s\n", mode, m, seconds
     printf "%6s %6s %6s %7s %9s %9s %8s %6s %6s\n", "minute", "batch", "cycle", "kills", "rss KB", "heap KB", "objects", "idle", "out"
@@ -72,4 +73,11 @@ awk -v minutes="$minutes" -v mode="${mode:-normal}" -v seconds=$((SECONDS - star
     for (i = 1; i <= n; i++) { split(a[i], kv, "="); if (kv[2] > before[kv[1]] + 0) grew = grew " " kv[1] "+" (kv[2] - before[kv[1]]) }
     printf "classes with more live objects at the end than after the warm-up:%s\n", grew == "" ? " none" : grew
     printf "batches: the next endless batch has %d enemies; bosses of the cycle met: %d; kills %d\n", batch[m], boss[m], kills[m]
+    # Bosses met in all: the cycle counter rises with each, and after the sixth starts again.
+    met = boss[1]; cycles = 0
+    for (i = 2; i <= m; i++) {
+      if (boss[i] >= boss[i - 1]) met += boss[i] - boss[i - 1]
+      else { met += 6 - boss[i - 1] + boss[i]; cycles++ }
+    }
+    printf "bosses met in all: %d; boss cycles completed: %d; game minutes in a row without a kill, at most: %s\n", met, cycles, (stall > 0 ? stall : "none")
   }' "$work/out.txt"
