@@ -23,8 +23,13 @@ struct RebindResult {
   std::string reason;                     // why refused: "reserved" or "unknown"
 };
 
+// How the walk and fight buttons step aside while a gamepad is in use.
+enum class PadFade { Faint, Hidden };
+
 class ControlBindings {
  public:
+  PadFade padFade = PadFade::Faint;  // the player's choice; reset to defaults leaves it
+
   ControlBindings();
 
   RebindResult rebind(ink::Action a, InputKind kind, const std::string& name);

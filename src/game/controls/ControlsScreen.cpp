@@ -27,7 +27,8 @@ std::string labelOf(Action a) { return Tr(std::string("controls.action.") + acti
 
 }  // namespace
 
-int ControlsScreen::resetRow() const { return static_cast<int>(rebindableActions().size()); }
+int ControlsScreen::padFadeRow() const { return static_cast<int>(rebindableActions().size()); }
+int ControlsScreen::resetRow() const { return padFadeRow() + 1; }
 int ControlsScreen::backRow() const { return resetRow() + 1; }
 
 void ControlsScreen::Start() {
@@ -58,6 +59,8 @@ void ControlsScreen::Refresh() {
       if (auto* t = texhMeshPads[i].get())
         t->text = joined(bindings->names(actions[i], InputKind::Button), InputKind::Button);
   }
+  if (auto* t = texhMeshPadFade.get(); t && bindings)
+    t->text = Tr(bindings->padFade == PadFade::Hidden ? "controls.padFade.hidden" : "controls.padFade.faint");
   ink::GameObject* row = selected < static_cast<int>(rows.size()) ? rows[selected].get() : nullptr;
   if (ink::GameObject* c = cursor.get(); c && row) c->setPosition(row->position());
 }
@@ -65,6 +68,7 @@ void ControlsScreen::Refresh() {
 void ControlsScreen::OnclickRow(int index) {
   if (AudioController::Instance) AudioController::Instance->SoundButtonAllGame();
   selected = index;
+  if (index == padFadeRow()) return OnclickPadFade();
   if (index == resetRow()) return OnclickReset();
   if (index == backRow()) return OnclickBack();
   listening = true;
@@ -78,6 +82,16 @@ void ControlsScreen::OnclickReset() {
   keep();
   say(Tr("controls.resetDone"));
   Refresh();
+}
+
+void ControlsScreen::OnclickPadFade() {
+  listening = false;
+  auto* bindings = world().service<ControlBindings>();
+  if (!bindings) return;
+  bindings->padFade = bindings->padFade == PadFade::Faint ? PadFade::Hidden : PadFade::Faint;
+  keep();
+  Refresh();
+  if (auto* t = texhMeshPadFade.get()) say(TrFormat("controls.bound", {Tr("controls.padFade"), t->text}));
 }
 
 void ControlsScreen::OnclickBack() {
@@ -110,7 +124,7 @@ bool ControlsScreen::OnRawInput(Device device, const std::string& name, bool dow
 
 void ControlsScreen::bindPressed(Device device, const std::string& name) {
   auto* bindings = world().service<ControlBindings>();
-  if (!bindings || selected >= resetRow()) return;
+  if (!bindings || selected >= padFadeRow()) return;
   Action action = rebindableActions()[selected];
   InputKind kind = device == Device::Key ? InputKind::Key : InputKind::Button;
   RebindResult r = bindings->rebind(action, kind, name);

@@ -25,9 +25,10 @@ struct ControlsRoute {
 
 class ControlsScreen : public ink::Behaviour {
  public:
-  std::vector<ink::ObjectRef> rows;                       // one per action, then reset and back
+  std::vector<ink::ObjectRef> rows;                       // one per action, then the pad choice, reset and back
   std::vector<ink::CompRef<ink::TextMesh>> texhMeshKeys;  // per action: "J"
   std::vector<ink::CompRef<ink::TextMesh>> texhMeshPads;  // per action: "A"
+  ink::CompRef<ink::TextMesh> texhMeshPadFade;            // "Faint" or "Hidden"
   ink::CompRef<ink::TextMesh> texhMeshStatus;             // what just happened, or what to press
   ink::ObjectRef cursor;                                  // the highlight behind the selected row
   int selected = 0;                                       // row index
@@ -40,11 +41,13 @@ class ControlsScreen : public ink::Behaviour {
 
   void OnclickRow(int index);  // an action's row: listen; the last two: reset, back
   void OnclickReset();
+  void OnclickPadFade();  // the buttons while a pad is in use: faint, hidden, faint...
   void OnclickBack();
   // A device edge while the screen is up; always taken.
   bool OnRawInput(ink::DeviceMapping::Device device, const std::string& name, bool down);
   void Refresh();
 
+  int padFadeRow() const;
   int resetRow() const;
   int backRow() const;
 

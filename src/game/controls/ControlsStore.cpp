@@ -82,6 +82,24 @@ bool consistent(const ControlBindings& b) {
   return true;
 }
 
+const char* padFadeName(PadFade fade) { return fade == PadFade::Hidden ? "hidden" : "faint"; }
+
+// The buttons' look while a pad is in use: files older than the choice have none (the
+// default stays), a name the game does not know is repaired.
+bool readPadFade(const json& root, PadFade& out, std::string& why, std::string& repaired) {
+  auto it = root.find("padFade");
+  if (it == root.end()) return true;
+  if (!it->is_string()) return why = "padFade not a string", false;
+  const std::string name = it->get<std::string>();
+  if (name == padFadeName(PadFade::Faint))
+    out = PadFade::Faint;
+  else if (name == padFadeName(PadFade::Hidden))
+    out = PadFade::Hidden;
+  else
+    repaired += std::string(repaired.empty() ? "" : ", ") + "padFade";
+  return true;
+}
+
 }  // namespace
 
 ControlsStore::ControlsStore(const std::string& dataDir)
@@ -100,6 +118,9 @@ bool ControlsStore::parseInto(const std::string& text, ControlBindings& bindings
   if (version == root.end() || !version->is_number_integer() || version->get<long long>() < 1 ||
       version->get<long long>() > kVersion)
     return why = "version missing or not 1.." + std::to_string(kVersion), false;
+  PadFade padFade = PadFade::Faint;
+  if (!readPadFade(root, padFade, why, repaired)) return false;
+  bindings.padFade = padFade;
   auto list = root.find("bindings");
   if (list == root.end()) return true;
   if (!list->is_object()) return why = "bindings not an object", false;
@@ -127,12 +148,14 @@ bool ControlsStore::parseInto(const std::string& text, ControlBindings& bindings
     repaired += std::string(repaired.empty() ? "" : ", ") + "shared keys (all defaults)";
     read.resetToDefaults();
   }
+  read.padFade = padFade;
   bindings = read;
   return true;
 }
 
 void ControlsStore::load(ControlBindings& bindings) {
   bindings.resetToDefaults();
+  bindings.padFade = PadFade::Faint;
   keptAside_.clear();
   if (!fs_->exists(path_)) return;
   std::optional<std::string> text = fs_->readFile(path_, kMaxBytes);
@@ -143,6 +166,7 @@ void ControlsStore::load(ControlBindings& bindings) {
     return;
   }
   bindings.resetToDefaults();
+  bindings.padFade = PadFade::Faint;
   std::string aside = keepAside();
   ink::logLine("controls: " + path_ + " is damaged (" + why + "); kept as " + aside + ", defaults used");
 }
@@ -156,7 +180,7 @@ std::string ControlsStore::keepAside() {
 }
 
 bool ControlsStore::save(const ControlBindings& bindings) {
-  json root = {{"version", kVersion}, {"bindings", json::object()}};
+  json root = {{"version", kVersion}, {"padFade", padFadeName(bindings.padFade)}, {"bindings", json::object()}};
   for (Action a : rebindableActions())
     root["bindings"][actionName(a)] = {{"keys", bindings.names(a, InputKind::Key)},
                                        {"buttons", bindings.names(a, InputKind::Button)}};

@@ -23,8 +23,8 @@ constexpr Vec2 kPanelSize{10.4f, 7.0f};  // world units: the menu's view is 12.8
 constexpr float kNameX = -3.1f;          // centre of the action names
 constexpr float kKeysX = 0.9f;           // centre of the keys column
 constexpr float kPadX = 3.4f;            // centre of the pad column
-constexpr float kFirstRowY = 2.15f, kRowStep = 0.43f;
-constexpr Vec2 kRowSize{9.4f, 0.4f};
+constexpr float kFirstRowY = 2.15f, kRowStep = 0.38f;
+constexpr Vec2 kRowSize{9.4f, 0.35f};
 
 std::function<void()> On(ControlsScreen& screen, int row) {
   CompRef<ControlsScreen> ref(&screen);
@@ -48,6 +48,16 @@ void ActionRow(World& w, GameObject& panel, ControlsScreen& screen, int index, f
              {layer, 5}, {3.4f, 0}, "body");
   screen.texhMeshKeys.push_back(&InkText(w, "keys", row, "", {kKeysX, 0.0f, 0}, 2.3f, {layer, 5}));
   screen.texhMeshPads.push_back(&InkText(w, "pads", row, "", {kPadX, 0.0f, 0}, 2.3f, {layer, 5}));
+  screen.rows.push_back(row);
+}
+
+// How the buttons look while a pad is in use: one choice across both columns.
+void PadFadeRow(World& w, GameObject& panel, ControlsScreen& screen, float y, const char* layer) {
+  const int index = static_cast<int>(rebindableActions().size());
+  GameObject& row = ui::Button(w, "row-padFade", &panel, "ui/button_small_orange", {0, y, 0}, kRowSize, {layer, 3},
+                               On(screen, index));
+  KeyedLabel(w, "name", &row, "controls.padFade", {kNameX, 0.0f, 0}, 0.26f, ui::kCream, {layer, 5}, {3.4f, 0}, "body");
+  screen.texhMeshPadFade = &InkText(w, "padFade", row, "", {(kKeysX + kPadX) / 2, 0.0f, 0}, 4.6f, {layer, 5});
   screen.rows.push_back(row);
 }
 
@@ -87,11 +97,12 @@ ControlsScreen& BuildControlsPanel(World& w, GameObject* parent, const char* lay
   screen.cursor = cursor;
   const int count = static_cast<int>(rebindableActions().size());
   for (int i = 0; i < count; ++i) ActionRow(w, root, screen, i, kFirstRowY - kRowStep * static_cast<float>(i), layer);
-  const float buttonsY = kFirstRowY - kRowStep * static_cast<float>(count) - 0.2f;
-  WordButton(w, root, screen, "btn-controls-reset", "controls.reset", count, {-1.7f, buttonsY}, layer);
-  WordButton(w, root, screen, "btn-controls-back", "controls.back", count + 1, {1.7f, buttonsY}, layer);
+  PadFadeRow(w, root, screen, kFirstRowY - kRowStep * static_cast<float>(count), layer);
+  const float buttonsY = kFirstRowY - kRowStep * static_cast<float>(count + 1) - 0.15f;
+  WordButton(w, root, screen, "btn-controls-reset", "controls.reset", count + 1, {-1.7f, buttonsY}, layer);
+  WordButton(w, root, screen, "btn-controls-back", "controls.back", count + 2, {1.7f, buttonsY}, layer);
   TextMesh& status =
-      ui::Label(w, "texhMeshStatus", &root, "", {0, buttonsY - 0.48f, 0}, 0.22f, ui::kInk, {layer, 5}, "body");
+      ui::Label(w, "texhMeshStatus", &root, "", {0, buttonsY - 0.44f, 0}, 0.22f, ui::kInk, {layer, 5}, "body");
   status.box = {9.4f, 0};
   status.style.outlineWidth = 0;
   screen.texhMeshStatus = &status;

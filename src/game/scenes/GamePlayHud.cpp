@@ -12,6 +12,8 @@
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TextMesh.h"
 #include "engine/scene/UiAnchor.h"
+#include "game/controls/ControlActions.h"
+#include "game/controls/PadHud.h"
 #include "game/frontend/HandController.h"
 #include "game/frontend/HudFade.h"
 #include "game/player/BtnAttackController.h"
@@ -192,6 +194,13 @@ GamePlayHud BuildGamePlayHud(GameObject& canvas, const CompRef<GamePlayControlle
   // The player's chosen button opacity: a factor of its own, under the fade's and the fight's colours.
   for (const ObjectRef& b : fade.buttons)
     if (GameObject* obj = b.get()) obj->setOpacity(Preferences::kHudOpacityFactor, Preferences::hudOpacityFactor());
+  // With a gamepad in use the buttons step aside, and badges name the pad's buttons.
+  BuildPadHud(canvas, fade.buttons,
+              {{hud.skill1, GameAction::Skill1},
+               {hud.skill2, GameAction::Skill2},
+               {hud.slide, GameAction::Slide},
+               {hud.potion, GameAction::Potion},
+               {hud.bigPotion, GameAction::BigPotion}});
 
   // Tutorial hands beside the buttons they teach, hidden until their step. Each fingertip
   // rests on its own button's rim from the side where no other button is (the skills from

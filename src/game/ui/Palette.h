@@ -27,7 +27,13 @@ inline constexpr ink::Color kWhite = ink::Color::hex(0xFFFFFF);            // co
 inline constexpr ink::Color kBuffAttackIcon = ink::Color::hex(0xFF8A3D);   // the attack buff's swords
 inline constexpr ink::Color kBuffDefenseIcon = ink::Color::hex(0x6CB4EE);  // the defence buff's heart
 inline constexpr ink::Color kHardRegion = ink::Color::hex(0xFFB199);       // region names of the hard map
-inline constexpr ink::Color kNoThanks = ink::Color::hex(0x6B5A48);         // the gift panel's quiet refusal
+// The pad's button badges on the HUD: the face buttons' usual colours, ink for the rest.
+inline constexpr ink::Color kPadA = ink::Color::hex(0x3FA34D);
+inline constexpr ink::Color kPadB = ink::Color::hex(0xD8432F);
+inline constexpr ink::Color kPadX = ink::Color::hex(0x2F7BD8);
+inline constexpr ink::Color kPadY = ink::Color::hex(0xE0A91B);
+inline constexpr ink::Color kPadOther = ink::Color::hex(0x2B2118);
+inline constexpr ink::Color kNoThanks = ink::Color::hex(0x6B5A48);  // the gift panel's quiet refusal
 
 // Effects in the fight.
 inline constexpr ink::Color kDamageNumber = ink::Color::hex(0xFFF3B0);     // damage numbers' warm white

@@ -119,5 +119,22 @@ TEST_F(ControlsScreenTest, KeysAloneAndResetToDefaults) {
   EXPECT_TRUE(bindings().isDefault());
 }
 
+// The one choice beside the bindings: the buttons faint or hidden while a pad is in use,
+// toggled by its row (by pad here: down past the actions, then A) and kept over a restart.
+TEST_F(ControlsScreenTest, ThePadChoiceTogglesAndIsKept) {
+  run("scene Controls\nframes 2");
+  ASSERT_EQ(bindings().padFade, PadFade::Faint);
+  for (size_t i = 0; i < rebindableActions().size(); ++i) pad("dpdown");
+  pad("a");
+  EXPECT_EQ(bindings().padFade, PadFade::Hidden);
+  EXPECT_EQ(status(), "Buttons with a pad: Hidden");
+  stop();
+  start();
+  EXPECT_EQ(bindings().padFade, PadFade::Hidden);
+  run("scene Controls\nframes 2\ntap row-padFade\nframes 1");
+  EXPECT_EQ(bindings().padFade, PadFade::Faint);
+  EXPECT_TRUE(bindings().isDefault());
+}
+
 }  // namespace
 }  // namespace game

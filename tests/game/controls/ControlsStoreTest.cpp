@@ -51,6 +51,7 @@ TEST_F(ControlsStoreTest, DamagedOrHostileFilesAreKeptAsideAndTheDefaultsUsed) {
       {"a key a number", R"({"version": 1, "bindings": {"Attack": {"keys": [85]}}})"},
       {"a long list", R"({"version": 1, "bindings": {"Attack": {"keys": ["U","I","O","P","M"]}}})"},
       {"100k-deep nesting", R"({"version": 1, "bindings": )" + deep + "}"},
+      {"padFade a number", R"({"version": 1, "padFade": 2})"},
       {"over 64 KB", R"({"version": 1, "pad": ")" + std::string(70000, 'x') + "\"}"},
   };
   for (const Case& c : cases) {
@@ -60,9 +61,11 @@ TEST_F(ControlsStoreTest, DamagedOrHostileFilesAreKeptAsideAndTheDefaultsUsed) {
     writeFile(c.text);
     ControlBindings b;
     b.rebind(GameAction::Attack, InputKind::Key, "Y");  // whatever was there is replaced
+    b.padFade = PadFade::Hidden;
     ControlsStore store("/data", fs);
     store.load(b);
     EXPECT_TRUE(b.isDefault());
+    EXPECT_EQ(b.padFade, PadFade::Faint);
     EXPECT_EQ(store.keptAside(), "/data/controls.json.damaged");
     EXPECT_EQ(read("/data/controls.json.damaged"), c.text);
     EXPECT_FALSE(fs->exists("/data/controls.json"));
@@ -93,6 +96,10 @@ TEST_F(ControlsStoreTest, UnknownNamesAndSharedKeysAreRepairedNotObeyed) {
        {"J"},
        {"Space"}},
       {"Esc taken", R"({"version":1,"bindings":{"Attack":{"keys":["Escape"]}}})", {"J"}, {"Space"}},
+      {"an unknown pad look",
+       R"({"version":1,"padFade":"glow","bindings":{"Attack":{"keys":["U"]}}})",
+       {"U"},
+       {"Space"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -109,6 +116,41 @@ TEST_F(ControlsStoreTest, UnknownNamesAndSharedKeysAreRepairedNotObeyed) {
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("repaired"), std::string::npos) << log[0];
   }
+}
+
+// How the buttons look with a pad in use: a file from before the choice loads with the
+// default, the choice is written and read back.
+TEST_F(ControlsStoreTest, ThePadChoiceIsKeptAndOlderFilesLoadWithTheDefault) {
+  struct Case {
+    const char* what;
+    const char* text;
+    PadFade padFade;
+  };
+  const Case cases[] = {
+      {"a file from before the choice", R"({"version":1,"bindings":{"Attack":{"keys":["U"]}}})", PadFade::Faint},
+      {"faint", R"({"version":1,"padFade":"faint"})", PadFade::Faint},
+      {"hidden", R"({"version":1,"padFade":"hidden"})", PadFade::Hidden},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs = std::make_shared<ink::MemoryFileSystem>();
+    log.clear();
+    writeFile(c.text);
+    ControlBindings b;
+    ControlsStore store("/data", fs);
+    store.load(b);
+    EXPECT_EQ(b.padFade, c.padFade);
+    EXPECT_TRUE(log.empty()) << log.front();
+  }
+  ControlBindings b;
+  b.padFade = PadFade::Hidden;
+  ControlsStore store("/data", fs);
+  ASSERT_TRUE(store.save(b));
+  EXPECT_NE(read("/data/controls.json").find(R"("padFade": "hidden")"), std::string::npos);
+  ControlBindings again;
+  store.load(again);
+  EXPECT_EQ(again.padFade, PadFade::Hidden);
+  EXPECT_TRUE(again.isDefault());
 }
 
 TEST_F(ControlsStoreTest, NoFileIsTheDefaultsInSilence) {
