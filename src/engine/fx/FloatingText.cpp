@@ -11,7 +11,8 @@ namespace ink {
 void FloatingText::Start() {
   startY_ = gameObject().localPosition().y;
   text_ = gameObject().GetComponent<TextMesh>();
-  if (text_) baseAlpha_ = text_->style.color.a;
+  // Its pop and fade are applied when drawn, so the number keeps one cached image.
+  if (text_) text_->ownScaleInVertices = true;
 }
 
 void FloatingText::lift(float dy) {
@@ -33,7 +34,7 @@ void FloatingText::Update() {
   constexpr float kSwell = kPeakScale - 1.0f;
   float pop = t < 0.15f ? 1.0f + (t / 0.15f) * kSwell : kPeakScale - std::min(kSwell, (t - 0.15f) * 1.2f);
   gameObject().setLocalScale({pop, pop});
-  if (text_) text_->style.color.a = baseAlpha_ * (t < 0.6f ? 1.0f : std::max(0.0f, 1.0f - (t - 0.6f) / 0.4f));
+  if (text_) text_->style.opacity = t < 0.6f ? 1.0f : std::max(0.0f, 1.0f - (t - 0.6f) / 0.4f);
   if (t >= 1.0f) world().destroy(&gameObject());
 }
 

@@ -24,7 +24,6 @@ class FloatingText : public Component {
   float age_ = 0.0f;    // seconds since it appeared: the rise
   float shown_ = 0.0f;  // seconds since it appeared or last restarted: the pop, fade and end
   float startY_ = 0.0f;
-  float baseAlpha_ = 1.0f;
   TextMesh* text_ = nullptr;
 };
 

@@ -26,17 +26,10 @@ bool AtlasPages::updateTexture(SDL_Texture* texture, const SDL_Rect* area, int w
   return SDL_UpdateTexture(texture, area, pixels, pitch) == 0;
 }
 
-void AtlasPages::clearPage(Page& p) {
-  if (!p.texture) {
-    std::fill(p.pixels.begin(), p.pixels.end(), 0u);
-  } else if (p.pixels.empty()) {
-    std::vector<uint32_t> zeros(static_cast<size_t>(p.width) * p.height, 0u);
-    updateTexture(p.texture.get(), nullptr, p.width, p.height, zeros.data(), p.width * 4);
-  } else {
-    std::fill(p.pixels.begin(), p.pixels.end(), 0u);
-    updateTexture(p.texture.get(), nullptr, p.width, p.height, p.pixels.data(), p.width * 4);
-  }
-}
+// Only the CPU copy is cleared. A texture is never cleared as a whole (a recycled text page
+// would upload a page of zeros): every image goes up with the ring of transparent padding
+// around it, which is all that filtering reads besides the image.
+void AtlasPages::clearPage(Page& p) { std::fill(p.pixels.begin(), p.pixels.end(), 0u); }
 
 AtlasPages::AtlasPages(SDL_Renderer* renderer, int preferred, int maxPages, bool keepPixels)
     : renderer_(renderer), maxPages_(maxPages), keepPixels_(keepPixels) {
@@ -129,8 +122,11 @@ void AtlasPages::addWhiteTexels(Page& p) {
   const uint32_t white[4] = {0xffffffffu, 0xffffffffu, 0xffffffffu, 0xffffffffu};
   for (int row = 0; row < 2 && !p.pixels.empty(); ++row)
     std::copy(white, white + 2, p.pixels.begin() + static_cast<long>(y + 1 + row) * p.width + x + 1);
-  const SDL_Rect area{x + 1, y + 1, 2, 2};
-  if (!updateTexture(p.texture.get(), &area, 2, 2, white, 8)) return;
+  // The whole cell, its transparent ring included (textures are not cleared).
+  uint32_t cell[16] = {};
+  for (int row = 1; row < 3; ++row) cell[row * 4 + 1] = cell[row * 4 + 2] = 0xffffffffu;
+  const SDL_Rect area{x, y, 4, 4};
+  if (!updateTexture(p.texture.get(), &area, 4, 4, cell, 16)) return;
   p.white = {static_cast<float>(x + 2) / static_cast<float>(p.width),
              static_cast<float>(y + 2) / static_cast<float>(p.height)};
   SDL_SetTextureUserData(p.texture.get(), &p.white);
@@ -193,25 +189,34 @@ bool AtlasPages::copyToPixels(Page& page, SDL_Surface* image, int x, int y) {
   if (SDL_ConvertPixels(image->w, image->h, image->format->format, image->pixels, image->pitch,
                         SDL_PIXELFORMAT_ARGB8888, first, pitch) != 0)
     return false;
-  SDL_Rect dst{x, y, image->w, image->h};
-  if (page.texture && !updateTexture(page.texture.get(), &dst, image->w, image->h, first, pitch)) return false;
+  // With its ring of padding, transparent in the cleared CPU copy (the texture is not cleared).
+  SDL_Rect dst{x - 1, y - 1, image->w + 2, image->h + 2};
+  if (page.texture && !updateTexture(page.texture.get(), &dst, dst.w, dst.h, first - page.width - 1, pitch))
+    return false;
   for (int row = 0; row < image->h; ++row)
     premultiply(first + static_cast<size_t>(row) * page.width, static_cast<size_t>(image->w));
   return true;
 }
 
-// To the texture a band of rows at a time, so a big image is never held converted whole.
+// To the texture a band of rows at a time, so a big image is never held converted whole; the
+// bands carry the transparent ring of padding around it (the texture is not cleared).
 bool AtlasPages::upload(Page& page, SDL_Surface* image, int x, int y) {
   constexpr int kBand = 64;  // rows
-  std::vector<uint32_t> band(static_cast<size_t>(image->w) * std::min(kBand, image->h));
-  for (int row = 0; row < image->h; row += kBand) {
-    const int rows = std::min(kBand, image->h - row);
-    const auto* src = static_cast<const uint8_t*>(image->pixels) + static_cast<size_t>(row) * image->pitch;
-    if (SDL_ConvertPixels(image->w, rows, image->format->format, src, image->pitch, SDL_PIXELFORMAT_ARGB8888,
-                          band.data(), image->w * 4) != 0)
-      return false;
-    SDL_Rect dst{x, y + row, image->w, rows};
-    if (!updateTexture(page.texture.get(), &dst, image->w, rows, band.data(), image->w * 4)) return false;
+  const int w = image->w + 2, rows = image->h + 2;
+  std::vector<uint32_t> band(static_cast<size_t>(w) * std::min(kBand, rows));
+  for (int top = 0; top < rows; top += kBand) {
+    const int count = std::min(kBand, rows - top);
+    std::fill(band.begin(), band.end(), 0u);
+    for (int j = 0; j < count; ++j) {
+      const int row = top + j - 1;  // of the image; -1 and h are the ring
+      if (row < 0 || row >= image->h) continue;
+      const auto* src = static_cast<const uint8_t*>(image->pixels) + static_cast<size_t>(row) * image->pitch;
+      if (SDL_ConvertPixels(image->w, 1, image->format->format, src, image->pitch, SDL_PIXELFORMAT_ARGB8888,
+                            band.data() + static_cast<size_t>(j) * w + 1, w * 4) != 0)
+        return false;
+    }
+    SDL_Rect dst{x - 1, y - 1 + top, w, count};
+    if (!updateTexture(page.texture.get(), &dst, w, count, band.data(), w * 4)) return false;
   }
   return true;
 }

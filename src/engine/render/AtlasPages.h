@@ -72,7 +72,8 @@ class AtlasPages {
   // of a page would be a second copy nobody reads: new pages then get none. On by default.
   void setTexturesWanted(bool wanted) { textures_ = wanted || !keepPixels_; }
   bool texturesWanted() const { return textures_; }
-  // Texture uploads (whole-page clears included) since the pages were made, and their bytes.
+  // Texture uploads since the pages were made, and their bytes (pages are never cleared on
+  // the texture side: each image goes up with its ring of transparent padding).
   long uploads() const { return uploads_; }
   size_t uploadBytes() const { return uploadBytes_; }
 

@@ -34,6 +34,11 @@ struct TextStyle {
   Color outline = Color::black();
   float outlineWidth = 0.0f;      // in current-space units; 0 = none
   Color shadow = Color::clear();  // drop shadow colour; alpha 0 = none
+  // Applied when the text's image is drawn, not kept in it, so a text that fades or pops
+  // reuses one cached image: opacity fades fill, outline and shadow as one picture (0..1,
+  // default 1); scale draws it this much larger about its origin (default 1).
+  float opacity = 1.0f;
+  float scale = 1.0f;
 };
 
 class Canvas {

@@ -43,10 +43,10 @@ class OpacityCanvas : public Canvas {
     inner_.sprite(id, model, fade(tint), clip01);
   }
   Vec2 text(const TextStyle& style, std::string_view utf8, const Affine& model) override {
+    // Fill, outline and shadow fade as the one picture they make (and the same cached image
+    // serves every opacity).
     TextStyle faded = style;
-    faded.color = fade(style.color);
-    faded.outline = fade(style.outline);
-    faded.shadow = fade(style.shadow);
+    faded.opacity = style.opacity * factor;
     return inner_.text(faded, utf8, model);
   }
   Vec2 measureText(const TextStyle& style, std::string_view utf8) override { return inner_.measureText(style, utf8); }

@@ -168,6 +168,7 @@ void SdlCanvas::flush() {
 }
 
 long SdlCanvas::textureUploads() const { return sprites_->uploads() + text_->uploads(); }
+size_t SdlCanvas::textureUploadBytes() const { return sprites_->uploadBytes() + text_->uploadBytes(); }
 
 const std::vector<Vec2>& SdlCanvas::toPixels(std::span<const Vec2> points) {
   pixels_.resize(points.size());
@@ -366,7 +367,7 @@ void SdlCanvas::sprite(SpriteId id, const Affine& model, Color tint, const Rect&
 Vec2 SdlCanvas::text(const TextStyle& style, std::string_view utf8, const Affine& model) {
   Affine m = view_ * model;
   float scale = m.uniformScale();
-  if (utf8.empty() || scale <= 0.0f) return {0, 0};
+  if (utf8.empty() || scale <= 0.0f || !(style.opacity > 0.0f) || !(style.scale > 0.0f)) return {0, 0};
   const TextRenderer::Image* img = text_->get(style, utf8, scale);
   if (!img) return {0, 0};
   float inv = 1.0f / scale;
@@ -376,9 +377,11 @@ Vec2 SdlCanvas::text(const TextStyle& style, std::string_view utf8, const Affine
   float up = view_.determinant() < 0.0f ? 1.0f : -1.0f;
   float top = img->baseline * inv, bottom = top - img->height * inv;
   float x1 = x0 + img->width * inv;
-  Vec2 corners[4] = {m.apply({x0, up * bottom}), m.apply({x1, up * bottom}), m.apply({x1, up * top}),
-                     m.apply({x0, up * top})};
-  if (std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f) {
+  // The style's scale stretches the image's quad about the origin; the image stays as made.
+  const Affine quad = style.scale == 1.0f ? m : m * Affine::scale({style.scale, style.scale});
+  Vec2 corners[4] = {quad.apply({x0, up * bottom}), quad.apply({x1, up * bottom}), quad.apply({x1, up * top}),
+                     quad.apply({x0, up * top})};
+  if (style.scale == 1.0f && std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f) {
     // Unrotated text lands on whole pixels, one texel per pixel: sharp, and a plain blit.
     Vec2 lo{std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y)};
     lo = {std::round(lo.x), std::round(lo.y)};
@@ -392,14 +395,14 @@ Vec2 SdlCanvas::text(const TextStyle& style, std::string_view utf8, const Affine
     corners[3] = {l, t};
   }
   const Vec2 uvs[4] = {{img->u0, img->v1}, {img->u1, img->v1}, {img->u1, img->v0}, {img->u0, img->v0}};
-  texturedQuad(img->texture, img->pixels, corners, uvs, Color::white());
-  return {img->boxWidth * inv, img->lineHeight * inv};
+  texturedQuad(img->texture, img->pixels, corners, uvs, Color(1, 1, 1, std::min(1.0f, style.opacity)));
+  return {img->boxWidth * inv * style.scale, img->lineHeight * inv * style.scale};
 }
 
 Vec2 SdlCanvas::measureText(const TextStyle& style, std::string_view utf8) {
   float scale = view_.uniformScale();
   if (scale <= 0.0f) return {0, 0};
-  return text_->measure(style, utf8, scale) / scale;
+  return text_->measure(style, utf8, scale) / scale * style.scale;
 }
 
 int SdlCanvas::textRenders() const { return text_->renders(); }

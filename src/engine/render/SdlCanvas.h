@@ -82,6 +82,7 @@ class SdlCanvas final : public Canvas {
   long vertices() const { return vertices_; }
   // Texture uploads (sprite and text images) since the canvas was made.
   long textureUploads() const;
+  size_t textureUploadBytes() const;  // their pixels, bytes
   // Number of times any text was rasterised since the canvas was made (cache misses).
   int textRenders() const;
   int textAtlasPageCount() const;

@@ -95,6 +95,7 @@ std::vector<SpriteLibrary::HeldImage> SpriteLibrary::heldImages() const {
 
 int SpriteLibrary::atlasPageCount() const { return atlas_->pageCount(); }
 long SpriteLibrary::uploads() const { return atlas_->uploads(); }
+size_t SpriteLibrary::uploadBytes() const { return atlas_->uploadBytes(); }
 size_t SpriteLibrary::atlasBytes() const { return atlas_->bytes(); }
 int SpriteLibrary::largeImageCount() const { return atlas_->ownPageCount(); }
 size_t SpriteLibrary::largeImageBytes() const { return atlas_->ownBytes(); }

@@ -68,6 +68,7 @@ class SpriteLibrary {
   void setTexturesWanted(bool wanted);
   // Texture uploads since the library was made.
   long uploads() const;
+  size_t uploadBytes() const;  // their pixels, bytes
   // Counts frames, for letting go of images no longer drawn (the canvas calls it per frame).
   void newFrame();
   // Called before a page is emptied or freed, so that pending drawing from it goes out first.

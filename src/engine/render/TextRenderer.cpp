@@ -315,6 +315,7 @@ bool TextRenderer::rasterise(const Key& key, Image& out, std::vector<uint32_t>& 
   SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, composite.get());
   if (!tex) return false;
   ++ownUploads_;
+  ownUploadBytes_ += static_cast<size_t>(w) * static_cast<size_t>(h) * 4u;
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
   out.texture = tex;
@@ -322,5 +323,6 @@ bool TextRenderer::rasterise(const Key& key, Image& out, std::vector<uint32_t>& 
 }
 
 long TextRenderer::uploads() const { return ownUploads_ + (atlas_ ? atlas_->uploads() : 0); }
+size_t TextRenderer::uploadBytes() const { return ownUploadBytes_ + (atlas_ ? atlas_->uploadBytes() : 0); }
 
 }  // namespace ink

@@ -60,6 +60,7 @@ class TextRenderer {
   int renders() const { return renders_; }
   // Texture uploads (atlas pages and own images) since the renderer was made.
   long uploads() const;
+  size_t uploadBytes() const;  // their pixels, bytes
   // Bytes of the texts too big for a page (own texture and CPU copy).
   size_t cachedBytes() const { return bytes_; }
   int cachedCount() const { return static_cast<int>(entries_.size()); }
@@ -105,7 +106,8 @@ class TextRenderer {
   bool textures_ = true;  // see setTexturesWanted
   size_t bytes_ = 0;
   int renders_ = 0;
-  long ownUploads_ = 0;  // own images made as textures
+  long ownUploads_ = 0;        // own images made as textures
+  size_t ownUploadBytes_ = 0;  // and their pixels, bytes
   std::unordered_map<Key, Entry, KeyHash> entries_;
   std::list<Key> lru_;  // most recently used at the front
   Key scratch_;

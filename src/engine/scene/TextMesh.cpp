@@ -4,10 +4,20 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+
 namespace ink {
 
 void TextMesh::draw(Canvas& canvas, const Affine& model) {
-  if (text.empty() || style.color.a <= 0.0f) return;
+  if (text.empty() || style.color.a <= 0.0f || style.opacity <= 0.0f) return;
+  const Vec2 own = gameObject().localScale();
+  if (ownScaleInVertices && own.x == own.y && own.x > 0.0f && own.x != 1.0f) {
+    // Drawn from the image of the unscaled text, stretched by the object's scale.
+    TextStyle stretched = style;
+    stretched.scale = style.scale * own.x;
+    drawn_ = canvas.text(stretched, text, model * Affine::scale({1.0f / own.x, 1.0f / own.y})) / own.x;
+    return;
+  }
   if (box.x <= 0.0f && box.y <= 0.0f) {
     drawn_ = canvas.text(style, text, model);
     return;

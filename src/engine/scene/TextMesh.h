@@ -16,6 +16,9 @@ class TextMesh : public Renderer {
   std::string text;
   TextStyle style;
   Vec2 box{0, 0};  // largest drawn size, units of the object's space; 0 on an axis = no limit
+  // The object's own (uniform) scale stretches one image instead of making the text anew at
+  // every size: for a text that pops. Off by default (each size drawn sharp from its own image).
+  bool ownScaleInVertices = false;
   void draw(Canvas& canvas, const Affine& model) override;
   // Size of the text as last drawn (advance width, line height; units of the object's space).
   Vec2 drawnSize() const { return drawn_; }

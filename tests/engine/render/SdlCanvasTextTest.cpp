@@ -250,6 +250,36 @@ TEST_P(SdlCanvasText, HitNumbersRecycleStalePagesAndTheHudStays) {
   EXPECT_GT(litPixels(t, 10, 0, 200, 30), 50);     // and the label
 }
 
+// A recycled text page is not cleared by uploading a page of zeros: each new text goes up with
+// the transparent ring filtering reads around it, so what an old text left there never shows,
+// even stretched (bilinear) over its edges.
+TEST_P(SdlCanvasText, RecycledPagesUploadOnlyTheNewTextsAndShowNothingOld) {
+  SdlCanvasConfig onePage = config();
+  onePage.textCacheBytes = kPageBytes;
+  OffscreenTarget t(400, 200, onePage);
+  SdlCanvas& c = t.canvas();
+  c.setView(Affine{1, 0, 0, -1, 0, 200});
+  TextStyle big = style;
+  big.size = 90;
+  auto frame = [&](const TextStyle& s, const std::string& text, Vec2 at) {
+    c.beginFrame();
+    c.clear(Color::black());
+    c.text(s, text, Affine::translate(at));
+    c.endFrame();
+  };
+  for (int i = 0; i < 12; ++i) frame(big, "WWWW" + std::to_string(i), {0, 100});  // lit texels all over the page
+  const int renders = c.textRenders();
+  const size_t bytes = c.textureUploadBytes();
+  TextStyle stretched = style;
+  stretched.size = 16;
+  stretched.scale = 3.0f;
+  frame(stretched, "o", {150, 100});
+  EXPECT_EQ(c.textRenders(), renders + 1);
+  EXPECT_LT(c.textureUploadBytes() - bytes, size_t{4096}) << "only the new text's pixels went up";
+  EXPECT_EQ(litPixels(t, 0, 0, 140, 200) + litPixels(t, 200, 0, 400, 200), 0) << "nothing old around it";
+  EXPECT_GT(litPixels(t, 140, 0, 200, 200), 20) << "the letter itself is drawn";
+}
+
 TEST_P(SdlCanvasText, OutlineAndShadowSurroundTheFill) {
   style.font = "display";
   style.size = 60;

@@ -85,9 +85,10 @@ TEST(Opacity, TextFadesWithItsOutline) {
   EXPECT_LT(darkest(), 0.05f);
   label.setOpacity("hud", 0.25f);
   e.renderSystem.render(target.canvas());
-  // Fill over outline, each a quarter dark: 1 - (1 - 0.25)^2 of black at most. A dark
-  // outline left opaque would read 0 here.
-  EXPECT_NEAR(darkest(), 0.5625f, 0.03f);
+  // Fill over outline make one picture, faded as one: a quarter of black at most, so 0.75
+  // (fading each layer apart would darken their overlap to 0.5625). A dark outline left
+  // opaque would read 0 here.
+  EXPECT_NEAR(darkest(), 0.75f, 0.03f);
 }
 
 // A new life from the pool starts opaque whatever the last life left.
