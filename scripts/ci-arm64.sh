@@ -24,17 +24,21 @@ aarch64-linux-gnu-g++ -O1 -pthread "$probe.cpp" -o "$probe"
 if timeout 20 qemu-aarch64 "$probe"; then threads=yes; else threads=no; fi
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+# Emulated tests are CPU-bound: one a core, so that a long one (the endless bot, the gallery)
+# runs at the emulator's full pace instead of sharing a core with seven others and timing out
+# on a 2-core machine; the bound is the emulator's, a few times the host's.
+jobs=(-j "$(nproc)" --timeout 900)
 t=$(date +%s)
 if [ "$threads" = yes ]; then
   rm -f build/arm64/thread-tests.txt
-  ctest --preset arm64
+  ctest --preset arm64 "${jobs[@]}"
   note="all $(ctest --test-dir build/arm64 -N | sed -n 's/^Total Tests: //p') tests ran, the thread-starting ones too: qemu starts threads here"
 else
   # Label the thread-starting tests from the host test binary (same sources), then leave them out.
   host=build/default/inkblade_tests
   [ -x "$host" ] || cmake --build --preset default --target inkblade_tests
   bash scripts/list-thread-tests.sh "$host" > build/arm64/thread-tests.txt
-  ctest --preset arm64 -LE host-threads
+  ctest --preset arm64 "${jobs[@]}" -LE host-threads
   note="$(ctest --test-dir build/arm64 -N -L host-threads | sed -n 's/^Total Tests: //p') thread-starting tests (label host-threads) skipped: qemu-aarch64 hangs starting a thread on this machine"
 fi
 test_s=$(( $(date +%s) - t ))

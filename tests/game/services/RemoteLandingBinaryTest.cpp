@@ -65,7 +65,8 @@ TEST(RemoteLandingBinary, QuitSignalDuringTheWaitForASilentRemoteEndsAtOnceAndSa
     ASSERT_EQ(::posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
     // The save is seeded on the first frame; the quit must write it again.
     const fs::path save = data / "save.json";
-    for (int i = 0; i < 1000 && !fs::exists(save); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // Bounded against a hang only: under an emulator on a busy machine the start takes seconds.
+    for (int i = 0; i < 6000 && !fs::exists(save); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(fs::exists(save));
     fs::remove(save);
     ::kill(pid, signal);
