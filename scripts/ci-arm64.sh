@@ -26,8 +26,8 @@ if timeout 20 qemu-aarch64 "$probe"; then threads=yes; else threads=no; fi
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 # Emulated tests are CPU-bound: one a core, so that a long one (the endless bot, the gallery)
 # runs at the emulator's full pace instead of sharing a core with seven others and timing out
-# on a 2-core machine; the bound is the emulator's, a few times the host's.
-jobs=(-j "$(nproc)" --timeout 900)
+# on a 2-core machine (each test's bound under the emulator is set in CMakeLists.txt).
+jobs=(-j "$(nproc)")
 t=$(date +%s)
 if [ "$threads" = yes ]; then
   rm -f build/arm64/thread-tests.txt

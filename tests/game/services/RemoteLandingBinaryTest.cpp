@@ -71,7 +71,9 @@ TEST(RemoteLandingBinary, QuitSignalDuringTheWaitForASilentRemoteEndsAtOnceAndSa
     fs::remove(save);
     ::kill(pid, signal);
     int status = 0;
-    ASSERT_TRUE(waitExit(pid, std::chrono::seconds(5), status)) << "still running after the signal";
+    // "At once" on the machine itself; an emulator (INKBLADE_RUNNER) runs the exit many times slower.
+    const auto bound = std::chrono::seconds(std::string(INKBLADE_RUNNER).empty() ? 5 : 60);
+    ASSERT_TRUE(waitExit(pid, bound, status)) << "still running after the signal";
     EXPECT_TRUE(WIFEXITED(status)) << status;
     EXPECT_TRUE(fs::exists(save)) << "no save written on the quit";
   }
