@@ -18,33 +18,40 @@
 #include "game/scenes/EffectTemplates.h"
 #include "game/services/GameServices.h"
 #include "game/stage/StageLaunch.h"
+#include "game/stage/StageReplays.h"
 #include "game/tools/Tools.h"
 
 namespace game {
 
+namespace {
+void installGame(ink::Engine& engine) {
+  engine.useAudioCatalogue(gameAudioCatalogue());
+  // The services under the persistent singletons live as long as the engine.
+  auto& services = engine.own(std::make_unique<GameServices>(engine, engine.config().settingsPath));
+  engine.world.setService<GameServices>(&services);
+  installPreferences(engine);
+  installControls(engine);
+  RegisterServiceBindings(engine);
+  RegisterStateHashParts(engine.stateHash);
+  RegisterAudioBindings(engine.registry);
+  registerArtTemplates(engine.templates);
+  registerEffectTemplates(engine.templates);
+  installStage(engine);
+  installFighter(engine);
+  installEnemies(engine);
+  installCompanions(engine);
+  installFrontend(engine);
+  installShop(engine);
+  installScenes(engine);
+  installTraining(engine);
+  // A watched replay builds the same game in an engine of its own.
+  StageReplays::Install(engine, installGame);
+}
+}  // namespace
+
 ink::GameHooks hooks() {
   ink::GameHooks h;
-  h.install = [](ink::Engine& engine) {
-    engine.useAudioCatalogue(gameAudioCatalogue());
-    // The services under the persistent singletons live as long as the engine.
-    auto& services = engine.own(std::make_unique<GameServices>(engine, engine.config().settingsPath));
-    engine.world.setService<GameServices>(&services);
-    installPreferences(engine);
-    installControls(engine);
-    RegisterServiceBindings(engine);
-    RegisterStateHashParts(engine.stateHash);
-    RegisterAudioBindings(engine.registry);
-    registerArtTemplates(engine.templates);
-    registerEffectTemplates(engine.templates);
-    installStage(engine);
-    installFighter(engine);
-    installEnemies(engine);
-    installCompanions(engine);
-    installFrontend(engine);
-    installShop(engine);
-    installScenes(engine);
-    installTraining(engine);
-  };
+  h.install = installGame;
   h.firstScene = "LoadingSpash";
   h.scriptCommands = [](ink::Engine& engine, ink::ScriptRunner& runner) {
     if (auto* services = engine.world.service<GameServices>()) services->addScriptCommands(runner, std::cout);

@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/replay/ReplaySession.h"
+#include "engine/replay/ReplayWatch.h"
 #include "engine/script/ScriptRunner.h"
 
 namespace ink {
@@ -68,6 +69,8 @@ bool readReplayOptions(const OptionTable& table, AppOptions& options, ReplayReco
 }  // namespace
 
 bool quitSignalled() { return gQuit.load(); }
+
+const char* gameVersion() { return INKBLADE_VERSION; }
 
 void installQuitSignals() {
   std::signal(SIGTERM, onSignal);
@@ -170,7 +173,10 @@ int runHeadless(Engine& engine, const AppOptions& options, const GameHooks& hook
       offscreen = std::make_unique<OffscreenTarget>(options.width, options.height,
                                                     SdlCanvasConfig::forAssets(engine.config().assetDir));
     if (!offscreen->valid()) return false;
-    engine.renderSystem.render(offscreen->canvas());
+    if (ReplayWatch* watch = engine.watch())
+      watch->draw(offscreen->canvas());
+    else
+      engine.renderSystem.render(offscreen->canvas());
     return offscreen->savePng(path);
   };
   bool quit = false;
@@ -191,6 +197,7 @@ int runHeadless(Engine& engine, const AppOptions& options, const GameHooks& hook
   };
   auto endFatally = [&] {
     std::fprintf(stderr, "inkblade: %s\n", fatal().c_str());
+    engine.settleWatch(true);
     engine.world.broadcastApplicationQuit();
     std::cout.flush();
     return 2;
@@ -237,6 +244,7 @@ int runHeadless(Engine& engine, const AppOptions& options, const GameHooks& hook
     std::fprintf(stderr, "inkblade: could not write %s\n", options.screenshot.c_str());
     if (status == 0) status = 2;
   }
+  engine.settleWatch(true);  // the player's own record is back before it is saved
   engine.world.broadcastApplicationQuit();
   std::cout.flush();
   return status;

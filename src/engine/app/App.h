@@ -31,6 +31,8 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
 
 // Set by SIGTERM / SIGINT: the loops end and the game gets its quit call.
 bool quitSignalled();
+// The game's version, as --version prints it and recordings carry it.
+const char* gameVersion();
 void installQuitSignals();
 
 }  // namespace ink

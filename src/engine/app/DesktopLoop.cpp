@@ -18,6 +18,7 @@
 #include "engine/render/SdlCanvas.h"
 #include "engine/replay/ReplaySession.h"
 #include "engine/replay/ReplayViewer.h"
+#include "engine/replay/ReplayWatch.h"
 
 namespace ink {
 namespace {
@@ -105,18 +106,21 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
     SDL_Event e;
     bool handledInput = false;
     while (SDL_PollEvent(&e)) {
-      if (replaying && isPlayerInput(e)) {
+      // A recording watched from the game takes the input the same way.
+      ReplayViewer* controls = replaying ? &viewer : engine.watch() ? &engine.watch()->viewer() : nullptr;
+      if (controls && isPlayerInput(e)) {
         // The viewer's controls take the clicks and keys instead.
         if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT &&
             e.button.which != SDL_TOUCH_MOUSEID) {
           Vec2 s = pixelScale();
-          viewer.click(engine.camera.pixelsToScreen({e.button.x * s.x, e.button.y * s.y}), engine.camera.screenSize());
+          controls->click(engine.camera.pixelsToScreen({e.button.x * s.x, e.button.y * s.y}),
+                          engine.camera.screenSize());
         } else if (e.type == SDL_FINGERDOWN) {
           Vec2 d = drawable();
-          viewer.click(engine.camera.pixelsToScreen({e.tfinger.x * d.x, e.tfinger.y * d.y}),
-                       engine.camera.screenSize());
+          controls->click(engine.camera.pixelsToScreen({e.tfinger.x * d.x, e.tfinger.y * d.y}),
+                          engine.camera.screenSize());
         } else if (e.type == SDL_KEYDOWN && !e.key.repeat) {
-          viewer.key(SDL_GetKeyName(e.key.keysym.sym));
+          controls->key(SDL_GetKeyName(e.key.keysym.sym));
         }
         continue;
       }
@@ -129,7 +133,10 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
         case SDL_APP_DIDENTERFOREGROUND:
         case SDL_APP_TERMINATING:
         case SDL_WINDOWEVENT:
-          if (lifecycle.handle(e) == AppLifecycle::Change::Quit) running = false;
+          // While a recording is watched its own game hears of the pause, and the player's
+          // record, lent to it, is not saved from under it.
+          if ((engine.watch() ? engine.watch()->guest().lifecycle : lifecycle).handle(e) == AppLifecycle::Change::Quit)
+            running = false;
           break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
@@ -218,6 +225,7 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
     // steps below lay the screen out for the size this frame is drawn at.
     window.settleFullscreen();
     engine.camera.setViewport(drawable());
+    if (ReplayWatch* watch = engine.watch()) watch->guest().camera.setViewport(drawable());
     if (quitSignalled()) running = false;
     if (!running) break;
 
@@ -234,11 +242,15 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
     }
     if (steps == 4) accumulator = 0.0;
     // A replay runs at the viewer's pace: none while paused, two steps a tick at x2.
-    const int run = replaying ? viewer.stepsFor(steps) : steps;
-    for (int i = 0; i < run && !(replaying && session->done()); ++i) engine.step();
+    engine.settleWatch();  // the viewer may have left while paused
+    const bool watching = engine.watch() != nullptr;
+    const int run = replaying ? viewer.stepsFor(steps) : watching ? engine.watch()->viewer().stepsFor(steps) : steps;
+    for (int i = 0; i < run && !(replaying && session->done()) && watching == (engine.watch() != nullptr); ++i)
+      engine.step();
     if (replaying && viewer.leaving()) running = false;
     if (const std::string& fatal = engine.skeletons.fatalError(); !fatal.empty()) {
       std::fprintf(stderr, "inkblade: %s\n", fatal.c_str());
+      engine.settleWatch(true);
       engine.world.broadcastApplicationQuit();
       engine.platform.keepScreenAwake(false);
       return 2;
@@ -247,7 +259,10 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
     double logicMs = std::chrono::duration<double, std::milli>(clock::now() - logicStart).count();
 
     auto renderStart = clock::now();
-    engine.renderSystem.render(canvas);
+    if (ReplayWatch* watch = engine.watch())
+      watch->draw(canvas);
+    else
+      engine.renderSystem.render(canvas);
     if (replaying) viewer.draw(canvas, engine.camera, session->progress());
     if (showStats || showHelp) {
       canvas.setView(engine.camera.screenToPixels());
@@ -266,6 +281,7 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
     status = 1;
   }
   if (session) session->finish();
+  engine.settleWatch(true);  // the player's own record is back before it is saved
   engine.world.broadcastApplicationQuit();
   engine.platform.keepScreenAwake(false);
   return status;

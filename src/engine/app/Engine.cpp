@@ -5,6 +5,7 @@
 #include "engine/app/HeapPolicy.h"
 #include "engine/app/RunStatistics.h"
 #include "engine/core/GameClock.h"
+#include "engine/replay/ReplayWatch.h"
 
 namespace ink {
 
@@ -51,6 +52,7 @@ Engine::Engine(EngineConfig config)
 }
 
 Engine::~Engine() {
+  settleWatch(true);
   world.shutdown();
   // Game services go before the engine's own, newest first.
   while (!owned_.empty()) owned_.pop_back();
@@ -67,7 +69,25 @@ void Engine::useAudioCatalogue(AudioCatalogue catalogue) {
   if (audio) audio->useCatalogue(audioCatalogue_);
 }
 
+void Engine::startWatch(std::unique_ptr<ReplayWatch> watch) {
+  settleWatch(true);
+  watch_ = std::move(watch);
+}
+
+void Engine::settleWatch(bool now) {
+  if (!watch_ || !(now || watch_->over())) return;
+  // Moved out first: its `ended` call may look at this engine.
+  std::unique_ptr<ReplayWatch> ending = std::move(watch_);
+  ending.reset();
+}
+
 void Engine::step() {
+  settleWatch();
+  if (watch_) {
+    watch_->step();
+    settleWatch();
+    return;
+  }
   if (beforeStep) beforeStep();
   world.step(GameTime::kFixedStep);
   toast.update(GameTime::kFixedStep);

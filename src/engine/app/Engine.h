@@ -21,6 +21,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Toast.h"
 #include "engine/replay/StateHash.h"
+#include "engine/save/SaveData.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/RenderSystem.h"
 #include "engine/scene/SortingLayers.h"
@@ -39,6 +40,8 @@ struct EngineConfig {
   bool headless = true;      // no window, no audio device (the application turns it off)
 };
 
+class ReplayWatch;
+
 class Engine {
   // First member: the others are made from it (with the asset folder resolved).
   EngineConfig config_;
@@ -51,8 +54,15 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   const EngineConfig& config() const { return config_; }
-  // One fixed logic step followed by the platform's per-step work.
+  // One fixed logic step followed by the platform's per-step work; while a recording is
+  // watched, a step of the watched recording instead (this world stands still).
   void step();
+  // Hands the steps and the window to a watched recording until it is over; then it goes
+  // (its own `ended` call runs) and this world steps again.
+  void startWatch(std::unique_ptr<ReplayWatch> watch);
+  ReplayWatch* watch() { return watch_.get(); }
+  // Ends a watch that is over (or, with `now`, any watch: the run is quitting).
+  void settleWatch(bool now = false);
   // Steps until `gameSeconds` of game time have passed (as the script command waitgame);
   // any duration; throws std::runtime_error if game time stands still (time scale 0) for an
   // hour of steps in a row.
@@ -99,9 +109,13 @@ class Engine {
   // far; after it, with the step's number.
   std::function<void()> beforeStep;
   std::function<void()> afterStep;
+  // Puts the game's values a recording started from that are not saved ones (the stage
+  // being played, the settings of the run) back before a replay of it starts; set by the game.
+  std::function<void(const SaveData&)> restoreRunValues;
 
  private:
   std::vector<std::shared_ptr<void>> owned_;
+  std::unique_ptr<ReplayWatch> watch_;
   AudioCatalogue audioCatalogue_;  // the game's, once handed
 };
 

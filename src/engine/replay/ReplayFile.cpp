@@ -125,16 +125,30 @@ void ReplayWriter::line(const std::string& text) {
   out_ << text << '\n';
 }
 
-void ReplayWriter::header(const ReplayRecord& r) {
-  json save = json::object();
-  for (const auto& [key, value] : r.save) {
+namespace {
+json ValuesJson(const SaveData& values) {
+  json out = json::object();
+  for (const auto& [key, value] : values) {
     if (const int* i = std::get_if<int>(&value))
-      save[key] = *i;
+      out[key] = *i;
     else
-      save[key] = std::get<std::vector<int>>(value);
+      out[key] = std::get<std::vector<int>>(value);
   }
-  line(json{{"inkblade_replay", r.version}, {"game", r.game}, {"seed", r.seed}, {"args", r.args}, {"save", save}}
-           .dump());
+  return out;
+}
+}  // namespace
+
+void ReplayWriter::header(const ReplayRecord& r) {
+  json h{{"inkblade_replay", r.version},
+         {"game", r.game},
+         {"seed", r.seed},
+         {"args", r.args},
+         {"save", ValuesJson(r.save)}};
+  if (!r.run.empty()) h["run"] = ValuesJson(r.run);
+  if (r.clock)
+    h["clock"] =
+        json{{"f", r.clock->frame}, {"t", r.clock->time}, {"u", r.clock->unscaledTime}, {"scale", r.clock->timeScale}};
+  line(h.dump());
 }
 
 void ReplayWriter::input(const ReplayInput& in) {
@@ -170,10 +184,14 @@ void ReplayWriter::hashMark(const ReplayHashMark& m) {
   line(json{{"t", m.second}, {"f", m.frame}, {"hash", Hex(m.state.hash, 16)}, {"objects", objects}}.dump());
 }
 
-void ReplayWriter::end(uint64_t frame) {
+std::string ReplayWriter::endLine(uint64_t frame) const {
   uint64_t sum = sum_;
   Fold(sum, std::to_string(frame));  // the end frame is covered too
-  out_ << json{{"end", frame}, {"sum", Hex(sum, 16)}}.dump() << '\n';
+  return json{{"end", frame}, {"sum", Hex(sum, 16)}}.dump();
+}
+
+void ReplayWriter::end(uint64_t frame) {
+  out_ << endLine(frame) << '\n';
   out_.flush();
 }
 
@@ -273,6 +291,22 @@ bool ReadEvent(const json& j, ReplayRecord& out, std::string& error) {
   return false;
 }
 
+// Key to integer or integer list; false naming the first value that is neither.
+bool ReadValues(const json& j, const char* what, SaveData& out, std::string& error) {
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    if (it.value().is_number_integer()) {
+      out[it.key()] = it.value().get<int>();
+    } else if (it.value().is_array() &&
+               std::all_of(it.value().begin(), it.value().end(), [](const json& v) { return v.is_number_integer(); })) {
+      out[it.key()] = it.value().get<std::vector<int>>();
+    } else {
+      error = std::string("expected an integer or integer array for the ") + what + " " + it.key();
+      return false;
+    }
+  }
+  return true;
+}
+
 bool ReadHeader(const json& j, const std::string& gameVersion, ReplayRecord& out, std::string& error) {
   if (!j.is_object() || !j.contains("inkblade_replay")) {
     error = "expected the replay header {\"inkblade_replay\": VERSION, ...}: not an inkblade replay";
@@ -301,16 +335,21 @@ bool ReadHeader(const json& j, const std::string& gameVersion, ReplayRecord& out
     }
     out.args.push_back(a.get<std::string>());
   }
-  for (auto it = j["save"].begin(); it != j["save"].end(); ++it) {
-    if (it.value().is_number_integer()) {
-      out.save[it.key()] = it.value().get<int>();
-    } else if (it.value().is_array() &&
-               std::all_of(it.value().begin(), it.value().end(), [](const json& v) { return v.is_number_integer(); })) {
-      out.save[it.key()] = it.value().get<std::vector<int>>();
-    } else {
-      error = "expected an integer or integer array for the saved value " + it.key();
+  if (!ReadValues(j["save"], "saved value", out.save, error)) return false;
+  if (j.contains("run") && !j["run"].is_object()) {
+    error = "expected an object of start values in \"run\"";
+    return false;
+  }
+  if (j.contains("run") && !ReadValues(j["run"], "start value", out.run, error)) return false;
+  if (j.contains("clock")) {
+    const json& c = j["clock"];
+    if (!c.is_object() || !c.contains("f") || !c["f"].is_number_unsigned() || !c.contains("t") || !c["t"].is_number() ||
+        !c.contains("u") || !c["u"].is_number() || !c.contains("scale") || !c["scale"].is_number()) {
+      error = "expected \"clock\": {\"f\": STEPS, \"t\": SECONDS, \"u\": SECONDS, \"scale\": SCALE}";
       return false;
     }
+    out.clock =
+        ReplayClock{c["f"].get<uint64_t>(), c["t"].get<double>(), c["u"].get<double>(), c["scale"].get<float>()};
   }
   return true;
 }

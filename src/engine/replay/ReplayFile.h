@@ -62,13 +62,24 @@ struct ReplayRemote {
   std::map<std::string, double> values;
 };
 
+// Where game time stood when a recording started mid-session (a stage recorded in the
+// window): a replay starts its clock there, so steps, seconds and hashes line up.
+struct ReplayClock {
+  uint64_t frame = 0;         // steps run before the recording's first
+  double time = 0.0;          // game seconds
+  double unscaledTime = 0.0;  // real seconds
+  float timeScale = 1.0f;
+};
+
 struct ReplayRecord {
   static constexpr int kVersion = 1;
   int version = kVersion;
   std::string game;  // the game's version that recorded it
   uint64_t seed = 0;
-  std::vector<std::string> args;  // the command-line options that shape the game
-  SaveData save;                  // the saved values at the start
+  std::vector<std::string> args;     // the command-line options that shape the game
+  SaveData save;                     // the saved values at the start
+  SaveData run;                      // the game's values at the start that are not saved (empty: fresh start)
+  std::optional<ReplayClock> clock;  // unset: the recording starts at program start
   std::vector<ReplayInput> inputs;
   std::vector<ReplayAdvert> adverts;
   std::vector<ReplayHashMark> hashes;
@@ -86,6 +97,9 @@ class ReplayWriter {
   void remote(const ReplayRemote& r);
   void hashMark(const ReplayHashMark& m);
   void end(uint64_t frame);
+  // The end line `end` would write now, leaving the writer as it is (a recording that goes
+  // on can be published at any step).
+  std::string endLine(uint64_t frame) const;
 
  private:
   void line(const std::string& text);

@@ -1,6 +1,7 @@
 #include "engine/replay/ReplaySession.h"
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <map>
 #include <set>
@@ -58,6 +59,63 @@ std::unique_ptr<ReplaySession> ReplaySession::record(Engine& engine, const std::
   return s;
 }
 
+std::unique_ptr<ReplaySession> ReplaySession::recordFromHere(Engine& engine, ReplayRecord start) {
+  std::unique_ptr<ReplaySession> s(new ReplaySession(engine, Mode::Recording));
+  s->writer_ = std::make_unique<ReplayWriter>(s->memory_);
+  World& w = engine.world;
+  const GameTime& t = w.time();
+  start.clock = ReplayClock{t.frameCount, t.time, t.unscaledTime, t.timeScale};
+  start.inputs.clear();
+  s->record_ = std::move(start);
+  s->lastSecond_ = static_cast<int>(std::floor(t.time + 1e-9));
+  s->writer_->header(s->record_);
+  ReplaySession* self = s.get();
+  if (auto* remote = w.service<RemoteSettingsClient>()) {
+    // The values in force now land on the replay's first step, as if fetched just before.
+    if (remote->LastFetchStatus() == FetchStatus::Success)
+      s->writer_->remote({t.frameCount, true, remote->fetchedValues()});
+    else if (remote->LastFetchStatus() == FetchStatus::Failure)
+      s->writer_->remote({t.frameCount, false, {}});
+    remote->setLandedObserver([self](uint64_t step, bool ok, const std::map<std::string, double>& values) {
+      self->writer_->remote({step, ok, values});
+    });
+  }
+  s->observeTouches();
+  if (auto* inner = w.service<AdvertService>()) {
+    s->inner_ = inner;
+    s->adverts_ =
+        std::make_unique<RecordedAdverts>(w, *inner, [self](const ReplayAdvert& a) { self->writer_->advert(a); });
+    w.setService<AdvertService>(s->adverts_.get());
+  }
+  engine.afterStep = [self] { self->afterStep(); };
+  w.setService<ReplaySession>(self);
+  return s;
+}
+
+bool ReplaySession::publish(const std::string& path, std::string& error) const {
+  if (mode_ != Mode::Recording || !writer_) {
+    error = "nothing is being recorded";
+    return false;
+  }
+  const std::string temporary = path + ".part";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << memory_.str() << writer_->endLine(engine_.world.time().frameCount) << '\n';
+    out.flush();
+    if (!out) {
+      error = "cannot write " + temporary;
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temporary, path, ec);
+  if (ec) {
+    error = "cannot move " + temporary + " to " + path + ": " + ec.message();
+    return false;
+  }
+  return true;
+}
+
 void ReplaySession::observeTouches() {
   World& w = engine_.world;
   auto note = [this, &w](ReplayInput::Kind kind, int finger, GameObject* obj, bool inside) {
@@ -84,6 +142,14 @@ std::unique_ptr<ReplaySession> ReplaySession::play(Engine& engine, ReplayRecord 
   const ReplayRecord& r = s->record_;
   w.random().reseed(r.seed);
   w.lookRandom().reseed(r.seed ^ 0x9E3779B97F4A7C15ull);
+  if (r.clock) {
+    GameTime& t = w.time();
+    t.frameCount = r.clock->frame;
+    t.time = r.clock->time;
+    t.unscaledTime = r.clock->unscaledTime;
+    t.timeScale = r.clock->timeScale;
+  }
+  if (!r.run.empty() && engine.restoreRunValues) engine.restoreRunValues(r.run);
   if (auto* store = w.service<SaveStore>()) {
     for (const auto& [key, value] : r.save) {
       if (const int* i = std::get_if<int>(&value))
@@ -114,7 +180,7 @@ std::unique_ptr<ReplaySession> ReplaySession::play(Engine& engine, ReplayRecord 
   engine.beforeStep = [self] { self->beforeStep(); };
   engine.afterStep = [self] { self->afterStep(); };
   w.setService<ReplaySession>(self);
-  s->done_ = r.endFrame == 0;
+  s->done_ = r.endFrame <= (r.clock ? r.clock->frame : 0);
   return s;
 }
 
@@ -200,8 +266,11 @@ void ReplaySession::compare(const ReplayHashMark& mark) {
 }
 
 float ReplaySession::progress() const {
-  if (record_.endFrame == 0) return 1.0f;
-  const double p = static_cast<double>(engine_.world.time().frameCount) / static_cast<double>(record_.endFrame);
+  // A recording started mid-session counts from its own first step.
+  const uint64_t first = record_.clock ? record_.clock->frame : 0;
+  if (record_.endFrame <= first) return 1.0f;
+  const uint64_t now = std::max(engine_.world.time().frameCount, first);
+  const double p = static_cast<double>(now - first) / static_cast<double>(record_.endFrame - first);
   return static_cast<float>(std::min(1.0, p));
 }
 

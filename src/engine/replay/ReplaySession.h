@@ -5,6 +5,7 @@
 // second whose hash differs and names the objects that differ.
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,15 @@ class ReplaySession {
   // the file cannot be written. `args` are the command-line words that shape the game.
   static std::unique_ptr<ReplaySession> record(Engine& engine, const std::string& path, const std::string& gameVersion,
                                                std::vector<std::string> args, std::string& error);
+  // Starts recording mid-session (a stage played in the window), kept in memory until
+  // published: `start` gives the seed, options, saved and other start values of the record;
+  // its clock and remote values in force are taken from the engine now.
+  static std::unique_ptr<ReplaySession> recordFromHere(Engine& engine, ReplayRecord start);
+  // Recording from here: writes what is recorded so far, with its end line, to `path`
+  // (through a temporary file renamed over it, so a reader never sees half a file); false
+  // with a message when it cannot. The recording goes on.
+  bool publish(const std::string& path, std::string& error) const;
+
   // Sets the engine up to play `record` back: its own saved values, recorded remote values
   // and advert outcomes; the player's input no longer counts.
   static std::unique_ptr<ReplaySession> play(Engine& engine, ReplayRecord record);
@@ -57,6 +67,7 @@ class ReplaySession {
   Mode mode_;
   ReplayRecord record_;
   std::ofstream file_;
+  std::ostringstream memory_;  // recording from here: the lines so far
   std::unique_ptr<ReplayWriter> writer_;
   std::unique_ptr<RecordedAdverts> adverts_;
   AdvertService* inner_ = nullptr;  // the real service, given back when the session ends

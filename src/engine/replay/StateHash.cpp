@@ -48,6 +48,9 @@ StateHashResult StateHash::compute(World& world) const {
   std::map<std::string, int> seen;
   for (GameObject* o : world.allObjects(true)) {
     if (o->parent()) continue;
+    bool skipped = false;  // a skipped root is left out of the list as well
+    for (const auto& skip : skips_) skipped = skipped || skip(*o);
+    if (skipped) continue;
     StateHasher h;
     hashTree(*o, h);
     out.objects.push_back({o->name() + "#" + std::to_string(seen[o->name()]++), static_cast<uint32_t>(h.value())});

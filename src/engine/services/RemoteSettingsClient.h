@@ -65,6 +65,8 @@ class RemoteSettingsClient final : public RemoteSettingsService {
   void setLanding(RemoteLanding landing) { landing_ = std::move(landing); }
   void setLandedObserver(LandedObserver observer) { observer_ = std::move(observer); }
   bool fetching() const { return static_cast<bool>(pendingDone_); }
+  // The values of the last successful fetch (a recording started mid-session notes them).
+  const std::map<std::string, double>& fetchedValues() const { return fetched_; }
 
   // Parses a server answer; false for anything but a JSON object. Entries that are not
   // numbers are skipped.

@@ -13,6 +13,7 @@
 #include "game/stage/EffectOfsystemPause.h"
 #include "game/stage/GamePlayController.h"
 #include "game/stage/StageWidgets.h"
+#include "game/stage/WatchReplayButton.h"
 #include "game/text/TextBuilders.h"
 #include "game/ui/ButtonRow.h"
 #include "game/ui/Palette.h"
@@ -117,6 +118,8 @@ void buildWin(GameObject& canvas, const CompRef<GamePlayController>& c, GamePlay
                           onController(c, [](GamePlayController& g) { g.OnclickNext(); }), Button::Mode::Click, 64);
   out.next = next.gameObject();
   centred.buttons = {map.gameObject(), replay.gameObject(), x2.gameObject(), next.gameObject()};
+  // Below the row, apart from its buttons.
+  BuildWatchReplayButton(inside, -275, 64);
   // During onboarding the hand points at the map from its left, the way on to the shop lesson,
   // clear of the reward rows above; it moves with the button as the row re-centres.
   GameObject& hand = UiSprite(map.gameObject(), "WinHand", "ui/hand", {-97, 0}, 70, {96, 96}).gameObject();

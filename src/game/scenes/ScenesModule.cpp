@@ -12,19 +12,27 @@
 #include "game/scenes/SplashScene.h"
 #include "game/scenes/TestScene.h"
 #include "game/scenes/TrainingScene.h"
+#include "game/stage/StageReplays.h"
 
 namespace game {
 
 void installScenes(ink::Engine& engine) {
-  engine.world.registerScene("LoadingSpash", buildSplashScene);
-  engine.world.registerScene("Menu", buildMenuScene);
-  engine.world.registerScene("SelectMap", buildSelectMapScene);
-  engine.world.registerScene("Loading", buildLoadingScene);
-  engine.world.registerScene("GamePlay", buildGamePlayScene);
-  engine.world.registerScene("shop", buildShopScene);
-  engine.world.registerScene("Training", buildTrainingScene);
-  engine.world.registerScene("Controls", buildControlsScene);
-  engine.world.registerScene("TestScene", buildTestScene);
+  // Each scene tells the stage recorder it starts (a stage is recorded from its first step).
+  auto add = [&engine](const std::string& name, void (*build)(ink::World&)) {
+    engine.world.registerScene(name, [name, build](ink::World& w) {
+      StageReplays::SceneStarting(w, name);
+      build(w);
+    });
+  };
+  add("LoadingSpash", buildSplashScene);
+  add("Menu", buildMenuScene);
+  add("SelectMap", buildSelectMapScene);
+  add("Loading", buildLoadingScene);
+  add("GamePlay", buildGamePlayScene);
+  add("shop", buildShopScene);
+  add("Training", buildTrainingScene);
+  add("Controls", buildControlsScene);
+  add("TestScene", buildTestScene);
   registerEnemyArena(engine);
 }
 

@@ -8,6 +8,7 @@
 #include "game/services/AdsVideoController.h"
 #include "game/stage/GamePlayController.h"
 #include "game/stage/StageWidgets.h"
+#include "game/stage/WatchReplayButton.h"
 #include "game/state/GameManager.h"
 #include "game/state/SaveGameController.h"
 #include "game/text/TextBuilders.h"
@@ -77,6 +78,7 @@ void buildLosePanel(GameObject& root) {
   centred.buttons = {map.gameObject(), reborn.gameObject(), replay.gameObject()};
   UiSprite(reborn.gameObject(), "VideoBadge", "ui/badge_video", {46, 46}, kOrder + 6, {54, 54});
   lose.btnReborn = reborn.gameObject();
+  BuildWatchReplayButton(inside, -265, kOrder + 4);
 }
 
 }  // namespace

@@ -144,6 +144,17 @@ SaveGameController::Snapshot SaveGameController::TakeSnapshot() {
   return s;
 }
 
+ink::SaveData SaveGameController::SavedValues() {
+  ink::SaveData out;
+  for (const Entry& e : SaveOrder()) {
+    if (const IntKey* k = std::get_if<IntKey>(&e))
+      out[k->key] = *k->field;
+    else
+      out[std::get<ArrayKey>(e).key] = *std::get<ArrayKey>(e).field;
+  }
+  return out;
+}
+
 void SaveGameController::Restore(const Snapshot& s) {
   size_t i = 0, a = 0;
   for (const Entry& e : SaveOrder()) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/save/SaveData.h"
 
 namespace ink {
 class SaveStore;
@@ -36,6 +37,9 @@ class SaveGameController : public ink::Behaviour {
     bool operator==(const Snapshot&) const = default;
   };
   static Snapshot TakeSnapshot();
+  // Every saved field under its save key, as SaveGame() would write it now (a recording's
+  // start: the record may be ahead of the file).
+  static ink::SaveData SavedValues();
   static void Restore(const Snapshot& snapshot);
 
  private:

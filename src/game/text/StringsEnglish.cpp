@@ -86,6 +86,7 @@ constexpr TextEntry kEnglish[] = {
     {"panel.coins", "Coins"},
     {"panel.reward", "Reward"},
     {"panel.double", "×2"},
+    {"panel.watchReplay", "WATCH REPLAY"},
     // Shop
     {"shop.tab.weapons", "WEAPONS"},
     {"shop.tab.items", "ITEMS"},

@@ -86,6 +86,7 @@ constexpr TextEntry kVietnamese[] = {
     {"panel.coins", "Xu"},
     {"panel.reward", "Thưởng"},
     {"panel.double", "×2"},
+    {"panel.watchReplay", "XEM LẠI TRẬN"},
     // Shop
     {"shop.tab.weapons", "VŨ KHÍ"},
     {"shop.tab.items", "VẬT PHẨM"},

@@ -58,6 +58,57 @@ TEST(ReplayFile, ReadsBackWhatWasWritten) {
   EXPECT_EQ(r.endFrame, 61u);
 }
 
+// A recording started mid-session keeps where the clock stood and the game's other start
+// values; one published while it goes on reads as a whole recording up to that step.
+TEST(ReplayFile, MidSessionStartAndPublishedEndReadBack) {
+  ReplayRecord r;
+  r.game = "1.2.3";
+  r.seed = 7;
+  r.args = {"--scene", "GamePlay"};
+  r.save = {{"TotalCoin", 500}};
+  r.run = {{"stage", 12}, {"isHard", 1}};
+  r.clock = ReplayClock{4321, 72.0166666666667, 75.25, 1.3f};
+  std::ostringstream out;
+  ReplayWriter w(out);
+  w.header(r);
+  w.input({4400, false, ReplayInput::Kind::Touch, 0, {{"Canvas", 0}}, false});
+  const std::string published = out.str() + w.endLine(4500) + "\n";
+  w.input({4600, false, ReplayInput::Kind::Release, 0, {}, true});  // goes on after publishing
+  const std::pair<std::string, size_t> files[] = {{published, 1}, {out.str() + w.endLine(4700) + "\n", 2}};
+  for (const auto& [text, inputs] : files) {
+    std::istringstream in(text);
+    ReplayRecord back;
+    std::string error;
+    ASSERT_TRUE(ReadReplay(in, "1.2.3", back, error)) << error;
+    EXPECT_EQ(std::get<int>(back.run.at("stage")), 12);
+    EXPECT_EQ(std::get<int>(back.run.at("isHard")), 1);
+    ASSERT_TRUE(back.clock);
+    EXPECT_EQ(back.clock->frame, 4321u);
+    EXPECT_EQ(back.clock->time, 72.0166666666667);  // exactly: the replay's seconds line up
+    EXPECT_EQ(back.clock->unscaledTime, 75.25);
+    EXPECT_EQ(back.clock->timeScale, 1.3f);
+    EXPECT_EQ(back.inputs.size(), inputs);
+  }
+  std::istringstream plain(SampleFile());
+  ReplayRecord fresh;
+  std::string error;
+  ASSERT_TRUE(ReadReplay(plain, "1.2.3", fresh, error)) << error;
+  EXPECT_FALSE(fresh.clock);  // from program start
+  EXPECT_TRUE(fresh.run.empty());
+  const std::string header = published.substr(0, published.find('\n') + 1);
+  for (const char* bad : {R"("clock":{"f":-1)", R"("run":{"stage":"x")"}) {
+    std::string damaged = header;
+    const std::string key = std::string(bad).substr(0, 7);
+    const size_t at = damaged.find(key);
+    ASSERT_NE(at, std::string::npos) << bad;
+    damaged.replace(at, damaged.find('}', at) + 1 - at, std::string(bad) + "}");
+    std::istringstream in(damaged + "{\"end\":1,\"sum\":\"0\"}\n");
+    ReplayRecord back;
+    EXPECT_FALSE(ReadReplay(in, "1.2.3", back, error)) << bad;
+    EXPECT_NE(error.find("line 1: expected"), std::string::npos) << bad << ": " << error;
+  }
+}
+
 // Every damage names its line and what was expected; none is read as a recording.
 TEST(ReplayFile, DamagedOrForeignFilesAreRefusedWithTheirLine) {
   const std::string good = SampleFile();
