@@ -353,6 +353,10 @@ void SdlCanvas::sprite(SpriteId id, const Affine& model, Color tint, const Rect&
   Affine m = view_ * model;
   SpriteLibrary::Region r;
   if (!sprites_->region(id, m.uniformScale(), r)) return;
+  // Only the rows the image keeps (fy runs up from the bottom, r.top and r.bottom down).
+  fy0 = std::max(fy0, 1.0f - r.bottom);
+  fy1 = std::min(fy1, 1.0f - r.top);
+  if (fy1 <= fy0) return;
   // Sprites are authored y up; a y-down space (view keeps orientation) flips them back upright.
   float up = view_.determinant() < 0.0f ? 1.0f : -1.0f;
   auto local = [&](float fx, float fy) {

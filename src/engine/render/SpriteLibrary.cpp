@@ -100,6 +100,28 @@ size_t SpriteLibrary::atlasBytes() const { return atlas_->bytes(); }
 int SpriteLibrary::largeImageCount() const { return atlas_->ownPageCount(); }
 size_t SpriteLibrary::largeImageBytes() const { return atlas_->ownBytes(); }
 
+// Rows from the first to the last with a texel that is not fully transparent, with one empty row
+// kept on either side (filtering reads it); the whole image if it is not 32-bit with alpha.
+void SpriteLibrary::contentRows(SDL_Surface* image, int& top, int& bottom) {
+  top = 0;
+  bottom = image->h;
+  const uint32_t alpha = image->format->Amask;
+  if (image->format->BytesPerPixel != 4 || alpha == 0) return;
+  const bool locked = SDL_MUSTLOCK(image) && SDL_LockSurface(image) == 0;
+  auto empty = [&](int y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(image->pixels) +
+                                                        static_cast<size_t>(y) * image->pitch);
+    return std::none_of(row, row + image->w, [alpha](uint32_t px) { return (px & alpha) != 0; });
+  };
+  int first = 0, last = image->h - 1;
+  while (first <= last && empty(first)) ++first;
+  while (last >= first && empty(last)) --last;
+  if (locked) SDL_UnlockSurface(image);
+  if (first > last) return;  // nothing drawn at all: kept as it is
+  top = std::max(0, first - 1);
+  bottom = std::min(image->h, last + 2);
+}
+
 bool SpriteLibrary::region(SpriteId id, float pixelsPerUnit, Region& out) {
   if (id < 0 || id >= count() || !(pixelsPerUnit > 0.0f)) return false;
   int step = static_cast<int>(std::ceil(std::log2(pixelsPerUnit) * 2.0f - 1e-3f));
@@ -128,10 +150,22 @@ bool SpriteLibrary::region(SpriteId id, float pixelsPerUnit, Region& out) {
   SDL_RWops* rw = SDL_RWFromFile(e.path.c_str(), "rb");
   sdl::Surface img(rw ? IMG_LoadSizedSVG_RW(rw, pw, ph) : nullptr);
   if (rw) SDL_RWclose(rw);
+  // A large image (a background) keeps only its rows that hold texels.
+  int top = 0, bottom = img ? img->h : 0;
+  if (img && c.largeBytes > 0) contentRows(img.get(), top, bottom);
+  sdl::Surface kept;
+  if (img && (top > 0 || bottom < img->h))
+    kept.reset(SDL_CreateRGBSurfaceWithFormatFrom(static_cast<uint8_t*>(img->pixels) + static_cast<size_t>(top) * img->pitch,
+                                                  img->w, bottom - top, 32, img->pitch, img->format->format));
+  SDL_Surface* source = kept ? kept.get() : img.get();
+  if (!kept) top = 0, bottom = img ? img->h : 0;
   AtlasPages::Placement p;
-  const bool placed = img && (c.largeBytes > 0 ? atlas_->add(img.get(), p) : addShared(img.get(), p));
+  const bool placed = source && (c.largeBytes > 0 ? atlas_->add(source, p) : addShared(source, p));
   if (placed && (p.texture || p.pixels)) {
-    r = {p.texture, p.pixels, p.u0, p.v0, p.u1, p.v1};
+    // Texture coordinates of the whole image, of which the page holds rows top .. bottom.
+    const float perRow = (p.v1 - p.v0) / static_cast<float>(bottom - top), h = static_cast<float>(img->h);
+    r = {p.texture, p.pixels, p.u0, p.v0 - perRow * top, p.u1, p.v1 + perRow * (h - bottom), top / h, bottom / h};
+    c.largeBytes = c.largeBytes > 0 ? static_cast<size_t>(source->w) * source->h * 4 : 0;
     c.page = p.page;
     c.width = img->w;
     c.height = img->h;

@@ -22,6 +22,7 @@
 #include "engine/render/SoftwareRasterizer.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace ink {
@@ -32,6 +33,9 @@ class SpriteLibrary {
     SDL_Texture* texture = nullptr;
     PixelImage pixels;                     // CPU copy of the texture, for software targets
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // v0 is the top edge of the image
+    // The rows that hold texels, as fractions of the image's height from its top: a large
+    // image keeps only those (and one empty row on either side); the rest draws nothing.
+    float top = 0, bottom = 1;
   };
 
   // keepPixels: also keep CPU copies of the images, for software targets.
@@ -98,6 +102,7 @@ class SpriteLibrary {
     int width = 0, height = 0;  // of the image, pixels
   };
   void makeRoomForLargeImage(size_t bytes);
+  static void contentRows(SDL_Surface* image, int& top, int& bottom);
   // Frees the large image drawn longest ago among those idle `idleFrames` or more.
   bool dropLeastRecentLargeImage(uint64_t idleFrames);
   static void trimHeap();

@@ -26,6 +26,9 @@ class AtlasMemory : public ::testing::TestWithParam<bool> {
           << w << "\" height=\"" << h << "\" fill=\"#c03020\"/>" << more << "</svg>";
     };
     for (const char* name : {"a", "b", "c"}) svg(name, 3000, 1700);
+    // A background empty but for a band across its middle (100 of its 1700 rows).
+    std::ofstream(root_ / "band.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"3000\" height=\"1700\">"
+                                         "<rect y=\"800\" width=\"3000\" height=\"100\" fill=\"#c03020\"/></svg>";
     svg("small1", 200, 100);
     svg("small2", 300, 150);
     // 500 px squares at 64 px per unit (four fill a shared page), a translucent disc at the
@@ -69,6 +72,21 @@ TEST_P(AtlasMemory, PagesAreSizedToTheirImagesAndHeldOnce) {
   EXPECT_EQ(canvas.spriteAtlasPageCount(), 2);
   EXPECT_EQ(canvas.spriteAtlasBytes(), kShared + kLarge);
   EXPECT_GT(test::colorDistance(target_->pixel(32, 32), Color::black()), 0.5f);  // and it is drawn
+}
+
+// A large image keeps only its rows that hold texels (with an empty one on either side) and
+// draws as the whole image would: the band where it is, nothing above or below.
+TEST_P(AtlasMemory, LargeImagesKeepOnlyTheirRowsWithTexels) {
+  SdlCanvas& canvas = target_->canvas();
+  frame({"band"});
+  // 100 of 1700 rows at 1088 px, a row of edge smoothing and an empty one either side, padding,
+  // 4-pixel steps.
+  constexpr size_t kBandRows = 64 + 2 + 2 + 2 + 3;
+  EXPECT_LE(canvas.spriteAtlasBytes(), size_t{1924} * kBandRows * 4);
+  EXPECT_GT(canvas.spriteAtlasBytes(), size_t{1924} * 64 * 4);
+  // The band spans world y -0.5 .. 0.5 (pixel rows 32 .. 96 of the view, which shows 0 .. 63).
+  EXPECT_LT(test::colorDistance(target_->pixel(10, 48), Color::hex(0xc03020)), 0.05f);
+  EXPECT_LT(test::colorDistance(target_->pixel(10, 16), Color::black()), 0.01f);
 }
 
 TEST_P(AtlasMemory, ImagesOfEarlierScenesMakeRoomForTheNextOnes) {
