@@ -111,7 +111,14 @@ void Autoplay::Update() {
 
 void Autoplay::think(PlayerController& p) {
   const ink::Vec3 me = gameObject().position();
-  if (p.HealthMaxPlayer < kLowHealth * p.healthLocal && !tap("HelpBigHealth")) tap("HelpHealth");
+  // The big potion while any is left, then the small ones: an empty potion's button still takes
+  // the press, so the count the HUD shows decides, not the tap.
+  if (p.HealthMaxPlayer < kLowHealth * p.healthLocal) {
+    if (GameManager::numberBigHealth > 0)
+      tap("HelpBigHealth");
+    else if (GameManager::numberHealth > 0)
+      tap("HelpHealth");
+  }
   const float blow = blowIn(me);
   if (dodge(p, me, blow)) return;
   const Sight sight = look(p, me);

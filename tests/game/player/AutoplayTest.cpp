@@ -123,6 +123,16 @@ TEST_F(AutoplayStage, SlidesAwayFromABombAboutToGoOffAndDrinksWhenLow) {
   e.runFor(0.3);
   EXPECT_EQ(GameManager::numberBigHealth, big - 1) << "the big potion first";
   EXPECT_GT(pc->HealthMaxPlayer, pc->healthLocal * 0.2f);
+
+  // With the big ones gone a small one; an empty big potion's button still takes the press.
+  GameManager::numberBigHealth = 0;
+  const int small = GameManager::numberHealth;
+  ASSERT_GT(small, 0);
+  e.runFor(3.0);  // past the potions' cooldown
+  pc->HealthMaxPlayer = pc->healthLocal * 0.2f;
+  e.runFor(0.3);
+  EXPECT_EQ(GameManager::numberHealth, small - 1) << "a small potion once no big one is left";
+  EXPECT_GT(pc->HealthMaxPlayer, pc->healthLocal * 0.2f);
 }
 
 // Boss 4 alone beside the fighter, for two of its cycles: the bot lets it play the whole
