@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the controls-file loader and checks that whatever it accepts is a
-// consistent table (Esc and Start with pause, no key shared) that survives a save and a reload.
+// consistent table (Esc and Start with pause, no key shared) and a touch layout that repairs to
+// fit 16:9, 4:3 and 21:9, both surviving a save and a reload.
 // Most inputs land on the defaults, whose round trip is the same every time: it is checked once
 // at start, and each run saves and reloads only a table that differs from them (the round trip
 // of two JSON documents under the sanitizers cost four fifths of every run).
@@ -15,6 +16,7 @@
 #include "game/controls/ControlActions.h"
 #include "game/controls/ControlBindings.h"
 #include "game/controls/ControlsStore.h"
+#include "game/controls/TouchLayout.h"
 
 namespace {
 
@@ -30,12 +32,27 @@ void CheckConsistent(const game::ControlBindings& b) {
   }
 }
 
-// Saves `bindings` and reads them back through a fresh store on the same files.
+// Whatever layout was read is brought within the limits of each aspect by its repair.
+void CheckRepairs(const game::TouchLayout& layout) {
+  for (ink::Vec2 screen : {ink::Vec2{1280, 720}, ink::Vec2{960, 720}, ink::Vec2{1680, 720}}) {
+    game::TouchLayout shown = layout;
+    const game::TouchLimits limits = game::TouchLimits::of(screen, 0, 0);
+    shown.repair(limits);
+    Check(shown.fits(limits));
+  }
+}
+
+// Saves `bindings` and the store's layout and reads them back through a fresh store on the same
+// files.
 void CheckRoundTrip(const std::shared_ptr<ink::MemoryFileSystem>& fs, game::ControlsStore& store,
-                    const game::ControlBindings& bindings) {
+                    const game::ControlBindings& bindings, const game::TouchLayout& layout) {
   Check(store.save(bindings));
   game::ControlBindings again;
-  game::ControlsStore(std::string("/data"), fs).load(again);
+  game::TouchLayout layoutAgain = game::TouchLayout::leftHanded();
+  game::ControlsStore reread(std::string("/data"), fs);
+  reread.keepLayout(&layoutAgain);
+  reread.load(again);
+  Check(layoutAgain == layout);
   Check(again.rows().size() == bindings.rows().size());
   for (size_t i = 0; i < again.rows().size(); ++i) {
     Check(again.rows()[i].keys == bindings.rows()[i].keys);
@@ -47,7 +64,10 @@ bool DefaultsRoundTrip() {
   auto fs = std::make_shared<ink::MemoryFileSystem>();
   game::ControlsStore store("/data", fs);
   game::ControlBindings defaults;
-  CheckRoundTrip(fs, store, defaults);
+  game::TouchLayout layout;
+  store.keepLayout(&layout);
+  CheckRoundTrip(fs, store, defaults, layout);
+  CheckRepairs(layout);
   return true;
 }
 
@@ -69,11 +89,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(f && f->write(text) && f->close());
   }
   game::ControlBindings bindings;
+  game::TouchLayout layout;
   game::ControlsStore store("/data", fs);
+  store.keepLayout(&layout);
   store.load(bindings);
   CheckConsistent(bindings);
+  const bool defaultLayout = layout == game::TouchLayout();
+  if (!defaultLayout) CheckRepairs(layout);
   // Refused files are kept whole; accepted ones come back the same after a save.
   if (!store.keptAside().empty()) Check(fs->readFile(store.keptAside(), 1 << 20).value_or("") == text);
-  if (!bindings.isDefault()) CheckRoundTrip(fs, store, bindings);
+  if (!bindings.isDefault() || !defaultLayout) CheckRoundTrip(fs, store, bindings, layout);
   return 0;
 }

@@ -225,6 +225,7 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
     // steps below lay the screen out for the size this frame is drawn at.
     window.settleFullscreen();
     engine.camera.setViewport(drawable());
+    engine.camera.displayDpi = window.displayDpi();
     if (ReplayWatch* watch = engine.watch()) watch->guest().camera.setViewport(drawable());
     if (quitSignalled()) running = false;
     if (!running) break;

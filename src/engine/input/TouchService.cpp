@@ -90,6 +90,7 @@ void TouchService::deliverUp(ObjectId id, bool inside) {
 
 void TouchService::fingerDown(int finger, Vec2 pixel) {
   ++fingersDown_;
+  fingerTrack.raise(finger, FingerPhase::Down, pixel);
   // A finger reported down twice (a lost finger-up) first lets go of what it held, so a
   // hold button never sticks.
   if (auto held = fingers_.find(finger); held != fingers_.end()) {
@@ -150,11 +151,16 @@ bool TouchService::pressAfterTouchDown(int finger, ObjectId id) {
 
 void TouchService::fingerMove(int finger, Vec2 pixel) {
   auto it = fingers_.find(finger);
-  if (it != fingers_.end()) it->second.pixel = pixel;
+  if (it == fingers_.end()) return;
+  it->second.pixel = pixel;
+  fingerTrack.raise(finger, FingerPhase::Move, pixel);
 }
 
 void TouchService::fingerUp(int finger, Vec2 pixel) {
   auto it = fingers_.find(finger);
+  if (it == fingers_.end()) return;
+  fingerTrack.raise(finger, FingerPhase::Up, pixel);
+  it = fingers_.find(finger);  // a subscriber may have cancelled every finger
   if (it == fingers_.end()) return;
   ObjectId pressed = it->second.pressed;
   fingers_.erase(it);

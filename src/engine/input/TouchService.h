@@ -49,6 +49,11 @@ class TouchService {
 
   // Global touch-down with the object under the finger (nullptr when over nothing).
   Event<GameObject*> touchDown;
+  // Every finger's path in window pixels, whatever it lands on (an editor that drags things
+  // reads it): raised before the press on the way down, on each move while it is held, and
+  // before the release on the way up. Pressed objects by keys or scripts do not raise it.
+  enum class FingerPhase { Down, Move, Up };
+  Event<int, FingerPhase, Vec2> fingerTrack;
   // A press that a locked object refused (its collider disabled and refusing): a finger
   // landed on it, topmost, or a key or script pressed it while active. Nothing is pressed;
   // whoever locked the object may answer with a cue.

@@ -153,6 +153,16 @@ float Window::pixelDensity() const {
   return win.y > 0 ? drawableSize().y / win.y : 1.0f;
 }
 
+float Window::displayDpi() const {
+  if (!impl_->window) return 0.0f;
+  float vertical = 0.0f;
+  int display = SDL_GetWindowDisplayIndex(impl_->window.get());
+  if (display < 0 || SDL_GetDisplayDPI(display, nullptr, nullptr, &vertical) != 0) return 0.0f;
+  // SDL counts the display's points; the drawable may have more pixels than points.
+  float dpi = vertical * pixelDensity();
+  return dpi >= 40.0f && dpi <= 2000.0f ? dpi : 0.0f;
+}
+
 void Window::setFullscreen(bool on) {
   if (!impl_->window) return;
   SDL_SetWindowFullscreen(impl_->window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

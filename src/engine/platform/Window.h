@@ -41,6 +41,9 @@ class Window {
   Vec2 windowSize() const;
   // Output pixels per screen point (2 on a typical high-DPI laptop).
   float pixelDensity() const;
+  // Drawable pixels per inch of the display the window is on (vertical); 0 when the display
+  // does not report a physical size or reports a size no screen has.
+  float displayDpi() const;
   bool softwareRenderer() const;
 
   void setFullscreen(bool on);

@@ -12,6 +12,9 @@ class Camera {
   Vec2 position{0.0f, 0.0f};                      // world point at the centre of the view
   float halfHeight = 5.0f;                        // world units: the view is 10 units tall
   Vec2 shakeOffset{0.0f, 0.0f};
+  // Drawable pixels per inch of the display, as the window system reports it; 0 when it does
+  // not say (headless runs, a display without a physical size).
+  float displayDpi = 0.0f;
 
   void setViewport(Vec2 pixels) { pixels_ = pixels; }
   Vec2 viewport() const { return pixels_; }

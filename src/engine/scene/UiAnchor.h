@@ -14,6 +14,9 @@ class UiAnchor : public ScreenLayout {
   Vec2 offset{0.0f, 0.0f};                     // design pixels from the anchor point
   static constexpr float kSafeMargin = 24.0f;  // design pixels kept clear at left and right
 
+  // The screen point (design pixels) an anchor and offset name on a screen of that size.
+  static Vec2 point(Vec2 anchor, Vec2 offset, Vec2 screen);
+
   void apply() override;
   const char* typeName() const override { return "UiAnchor"; }
 };

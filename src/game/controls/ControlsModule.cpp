@@ -12,6 +12,7 @@
 #include "game/controls/ControlsScreen.h"
 #include "game/controls/ControlsStore.h"
 #include "game/controls/PadHud.h"
+#include "game/controls/TouchLayout.h"
 
 namespace game {
 
@@ -114,10 +115,13 @@ void RegisterScreens(ink::ScriptRegistry& reg) {
 void installControls(ink::Engine& engine) {
   auto& bindings = engine.own(std::make_unique<ControlBindings>());
   auto& store = engine.own(std::make_unique<ControlsStore>(engine.platform.dataDir()));
+  auto& layout = engine.own(std::make_unique<TouchLayout>());
+  store.keepLayout(&layout);
   store.load(bindings);
   bindings.applyTo(engine.actions);
   engine.world.setService<ControlBindings>(&bindings);
   engine.world.setService<ControlsStore>(&store);
+  engine.world.setService<TouchLayout>(&layout);
   engine.world.setService<ink::DeviceMapping>(&engine.devices);
   auto& route = engine.own(std::make_unique<ControlsRoute>());
   engine.world.setService<ControlsRoute>(&route);

@@ -8,6 +8,7 @@
 #include "game/controls/ControlActions.h"
 #include "game/controls/ControlBindings.h"
 #include "game/controls/ControlsStore.h"
+#include "game/controls/LayoutEditor.h"
 #include "game/text/StringTable.h"
 
 namespace game {
@@ -30,6 +31,7 @@ std::string labelOf(Action a) { return Tr(std::string("controls.action.") + acti
 int ControlsScreen::padFadeRow() const { return static_cast<int>(rebindableActions().size()); }
 int ControlsScreen::resetRow() const { return padFadeRow() + 1; }
 int ControlsScreen::backRow() const { return resetRow() + 1; }
+int ControlsScreen::layoutRow() const { return backRow() + 1; }
 
 void ControlsScreen::Start() {
   if (auto* devices = world().service<ink::DeviceMapping>()) {
@@ -71,6 +73,7 @@ void ControlsScreen::OnclickRow(int index) {
   if (index == padFadeRow()) return OnclickPadFade();
   if (index == resetRow()) return OnclickReset();
   if (index == backRow()) return OnclickBack();
+  if (index == layoutRow()) return OnclickLayout();
   listening = true;
   say(TrFormat("controls.press", {labelOf(rebindableActions()[index])}));
   Refresh();
@@ -104,7 +107,14 @@ void ControlsScreen::OnclickBack() {
   world().loadScene(route ? route->from : "Menu");
 }
 
+void ControlsScreen::OnclickLayout() {
+  listening = false;
+  if (auto* editor = world().findObjectOfType<LayoutEditor>()) editor->Open();
+}
+
 bool ControlsScreen::OnRawInput(Device device, const std::string& name, bool down) {
+  if (auto* editor = world().findObjectOfType<LayoutEditor>(); editor && editor->isOpen())
+    return editor->OnRawInput(device, name, down);
   if (!down) return true;
   const bool isKey = device == Device::Key;
   if (listening) {
@@ -146,7 +156,8 @@ void ControlsScreen::bindPressed(Device device, const std::string& name) {
 }
 
 void ControlsScreen::moveSelection(int delta) {
-  int count = backRow() + 1;
+  // The rows built: over a paused stage there is no layout row.
+  int count = rows.empty() ? backRow() + 1 : static_cast<int>(rows.size());
   selected = (selected + delta + count) % count;
   Refresh();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // `ControlsScreen`: the scene "Controls". Lists every action with its keys and pad buttons;
 // choosing a row and pressing a key or pad button rebinds it (a key another action holds is
-// swapped, Esc and Start are refused), with reset to defaults. It takes the devices' raw
+// swapped, Esc and Start are refused), with reset to defaults and the touch layout mode
+// (LayoutEditor). It takes the devices' raw
 // edges while it is up, so it works by pad alone, keys alone, mouse or touch; Esc, Start
 // or the pad's B back out to the scene it was opened from, or close the overlay it sits in
 // over a paused stage.
@@ -25,7 +26,7 @@ struct ControlsRoute {
 
 class ControlsScreen : public ink::Behaviour {
  public:
-  std::vector<ink::ObjectRef> rows;                       // one per action, then the pad choice, reset and back
+  std::vector<ink::ObjectRef> rows;                       // one per action, then the pad choice, reset, back, layout
   std::vector<ink::CompRef<ink::TextMesh>> texhMeshKeys;  // per action: "J"
   std::vector<ink::CompRef<ink::TextMesh>> texhMeshPads;  // per action: "A"
   ink::CompRef<ink::TextMesh> texhMeshPadFade;            // "Faint" or "Hidden"
@@ -43,6 +44,7 @@ class ControlsScreen : public ink::Behaviour {
   void OnclickReset();
   void OnclickPadFade();  // the buttons while a pad is in use: faint, hidden, faint...
   void OnclickBack();
+  void OnclickLayout();  // opens the touch layout mode
   // A device edge while the screen is up; always taken.
   bool OnRawInput(ink::DeviceMapping::Device device, const std::string& name, bool down);
   void Refresh();
@@ -50,6 +52,7 @@ class ControlsScreen : public ink::Behaviour {
   int padFadeRow() const;
   int resetRow() const;
   int backRow() const;
+  int layoutRow() const;
 
  private:
   void bindPressed(ink::DeviceMapping::Device device, const std::string& name);

@@ -6,6 +6,7 @@
 #include "engine/save/MemoryFileSystem.h"
 #include "game/controls/ControlActions.h"
 #include "game/controls/ControlBindings.h"
+#include "game/controls/TouchLayoutJson.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ using nlohmann::json;
 namespace {
 
 constexpr size_t kMaxNamesPerList = 4;
+constexpr int kFirstVersionWithLayout = 2;
 
 std::shared_ptr<ink::FileSystem> fileSystemFor(const std::string& dataDir) {
   if (dataDir.empty()) return std::make_shared<ink::MemoryFileSystem>();
@@ -109,7 +111,7 @@ ControlsStore::ControlsStore(std::string dataDir, std::shared_ptr<ink::FileSyste
     : dir_(std::move(dataDir)), fs_(std::move(fs)), path_(dir_ + "/" + kFileName) {}
 
 bool ControlsStore::parseInto(const std::string& text, ControlBindings& bindings, std::string& why,
-                              std::string& repaired) {
+                              std::string& repaired, TouchLayout* layout) {
   if (nestingDepth(text) > kMaxDepth) return why = "nested too deep", false;
   json root = json::parse(text, nullptr, false);
   if (root.is_discarded()) return why = "not JSON", false;
@@ -121,6 +123,10 @@ bool ControlsStore::parseInto(const std::string& text, ControlBindings& bindings
   PadFade padFade = PadFade::Faint;
   if (!readPadFade(root, padFade, why, repaired)) return false;
   bindings.padFade = padFade;
+  // Files before the layout was kept load with the default one.
+  if (auto member = root.find("layout");
+      layout && member != root.end() && version->get<long long>() >= kFirstVersionWithLayout)
+    readTouchLayout(*member, *layout, repaired);
   auto list = root.find("bindings");
   if (list == root.end()) return true;
   if (!list->is_object()) return why = "bindings not an object", false;
@@ -156,17 +162,19 @@ bool ControlsStore::parseInto(const std::string& text, ControlBindings& bindings
 void ControlsStore::load(ControlBindings& bindings) {
   bindings.resetToDefaults();
   bindings.padFade = PadFade::Faint;
+  if (layout_) *layout_ = TouchLayout();
   keptAside_.clear();
   if (!fs_->exists(path_)) return;
   std::optional<std::string> text = fs_->readFile(path_, kMaxBytes);
   std::string why, repaired;
   if (!text) why = "unreadable or over " + std::to_string(kMaxBytes) + " bytes";
-  if (text && parseInto(*text, bindings, why, repaired)) {
+  if (text && parseInto(*text, bindings, why, repaired, layout_)) {
     if (!repaired.empty()) ink::logLine("controls: " + path_ + ": repaired with defaults: " + repaired);
     return;
   }
   bindings.resetToDefaults();
   bindings.padFade = PadFade::Faint;
+  if (layout_) *layout_ = TouchLayout();
   std::string aside = keepAside();
   ink::logLine("controls: " + path_ + " is damaged (" + why + "); kept as " + aside + ", defaults used");
 }
@@ -184,6 +192,7 @@ bool ControlsStore::save(const ControlBindings& bindings) {
   for (Action a : rebindableActions())
     root["bindings"][actionName(a)] = {{"keys", bindings.names(a, InputKind::Key)},
                                        {"buttons", bindings.names(a, InputKind::Button)}};
+  if (layout_) root["layout"] = touchLayoutJson(*layout_);
   std::string text = root.dump(2) + "\n";
   std::string temp = path_ + ".tmp", step;
   if (!fs_->createDirectories(dir_)) step = "create folder";

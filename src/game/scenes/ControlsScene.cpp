@@ -10,6 +10,7 @@
 #include "game/controls/ControlActions.h"
 #include "game/controls/ControlsScreen.h"
 #include "game/frontend/CoverScreen.h"
+#include "game/scenes/LayoutEditorView.h"
 #include "game/text/TextBuilders.h"
 #include "game/ui/FrontendUi.h"
 
@@ -76,7 +77,8 @@ void buildControlsScene(World& w) {
   auto& bg = ui::Sprite(w, "ControlsBackground", nullptr, "ui/menu_bg", {0, 0, 0}, {12.8f, 7.2f}, {"Background", 0});
   bg.flipX = true;
   bg.gameObject().AddComponent<CoverScreen>(Vec2{12.8f, 7.2f});
-  BuildControlsPanel(w, nullptr, "UI");
+  ControlsScreen& screen = BuildControlsPanel(w, nullptr, "UI");
+  BuildLayoutEditor(w, {ObjectRef(&bg.gameObject()), ObjectRef(&screen.gameObject())});
 }
 
 ControlsScreen& BuildControlsPanel(World& w, GameObject* parent, const char* layer) {
@@ -99,8 +101,13 @@ ControlsScreen& BuildControlsPanel(World& w, GameObject* parent, const char* lay
   for (int i = 0; i < count; ++i) ActionRow(w, root, screen, i, kFirstRowY - kRowStep * static_cast<float>(i), layer);
   PadFadeRow(w, root, screen, kFirstRowY - kRowStep * static_cast<float>(count), layer);
   const float buttonsY = kFirstRowY - kRowStep * static_cast<float>(count + 1) - 0.15f;
-  WordButton(w, root, screen, "btn-controls-reset", "controls.reset", count + 1, {-1.7f, buttonsY}, layer);
-  WordButton(w, root, screen, "btn-controls-back", "controls.back", count + 2, {1.7f, buttonsY}, layer);
+  // The touch layout mode belongs to the scene; over a paused stage only the bindings change.
+  const bool withLayout = parent == nullptr;
+  const float wordX = withLayout ? 3.3f : 1.7f;
+  WordButton(w, root, screen, "btn-controls-reset", "controls.reset", count + 1, {-wordX, buttonsY}, layer);
+  WordButton(w, root, screen, "btn-controls-back", "controls.back", count + 2, {wordX, buttonsY}, layer);
+  if (withLayout)
+    WordButton(w, root, screen, "btn-controls-layout", "controls.layout", count + 3, {0.0f, buttonsY}, layer);
   TextMesh& status =
       ui::Label(w, "texhMeshStatus", &root, "", {0, buttonsY - 0.44f, 0}, 0.22f, ui::kInk, {layer, 5}, "body");
   status.box = {9.4f, 0};

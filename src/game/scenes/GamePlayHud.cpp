@@ -13,6 +13,7 @@
 #include "engine/scene/TextMesh.h"
 #include "engine/scene/UiAnchor.h"
 #include "game/controls/ControlActions.h"
+#include "game/controls/HudTouchLayout.h"
 #include "game/controls/PadHud.h"
 #include "game/frontend/HandController.h"
 #include "game/frontend/HudFade.h"
@@ -90,6 +91,85 @@ std::function<void()> onFighter(CompRef<PlayerController> p, void (*op)(PlayerCo
   };
 }
 
+// A touch button's square at its default size (the layout scales it).
+Vec2 touchSize(const char* name) {
+  const float side = touchButtonDefs()[touchButtonIndex(name)].size;
+  return {side, side};
+}
+
+void stageButtons(GameObject& touch, GamePlayHud& hud, CompRef<GamePlayController> c) {
+  Button& speed = UiButton(touch, "Speed", "x1", {}, touchSize("Speed"), {});
+  ObjectRef speedRef(&speed.gameObject());
+  speed.onClick = [c, speedRef] {
+    PlayButtonSound();
+    if (c && speedRef) c->MyTimeScale(*speedRef.get());
+  };
+  hud.speed = speedRef;
+  hud.pause = UiButton(touch, "Pause", "ui/btn_pause", {}, touchSize("Pause"), [c] {
+                if (c) c->OnclickPause();
+              }).gameObject();
+}
+
+// Walking, held.
+void walkButtons(GameObject& touch, GamePlayHud& hud, const CompRef<PlayerController>& player) {
+  Button& left = UiButton(touch, "Left", "ui/btn_left", {}, touchSize("Left"), {}, Button::Mode::Hold);
+  left.onDown = onFighter(player, [](PlayerController& p) { p.Playergoleft(); });
+  left.onUp = onFighter(player, [](PlayerController& p) { p.PlayerIdle(); });
+  Button& right = UiButton(touch, "Right", "ui/btn_right", {}, touchSize("Right"), {}, Button::Mode::Hold);
+  right.onDown = onFighter(player, [](PlayerController& p) { p.Playergoright(); });
+  right.onUp = onFighter(player, [](PlayerController& p) { p.PlayerIdle(); });
+  hud.left = left.gameObject();
+  hud.right = right.gameObject();
+}
+
+// Fighting: attack under the thumb, skills and slide in an arc around it; the potions sit under
+// the speed and pause buttons, clear of the fighters.
+void fightButtons(GameObject& touch, GamePlayHud& hud, const CompRef<PlayerController>& player) {
+  auto press = Button::Mode::Press;
+  // Attack fires on touch-down, every new finger one blow: the fighter's own button behaviour.
+  GameObject& attack = UiSprite(touch, "Attack", "ui/btn_attack", {}, 2, touchSize("Attack")).gameObject();
+  attack.AddComponent<TouchCollider>(touchSize("Attack"));
+  attack.AddComponent<BtnAttackController>().Player = ObjectRef(player.object());
+  hud.attack = attack;
+  Button& s1 = UiButton(touch, "Skill1", "BT_skill1_none", {}, touchSize("Skill1"),
+                        onFighter(player, [](PlayerController& p) { p.OnclickSkill1(); }), press);
+  Button& s2 = UiButton(touch, "Skill2", "BT_skill2_none", {}, touchSize("Skill2"),
+                        onFighter(player, [](PlayerController& p) { p.OnclickSkill2(); }), press);
+  Button& slide = UiButton(touch, "Slide", "ui/btn_slide", {}, touchSize("Slide"),
+                           onFighter(player, [](PlayerController& p) { p.OnclickSlide(); }), press);
+  Button& potion = UiButton(touch, "HelpHealth", "ui/btn_potion", {}, touchSize("HelpHealth"),
+                            onFighter(player, [](PlayerController& p) { p.OnclickHelpHealth(); }), press);
+  Button& big = UiButton(touch, "HelpBigHealth", "ui/btn_bigpotion", {}, touchSize("HelpBigHealth"),
+                         onFighter(player, [](PlayerController& p) { p.OnclickHelpHealth1(); }), press);
+  hud.skill1 = s1.gameObject();
+  hud.skill2 = s2.gameObject();
+  hud.slide = slide.gameObject();
+  hud.potion = potion.gameObject();
+  hud.bigPotion = big.gameObject();
+  hud.skill1Icon = s1.gameObject().GetComponent<SpriteRenderer>();
+  hud.skill2Icon = s2.gameObject().GetComponent<SpriteRenderer>();
+  hud.countdowns = {&countdown(s1.gameObject()), &countdown(s2.gameObject()), &countdown(slide.gameObject())};
+  hud.potions = &UiText(potion.gameObject(), "PotionCount", "3", {30, -36}, 26, 8);
+  hud.bigPotions = &UiText(big.gameObject(), "BigPotionCount", "1", {30, -36}, 26, 8);
+}
+
+// The layout places the buttons (in the order of its table) and keeps each hand by its button.
+void placeTouchButtons(GameObject& touch, const GamePlayHud& hud) {
+  auto& placer = touch.AddComponent<HudTouchLayout>();
+  const std::pair<const char*, const ObjectRef*> buttons[] = {
+      {"Left", &hud.left},     {"Right", &hud.right}, {"Attack", &hud.attack},     {"Skill1", &hud.skill1},
+      {"Skill2", &hud.skill2}, {"Slide", &hud.slide}, {"HelpHealth", &hud.potion}, {"HelpBigHealth", &hud.bigPotion},
+      {"Speed", &hud.speed},   {"Pause", &hud.pause}};
+  placer.buttons.resize(touchButtonDefs().size());
+  placer.hands.resize(touchButtonDefs().size());
+  for (const auto& [name, ref] : buttons) placer.buttons[touchButtonIndex(name)] = *ref;
+  for (size_t i = 0; i < hud.hands.size(); ++i) {
+    GameObject* hand = hud.hands[i].get();
+    placer.hands[i] = {hud.hands[i], hand->localPosition().xy(), hand->localRotation()};
+  }
+  placer.apply();
+}
+
 }  // namespace
 
 GamePlayHud BuildGamePlayHud(GameObject& canvas, const CompRef<GamePlayController>& controller,
@@ -126,65 +206,17 @@ GamePlayHud BuildGamePlayHud(GameObject& canvas, const CompRef<GamePlayControlle
   ads.gameObject().SetActive(false);
   hud.adsNotice = &ads;
 
-  // Top right: coins owned (tagged for the coins that fly to it), speed, pause.
+  // Top right: coins owned (tagged for the coins that fly to it).
   GameObject& corner = anchored(canvas, "Corner", {1, 1}, {0, 0});
   GameObject& coins = UiSprite(corner, "CoinCounter", "ui/counter_bg", {-350, -52}, 3, {200, 58}).gameObject();
   coins.setTag("TotalGold");
   UiSprite(coins, "CoinIcon", "ui/coin_icon", {-78, 0}, 4, {50, 50});
   hud.coins = &UiText(coins, "CoinText", "0", {14, -12}, 30, 6);
-  CompRef<GamePlayController> c = controller;
-  Button& speed = UiButton(corner, "Speed", "x1", {-176, -62}, {96, 96}, {});
-  GameObject* speedObj = &speed.gameObject();
-  ObjectRef speedRef(speedObj);
-  speed.onClick = [c, speedRef] {
-    PlayButtonSound();
-    if (c && speedRef) c->MyTimeScale(*speedRef.get());
-  };
-  hud.speed = speedRef;
-  hud.pause = UiButton(corner, "Pause", "ui/btn_pause", {-66, -62}, {96, 96}, [c] {
-                if (c) c->OnclickPause();
-              }).gameObject();
-
-  // Bottom left: walking, held.
-  GameObject& walk = anchored(canvas, "Walk", {0, 0}, {0, 0});
-  Button& left = UiButton(walk, "Left", "ui/btn_left", {104, 104}, {150, 150}, {}, Button::Mode::Hold);
-  left.onDown = onFighter(player, [](PlayerController& p) { p.Playergoleft(); });
-  left.onUp = onFighter(player, [](PlayerController& p) { p.PlayerIdle(); });
-  Button& right = UiButton(walk, "Right", "ui/btn_right", {278, 104}, {150, 150}, {}, Button::Mode::Hold);
-  right.onDown = onFighter(player, [](PlayerController& p) { p.Playergoright(); });
-  right.onUp = onFighter(player, [](PlayerController& p) { p.PlayerIdle(); });
-  hud.left = left.gameObject();
-  hud.right = right.gameObject();
-
-  // Bottom right: attack under the thumb, skills and slide in an arc around it; the potions
-  // sit under the speed and pause buttons, clear of the fighters.
-  GameObject& fight = anchored(canvas, "Fight", {1, 0}, {0, 0});
-  auto press = Button::Mode::Press;
-  // Attack fires on touch-down, every new finger one blow: the fighter's own button behaviour.
-  GameObject& attack = UiSprite(fight, "Attack", "ui/btn_attack", {-136, 132}, 2, {196, 196}).gameObject();
-  attack.AddComponent<TouchCollider>(Vec2{196, 196});
-  attack.AddComponent<BtnAttackController>().Player = ObjectRef(player.object());
-  hud.attack = attack;
-  Button& s1 = UiButton(fight, "Skill1", "BT_skill1_none", {-336, 92}, {124, 124},
-                        onFighter(player, [](PlayerController& p) { p.OnclickSkill1(); }), press);
-  Button& s2 = UiButton(fight, "Skill2", "BT_skill2_none", {-300, 256}, {124, 124},
-                        onFighter(player, [](PlayerController& p) { p.OnclickSkill2(); }), press);
-  Button& slide = UiButton(fight, "Slide", "ui/btn_slide", {-140, 330}, {112, 112},
-                           onFighter(player, [](PlayerController& p) { p.OnclickSlide(); }), press);
-  Button& potion = UiButton(corner, "HelpHealth", "ui/btn_potion", {-290, -168}, {92, 92},
-                            onFighter(player, [](PlayerController& p) { p.OnclickHelpHealth(); }), press);
-  Button& big = UiButton(corner, "HelpBigHealth", "ui/btn_bigpotion", {-176, -168}, {92, 92},
-                         onFighter(player, [](PlayerController& p) { p.OnclickHelpHealth1(); }), press);
-  hud.skill1 = s1.gameObject();
-  hud.skill2 = s2.gameObject();
-  hud.slide = slide.gameObject();
-  hud.potion = potion.gameObject();
-  hud.bigPotion = big.gameObject();
-  hud.skill1Icon = s1.gameObject().GetComponent<SpriteRenderer>();
-  hud.skill2Icon = s2.gameObject().GetComponent<SpriteRenderer>();
-  hud.countdowns = {&countdown(s1.gameObject()), &countdown(s2.gameObject()), &countdown(slide.gameObject())};
-  hud.potions = &UiText(potion.gameObject(), "PotionCount", "3", {30, -36}, 26, 8);
-  hud.bigPotions = &UiText(big.gameObject(), "BigPotionCount", "1", {30, -36}, 26, 8);
+  // The touch buttons: placed (and sized) by the player's layout, see HudTouchLayout.
+  GameObject& touch = UiNode(canvas, "TouchButtons", {0, 0});
+  stageButtons(touch, hud, controller);
+  walkButtons(touch, hud, player);
+  fightButtons(touch, hud, player);
 
   // The buttons go see-through over the fighter and the enemies (the camera stops at the
   // stage's ends, the fight walks on into the corners).
@@ -205,11 +237,11 @@ GamePlayHud BuildGamePlayHud(GameObject& canvas, const CompRef<GamePlayControlle
   // Tutorial hands beside the buttons they teach, hidden until their step. Each fingertip
   // rests on its own button's rim from the side where no other button is (the skills from
   // the left, the attack from the upper right, clear of the slide), so it points at one
-  // button and hides none.
-  hud.hands = {
-      pointingHand(walk, "HandLeft", {104, 104}, 75, 180),     pointingHand(walk, "HandRight", {278, 104}, 75, 180),
-      pointingHand(fight, "HandAttack", {-136, 132}, 98, 150), pointingHand(fight, "HandSkill1", {-336, 92}, 62, -90),
-      pointingHand(fight, "HandSkill2", {-300, 256}, 62, -90), pointingHand(fight, "HandSlide", {-140, 330}, 56, 180)};
+  // button and hides none. The layout keeps them by their buttons.
+  hud.hands = {pointingHand(touch, "HandLeft", {}, 75, 180),   pointingHand(touch, "HandRight", {}, 75, 180),
+               pointingHand(touch, "HandAttack", {}, 98, 150), pointingHand(touch, "HandSkill1", {}, 62, -90),
+               pointingHand(touch, "HandSkill2", {}, 62, -90), pointingHand(touch, "HandSlide", {}, 56, 180)};
+  placeTouchButtons(touch, hud);
 
   // Centre: the lose panel's parent, the in-stage advert bonus and the
   // stage-start banner.
