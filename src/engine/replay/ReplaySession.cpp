@@ -43,19 +43,7 @@ std::unique_ptr<ReplaySession> ReplaySession::record(Engine& engine, const std::
   }
   s->writer_->header(r);
   s->observeTouches();
-  ReplaySession* self = s.get();
-  if (auto* remote = w.service<RemoteSettingsClient>())
-    remote->setLandedObserver([self](uint64_t step, bool ok, const std::map<std::string, double>& values) {
-      self->writer_->remote({step, ok, values});
-    });
-  if (auto* inner = w.service<AdvertService>()) {
-    s->inner_ = inner;
-    s->adverts_ =
-        std::make_unique<RecordedAdverts>(w, *inner, [self](const ReplayAdvert& a) { self->writer_->advert(a); });
-    w.setService<AdvertService>(s->adverts_.get());
-  }
-  engine.afterStep = [self] { self->afterStep(); };
-  w.setService<ReplaySession>(self);
+  s->attachRecorders();
   return s;
 }
 
@@ -69,27 +57,31 @@ std::unique_ptr<ReplaySession> ReplaySession::recordFromHere(Engine& engine, Rep
   s->record_ = std::move(start);
   s->lastSecond_ = static_cast<int>(std::floor(t.time + 1e-9));
   s->writer_->header(s->record_);
-  ReplaySession* self = s.get();
   if (auto* remote = w.service<RemoteSettingsClient>()) {
     // The values in force now land on the replay's first step, as if fetched just before.
     if (remote->LastFetchStatus() == FetchStatus::Success)
       s->writer_->remote({t.frameCount, true, remote->fetchedValues()});
     else if (remote->LastFetchStatus() == FetchStatus::Failure)
       s->writer_->remote({t.frameCount, false, {}});
-    remote->setLandedObserver([self](uint64_t step, bool ok, const std::map<std::string, double>& values) {
-      self->writer_->remote({step, ok, values});
-    });
   }
   s->observeTouches();
-  if (auto* inner = w.service<AdvertService>()) {
-    s->inner_ = inner;
-    s->adverts_ =
-        std::make_unique<RecordedAdverts>(w, *inner, [self](const ReplayAdvert& a) { self->writer_->advert(a); });
-    w.setService<AdvertService>(s->adverts_.get());
-  }
-  engine.afterStep = [self] { self->afterStep(); };
-  w.setService<ReplaySession>(self);
+  s->attachRecorders();
   return s;
+}
+
+void ReplaySession::attachRecorders() {
+  World& w = engine_.world;
+  if (auto* remote = w.service<RemoteSettingsClient>())
+    remote->setLandedObserver([this](uint64_t step, bool ok, const std::map<std::string, double>& values) {
+      writer_->remote({step, ok, values});
+    });
+  if (auto* inner = w.service<AdvertService>()) {
+    inner_ = inner;
+    adverts_ = std::make_unique<RecordedAdverts>(w, *inner, [this](const ReplayAdvert& a) { writer_->advert(a); });
+    w.setService<AdvertService>(adverts_.get());
+  }
+  engine_.afterStep = [this] { afterStep(); };
+  w.setService<ReplaySession>(this);
 }
 
 bool ReplaySession::publish(const std::string& path, std::string& error) const {

@@ -62,6 +62,10 @@ class ReplaySession {
   void apply(const ReplayInput& in);
   void compare(const ReplayHashMark& mark);
   void observeTouches();
+  // What every recording hangs on the world: remote values as they land, the advert answers
+  // and events (through a recording wrapper of the service), the per-step checks; and the
+  // session as the world's ReplaySession.
+  void attachRecorders();
 
   Engine& engine_;
   Mode mode_;
