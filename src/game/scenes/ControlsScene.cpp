@@ -25,7 +25,7 @@ constexpr float kNameX = -3.1f;          // centre of the action names
 constexpr float kKeysX = 0.9f;           // centre of the keys column
 constexpr float kPadX = 3.4f;            // centre of the pad column
 constexpr float kFirstRowY = 2.15f, kRowStep = 0.38f;
-constexpr Vec2 kRowSize{9.4f, 0.35f};
+constexpr Vec2 kRowSize{9.4f, 0.32f};  // a little under the row step, so the rows stand apart
 
 std::function<void()> On(ControlsScreen& screen, int row) {
   CompRef<ControlsScreen> ref(&screen);
