@@ -82,7 +82,8 @@ PadHud::Badge BuildPadBadge(ink::GameObject& button, ink::Action action) {
   const auto* touch = button.GetComponent<ink::TouchCollider>();
   const float across = touch ? touch->size.x : 100.0f;
   const ink::Vec3 at = button.localPosition();
-  ink::GameObject& badge = UiNode(parent, button.name() + "PadBadge", {at.x - across * kRim, at.y + across * kRim});
+  ink::GameObject& badge =
+      ui::screen::Node(parent, button.name() + "PadBadge", {at.x - across * kRim, at.y + across * kRim});
   auto& disc = badge.AddComponent<ink::ShapeRenderer>();
   disc.kind = ink::ShapeRenderer::Kind::Circle;
   disc.size = {kDiameter, kDiameter};
@@ -90,7 +91,7 @@ PadHud::Badge BuildPadBadge(ink::GameObject& button, ink::Action action) {
   disc.outlineWidth = 3;
   disc.sortingLayer = "UI";
   disc.orderInLayer = 20;
-  ink::TextMesh& glyph = UiText(badge, button.name() + "PadGlyph", "", {0, -10}, 26, 21);
+  ink::TextMesh& glyph = ui::screen::Label(badge, button.name() + "PadGlyph", "", {0, -10}, 26, 21);
   glyph.box = {kDiameter - 10, kDiameter - 14};
   badge.SetActive(false);
   return {action, ink::ObjectRef(&badge), &disc, &glyph};

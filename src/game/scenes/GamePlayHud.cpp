@@ -46,16 +46,16 @@ GameObject& anchored(GameObject& canvas, const std::string& name, Vec2 anchor, V
 // at the painted size.
 CompRef<ClipBar> bar(GameObject& parent, const std::string& name, const std::string& kind, Vec2 at, Vec2 frame,
                      Vec2 painted, float startX) {
-  GameObject& root = UiNode(parent, name, at);
-  UiSprite(root, name + "Frame", "ui/bar_" + kind + "_frame", {0, 0}, 1, frame);
+  GameObject& root = ui::screen::Node(parent, name, at);
+  ui::screen::Sprite(root, name + "Frame", "ui/bar_" + kind + "_frame", {0, 0}, 1, frame);
   Vec2 scale{frame.x / painted.x, frame.y / painted.y};
   Vec2 inner{(painted.x - 12.0f) * scale.x, (painted.y - 12.0f) * scale.y};
-  SpriteRenderer& fill = UiSprite(root, name + "Fill", "ui/bar_" + kind + "_fill", {0, 0}, 2, inner);
+  SpriteRenderer& fill = ui::screen::Sprite(root, name + "Fill", "ui/bar_" + kind + "_fill", {0, 0}, 2, inner);
   return &fill.gameObject().AddComponent<ClipBar>(false, startX);
 }
 
 GameObject& hand(GameObject& parent, const std::string& name, Vec2 at, float angle) {
-  SpriteRenderer& sr = UiSprite(parent, name, "ui/hand", at, 30, {96, 96});
+  SpriteRenderer& sr = ui::screen::Sprite(parent, name, "ui/hand", at, 30, {96, 96});
   GameObject& obj = sr.gameObject();
   obj.setLocalRotation(angle);
   obj.AddComponent<HandController>().type = 1;
@@ -78,7 +78,7 @@ GameObject& pointingHand(GameObject& parent, const std::string& name, Vec2 butto
 }
 
 TextMesh& countdown(GameObject& button) {
-  TextMesh& t = UiText(button, button.name() + "Countdown", "", {0, -14}, 44, 8);
+  TextMesh& t = ui::screen::Label(button, button.name() + "Countdown", "", {0, -14}, 44, 8);
   t.style.color = ui::palette::kWhite;
   t.gameObject().SetActive(false);  // shown by the fighter while the move cools down
   return t;
@@ -98,24 +98,24 @@ Vec2 touchSize(const char* name) {
 }
 
 void stageButtons(GameObject& touch, GamePlayHud& hud, CompRef<GamePlayController> c) {
-  Button& speed = UiButton(touch, "Speed", "x1", {}, touchSize("Speed"), {});
+  Button& speed = StageButton(touch, "Speed", "x1", {}, touchSize("Speed"), {});
   ObjectRef speedRef(&speed.gameObject());
   speed.onClick = [c, speedRef] {
     PlayButtonSound();
     if (c && speedRef) c->MyTimeScale(*speedRef.get());
   };
   hud.speed = speedRef;
-  hud.pause = UiButton(touch, "Pause", "ui/btn_pause", {}, touchSize("Pause"), [c] {
+  hud.pause = StageButton(touch, "Pause", "ui/btn_pause", {}, touchSize("Pause"), [c] {
                 if (c) c->OnclickPause();
               }).gameObject();
 }
 
 // Walking, held.
 void walkButtons(GameObject& touch, GamePlayHud& hud, const CompRef<PlayerController>& player) {
-  Button& left = UiButton(touch, "Left", "ui/btn_left", {}, touchSize("Left"), {}, Button::Mode::Hold);
+  Button& left = StageButton(touch, "Left", "ui/btn_left", {}, touchSize("Left"), {}, Button::Mode::Hold);
   left.onDown = onFighter(player, [](PlayerController& p) { p.Playergoleft(); });
   left.onUp = onFighter(player, [](PlayerController& p) { p.PlayerIdle(); });
-  Button& right = UiButton(touch, "Right", "ui/btn_right", {}, touchSize("Right"), {}, Button::Mode::Hold);
+  Button& right = StageButton(touch, "Right", "ui/btn_right", {}, touchSize("Right"), {}, Button::Mode::Hold);
   right.onDown = onFighter(player, [](PlayerController& p) { p.Playergoright(); });
   right.onUp = onFighter(player, [](PlayerController& p) { p.PlayerIdle(); });
   hud.left = left.gameObject();
@@ -127,20 +127,20 @@ void walkButtons(GameObject& touch, GamePlayHud& hud, const CompRef<PlayerContro
 void fightButtons(GameObject& touch, GamePlayHud& hud, const CompRef<PlayerController>& player) {
   auto press = Button::Mode::Press;
   // Attack fires on touch-down, every new finger one blow: the fighter's own button behaviour.
-  GameObject& attack = UiSprite(touch, "Attack", "ui/btn_attack", {}, 2, touchSize("Attack")).gameObject();
+  GameObject& attack = ui::screen::Sprite(touch, "Attack", "ui/btn_attack", {}, 2, touchSize("Attack")).gameObject();
   attack.AddComponent<TouchCollider>(touchSize("Attack"));
   attack.AddComponent<BtnAttackController>().Player = ObjectRef(player.object());
   hud.attack = attack;
-  Button& s1 = UiButton(touch, "Skill1", "BT_skill1_none", {}, touchSize("Skill1"),
-                        onFighter(player, [](PlayerController& p) { p.OnclickSkill1(); }), press);
-  Button& s2 = UiButton(touch, "Skill2", "BT_skill2_none", {}, touchSize("Skill2"),
-                        onFighter(player, [](PlayerController& p) { p.OnclickSkill2(); }), press);
-  Button& slide = UiButton(touch, "Slide", "ui/btn_slide", {}, touchSize("Slide"),
-                           onFighter(player, [](PlayerController& p) { p.OnclickSlide(); }), press);
-  Button& potion = UiButton(touch, "HelpHealth", "ui/btn_potion", {}, touchSize("HelpHealth"),
-                            onFighter(player, [](PlayerController& p) { p.OnclickHelpHealth(); }), press);
-  Button& big = UiButton(touch, "HelpBigHealth", "ui/btn_bigpotion", {}, touchSize("HelpBigHealth"),
-                         onFighter(player, [](PlayerController& p) { p.OnclickHelpHealth1(); }), press);
+  Button& s1 = StageButton(touch, "Skill1", "BT_skill1_none", {}, touchSize("Skill1"),
+                           onFighter(player, [](PlayerController& p) { p.OnclickSkill1(); }), press);
+  Button& s2 = StageButton(touch, "Skill2", "BT_skill2_none", {}, touchSize("Skill2"),
+                           onFighter(player, [](PlayerController& p) { p.OnclickSkill2(); }), press);
+  Button& slide = StageButton(touch, "Slide", "ui/btn_slide", {}, touchSize("Slide"),
+                              onFighter(player, [](PlayerController& p) { p.OnclickSlide(); }), press);
+  Button& potion = StageButton(touch, "HelpHealth", "ui/btn_potion", {}, touchSize("HelpHealth"),
+                               onFighter(player, [](PlayerController& p) { p.OnclickHelpHealth(); }), press);
+  Button& big = StageButton(touch, "HelpBigHealth", "ui/btn_bigpotion", {}, touchSize("HelpBigHealth"),
+                            onFighter(player, [](PlayerController& p) { p.OnclickHelpHealth1(); }), press);
   hud.skill1 = s1.gameObject();
   hud.skill2 = s2.gameObject();
   hud.slide = slide.gameObject();
@@ -149,8 +149,8 @@ void fightButtons(GameObject& touch, GamePlayHud& hud, const CompRef<PlayerContr
   hud.skill1Icon = s1.gameObject().GetComponent<SpriteRenderer>();
   hud.skill2Icon = s2.gameObject().GetComponent<SpriteRenderer>();
   hud.countdowns = {&countdown(s1.gameObject()), &countdown(s2.gameObject()), &countdown(slide.gameObject())};
-  hud.potions = &UiText(potion.gameObject(), "PotionCount", "3", {30, -36}, 26, 8);
-  hud.bigPotions = &UiText(big.gameObject(), "BigPotionCount", "1", {30, -36}, 26, 8);
+  hud.potions = &ui::screen::Label(potion.gameObject(), "PotionCount", "3", {30, -36}, 26, 8);
+  hud.bigPotions = &ui::screen::Label(big.gameObject(), "BigPotionCount", "1", {30, -36}, 26, 8);
 }
 
 // The layout places the buttons (in the order of its table) and keeps each hand by its button.
@@ -170,50 +170,77 @@ void placeTouchButtons(GameObject& touch, const GamePlayHud& hud) {
   placer.apply();
 }
 
+// Top left: portrait, health, experience, level and the buff icons.
+void buildStatus(GameObject& canvas, GamePlayHud& hud) {
+  GameObject& status = anchored(canvas, "Status", {0, 1}, {0, 0});
+  ui::screen::Sprite(status, "Portrait", "ui/hud_portrait", {70, -68}, 3, {104, 104});
+  hud.health = bar(status, "HealthBar", "health", {300, -46}, {340, 36}, {420, 44}, 0.0f);
+  hud.experience = bar(status, "ExpBar", "exp", {300, -86}, {340, 22}, {420, 28}, -1.0f);
+  ui::screen::Sprite(status, "LevelBadge", "ui/level_badge", {112, -112}, 4, {50, 50});
+  hud.level = &ui::screen::Label(status, "LevelText", "1", {112, -124}, 26, 6);
+  GameObject& buffA = ui::screen::Sprite(status, "BuffAttack", "ui/icon_swords", {170, -124}, 4, {40, 40}).gameObject();
+  buffA.GetComponent<SpriteRenderer>()->color = ui::palette::kBuffAttackIcon;
+  buffA.SetActive(false);
+  hud.buffAttack = buffA;
+  GameObject& buffD = ui::screen::Sprite(status, "BuffDefense", "ui/icon_heart", {216, -124}, 4, {40, 40}).gameObject();
+  buffD.GetComponent<SpriteRenderer>()->color = ui::palette::kBuffDefenseIcon;
+  buffD.SetActive(false);
+  hud.buffDefense = buffD;
+}
+
+// Top centre: stage label and the in-stage advert notice, clear of the corner blocks.
+void buildStageCaption(GameObject& canvas, GamePlayHud& hud) {
+  GameObject& top = anchored(canvas, "StageLabel", {0.5f, 1}, {0, -160});
+  TextMesh& caption = ui::screen::Label(top, "StageCaption", "", {0, 36}, 22, 6);
+  caption.style.font = "body";
+  Localize(caption, "hud.stage", {220, 0});
+  hud.stage = &ui::screen::Label(top, "StageText", "1", {0, 0}, 40, 6);
+  hud.stage->box = {300, 0};
+  TextMesh& ads = ui::screen::Label(top, "AdsNotice", TrFormat("hud.adsAfter", {"5"}), {0, -52}, 30, 6);
+  ads.box = {420, 0};
+  ads.style.font = "body";
+  ads.gameObject().SetActive(false);
+  hud.adsNotice = &ads;
+}
+
+// Top right: coins owned (tagged for the coins that fly to it).
+void buildCoinCounter(GameObject& canvas, GamePlayHud& hud) {
+  GameObject& corner = anchored(canvas, "Corner", {1, 1}, {0, 0});
+  GameObject& coins =
+      ui::screen::Sprite(corner, "CoinCounter", "ui/counter_bg", {-350, -52}, 3, {200, 58}).gameObject();
+  coins.setTag("TotalGold");
+  ui::screen::Sprite(coins, "CoinIcon", "ui/coin_icon", {-78, 0}, 4, {50, 50});
+  hud.coins = &ui::screen::Label(coins, "CoinText", "0", {14, -12}, 30, 6);
+}
+
+// Centre: the lose panel's parent, the in-stage advert bonus and the stage-start banner.
+void buildCentre(GameObject& canvas, GamePlayHud& hud) {
+  GameObject& mid = anchored(canvas, "pointMid", {0.5f, 0.5f}, {0, 0});
+  hud.pointMid = mid;
+  GameObject& bonusAt = anchored(canvas, "GoldBonusPoint", {0.5f, 0.5f}, {0, 140});
+  GameObject& bonus = ui::screen::Sprite(bonusAt, "goldBonus", "fx/gold_bonus", {0, 0}, 40).gameObject();
+  bonus.AddComponent<GoldBonusPop>();
+  ui::screen::Label(bonus, "GoldBonusText", "+1000", {0, -70}, 40, 41);
+  bonus.SetActive(false);
+  hud.goldBonus = bonus;
+  GameObject& start = anchored(canvas, "EffStart", {0.5f, 0.5f}, {0, 120});
+  if (auto* templates = canvas.world().service<Templates>())
+    if (GameObject* banner = templates->instantiate("fx/StageStart", {}, 0, &start))
+      banner->setLocalPosition({0, 0, 0});
+  hud.effStart = start;
+}
+
 }  // namespace
 
 GamePlayHud BuildGamePlayHud(GameObject& canvas, const CompRef<GamePlayController>& controller,
                              const CompRef<PlayerController>& player) {
   GamePlayHud hud;
 
-  // Top left: portrait, health, experience, level.
-  GameObject& status = anchored(canvas, "Status", {0, 1}, {0, 0});
-  UiSprite(status, "Portrait", "ui/hud_portrait", {70, -68}, 3, {104, 104});
-  hud.health = bar(status, "HealthBar", "health", {300, -46}, {340, 36}, {420, 44}, 0.0f);
-  hud.experience = bar(status, "ExpBar", "exp", {300, -86}, {340, 22}, {420, 28}, -1.0f);
-  UiSprite(status, "LevelBadge", "ui/level_badge", {112, -112}, 4, {50, 50});
-  hud.level = &UiText(status, "LevelText", "1", {112, -124}, 26, 6);
-  GameObject& buffA = UiSprite(status, "BuffAttack", "ui/icon_swords", {170, -124}, 4, {40, 40}).gameObject();
-  buffA.GetComponent<SpriteRenderer>()->color = ui::palette::kBuffAttackIcon;
-  buffA.SetActive(false);
-  hud.buffAttack = buffA;
-  GameObject& buffD = UiSprite(status, "BuffDefense", "ui/icon_heart", {216, -124}, 4, {40, 40}).gameObject();
-  buffD.GetComponent<SpriteRenderer>()->color = ui::palette::kBuffDefenseIcon;
-  buffD.SetActive(false);
-  hud.buffDefense = buffD;
-
-  // Top centre: stage label and the in-stage advert notice, clear of the corner
-  // blocks.
-  GameObject& top = anchored(canvas, "StageLabel", {0.5f, 1}, {0, -160});
-  TextMesh& caption = UiText(top, "StageCaption", "", {0, 36}, 22, 6);
-  caption.style.font = "body";
-  Localize(caption, "hud.stage", {220, 0});
-  hud.stage = &UiText(top, "StageText", "1", {0, 0}, 40, 6);
-  hud.stage->box = {300, 0};
-  TextMesh& ads = UiText(top, "AdsNotice", TrFormat("hud.adsAfter", {"5"}), {0, -52}, 30, 6);
-  ads.box = {420, 0};
-  ads.style.font = "body";
-  ads.gameObject().SetActive(false);
-  hud.adsNotice = &ads;
-
-  // Top right: coins owned (tagged for the coins that fly to it).
-  GameObject& corner = anchored(canvas, "Corner", {1, 1}, {0, 0});
-  GameObject& coins = UiSprite(corner, "CoinCounter", "ui/counter_bg", {-350, -52}, 3, {200, 58}).gameObject();
-  coins.setTag("TotalGold");
-  UiSprite(coins, "CoinIcon", "ui/coin_icon", {-78, 0}, 4, {50, 50});
-  hud.coins = &UiText(coins, "CoinText", "0", {14, -12}, 30, 6);
+  buildStatus(canvas, hud);
+  buildStageCaption(canvas, hud);
+  buildCoinCounter(canvas, hud);
   // The touch buttons: placed (and sized) by the player's layout, see HudTouchLayout.
-  GameObject& touch = UiNode(canvas, "TouchButtons", {0, 0});
+  GameObject& touch = ui::screen::Node(canvas, "TouchButtons", {0, 0});
   stageButtons(touch, hud, controller);
   walkButtons(touch, hud, player);
   fightButtons(touch, hud, player);
@@ -243,21 +270,7 @@ GamePlayHud BuildGamePlayHud(GameObject& canvas, const CompRef<GamePlayControlle
                pointingHand(touch, "HandSkill2", {}, 62, -90), pointingHand(touch, "HandSlide", {}, 56, 180)};
   placeTouchButtons(touch, hud);
 
-  // Centre: the lose panel's parent, the in-stage advert bonus and the
-  // stage-start banner.
-  GameObject& mid = anchored(canvas, "pointMid", {0.5f, 0.5f}, {0, 0});
-  hud.pointMid = mid;
-  GameObject& bonusAt = anchored(canvas, "GoldBonusPoint", {0.5f, 0.5f}, {0, 140});
-  GameObject& bonus = UiSprite(bonusAt, "goldBonus", "fx/gold_bonus", {0, 0}, 40).gameObject();
-  bonus.AddComponent<GoldBonusPop>();
-  UiText(bonus, "GoldBonusText", "+1000", {0, -70}, 40, 41);
-  bonus.SetActive(false);
-  hud.goldBonus = bonus;
-  GameObject& start = anchored(canvas, "EffStart", {0.5f, 0.5f}, {0, 120});
-  if (auto* templates = canvas.world().service<Templates>())
-    if (GameObject* banner = templates->instantiate("fx/StageStart", {}, 0, &start))
-      banner->setLocalPosition({0, 0, 0});
-  hud.effStart = start;
+  buildCentre(canvas, hud);
   return hud;
 }
 

@@ -41,10 +41,10 @@ std::function<void()> onController(CompRef<GamePlayController> c, ControllerOp o
 
 void buildPause(GameObject& canvas, const CompRef<GamePlayController>& c, GamePlayPanels& out) {
   GameObject& panel = centred(canvas, "systemPause");
-  UiDim(panel, 50);
-  UiSprite(panel, "PauseFrame", "ui/panel_medium", {0, -10}, 51, {660, 434});
-  UiSprite(panel, "PauseHeader", "ui/panel_header", {0, 200}, 52, {440, 94});
-  Localize(UiText(panel, "PauseTitle", "", {0, 190}, 46, 53), "panel.paused", {460, 0});
+  ui::screen::Dim(panel, 50);
+  ui::screen::Sprite(panel, "PauseFrame", "ui/panel_medium", {0, -10}, 51, {660, 434});
+  ui::screen::Sprite(panel, "PauseHeader", "ui/panel_header", {0, 200}, 52, {440, 94});
+  Localize(ui::screen::Label(panel, "PauseTitle", "", {0, 190}, 46, 53), "panel.paused", {460, 0});
   auto& switches = panel.AddComponent<EffectOfsystemPause>();
   CompRef<EffectOfsystemPause> sw(&switches);
   auto onSwitch = [sw](void (*op)(EffectOfsystemPause&)) {
@@ -65,25 +65,25 @@ void buildPause(GameObject& canvas, const CompRef<GamePlayController>& c, GamePl
                     {"MusicOn", "ui/btn_music_on", 0, [](EffectOfsystemPause& e) { e.OnclickMusicOn(); }},
                     {"MusicOff", "ui/btn_music_off", 0, [](EffectOfsystemPause& e) { e.OnclickMusicOff(); }}};
   for (size_t i = 0; i < 4; ++i) {
-    Button& b = UiButton(panel, kSwitches[i].name, kSwitches[i].sprite, {kSwitches[i].x, 50}, {120, 120}, {},
-                         Button::Mode::Click, 54);
+    Button& b = StageButton(panel, kSwitches[i].name, kSwitches[i].sprite, {kSwitches[i].x, 50}, {120, 120}, {},
+                            Button::Mode::Click, 54);
     b.onClick = onSwitch(kSwitches[i].op);
     switches.sound_music[i] = b.gameObject();
   }
   // The controls screen opens over the paused stage, in the switches' row.
   ObjectRef canvasRef(&canvas);
-  UiButton(
+  StageButton(
       panel, "PauseControls", "ui/btn_prefs", {200, 50}, {120, 120},
       [canvasRef] {
         if (GameObject* on = canvasRef.get()) OpenControlsOverlay(*on);
       },
       Button::Mode::Click, 54);
-  UiButton(panel, "PauseMap", "ui/btn_map", {-200, -130}, {110, 110},
-           onController(c, [](GamePlayController& g) { g.OnclickMap(); }), Button::Mode::Click, 54);
-  UiButton(panel, "Continue", "ui/btn_play", {0, -130}, {140, 140},
-           onController(c, [](GamePlayController& g) { g.OnclickContinue(); }), Button::Mode::Click, 54);
-  UiButton(panel, "PauseRestart", "ui/btn_replay", {200, -130}, {110, 110},
-           onController(c, [](GamePlayController& g) { g.OnclickRestart(); }), Button::Mode::Click, 54);
+  StageButton(panel, "PauseMap", "ui/btn_map", {-200, -130}, {110, 110},
+              onController(c, [](GamePlayController& g) { g.OnclickMap(); }), Button::Mode::Click, 54);
+  StageButton(panel, "Continue", "ui/btn_play", {0, -130}, {140, 140},
+              onController(c, [](GamePlayController& g) { g.OnclickContinue(); }), Button::Mode::Click, 54);
+  StageButton(panel, "PauseRestart", "ui/btn_replay", {200, -130}, {110, 110},
+              onController(c, [](GamePlayController& g) { g.OnclickRestart(); }), Button::Mode::Click, 54);
   panel.SetActive(false);
   out.pause = panel;
 }
@@ -91,44 +91,44 @@ void buildPause(GameObject& canvas, const CompRef<GamePlayController>& c, GamePl
 void buildWin(GameObject& canvas, const CompRef<GamePlayController>& c, GamePlayPanels& out) {
   GameObject& panel = centred(canvas, "systemWin");
   // Opens from a flat line on real time, whatever the time scale.
-  GameObject& inside = UiResultBody(panel, -30, {700, 460}, 60);
-  UiSprite(inside, "WinBanner", "ui/win_banner", {0, 250}, 62, {600, 183});
-  Localize(UiText(inside, "WinTitle", "", {0, 256}, 56, 64), "panel.victory", {520, 0});
-  out.winTexts = {&UiResultLine(inside, "WinKills", "ui/icon_swords", "panel.kills", 110, 63),
-                  &UiResultLine(inside, "WinCoins", "ui/coin_icon", "panel.coins", 40, 63),
-                  &UiResultLine(inside, "WinReward", "ui/gold_chest", "panel.reward", -30, 63)};
+  GameObject& inside = ResultBody(panel, -30, {700, 460}, 60);
+  ui::screen::Sprite(inside, "WinBanner", "ui/win_banner", {0, 250}, 62, {600, 183});
+  Localize(ui::screen::Label(inside, "WinTitle", "", {0, 256}, 56, 64), "panel.victory", {520, 0});
+  out.winTexts = {&ResultLine(inside, "WinKills", "ui/icon_swords", "panel.kills", 110, 63),
+                  &ResultLine(inside, "WinCoins", "ui/coin_icon", "panel.coins", 40, 63),
+                  &ResultLine(inside, "WinReward", "ui/gold_chest", "panel.reward", -30, 63)};
   out.winTexts[2]->style.color = ui::palette::kGold;
   // The row of buttons stays centred whichever of them show.
-  GameObject& row = UiNode(inside, "WinButtons", {0, -160});
+  GameObject& row = ui::screen::Node(inside, "WinButtons", {0, -160});
   auto& centred = row.AddComponent<ui::ButtonRow>();
-  Button& map = UiButton(row, "Map", "ui/btn_map", {-240, 0}, {110, 110},
-                         onController(c, [](GamePlayController& g) { g.OnclickMap(); }), Button::Mode::Click, 64);
+  Button& map = StageButton(row, "Map", "ui/btn_map", {-240, 0}, {110, 110},
+                            onController(c, [](GamePlayController& g) { g.OnclickMap(); }), Button::Mode::Click, 64);
   Button& replay =
-      UiButton(row, "replay", "ui/btn_replay", {-80, 0}, {110, 110},
-               onController(c, [](GamePlayController& g) { g.OnclickRestart(); }), Button::Mode::Click, 64);
+      StageButton(row, "replay", "ui/btn_replay", {-80, 0}, {110, 110},
+                  onController(c, [](GamePlayController& g) { g.OnclickRestart(); }), Button::Mode::Click, 64);
   // The film strip is the video mark; the badge says what the video does.
   Button& x2 =
-      UiButton(row, "X2", "ui/btn_video", {80, 0}, {110, 110},
-               onController(c, [](GamePlayController& g) { g.WatchVideoX2Reward(); }), Button::Mode::Click, 64);
-  TextMesh& times = UiText(x2.gameObject(), "X2Text", "", {40, 34}, 40, 66);
+      StageButton(row, "X2", "ui/btn_video", {80, 0}, {110, 110},
+                  onController(c, [](GamePlayController& g) { g.WatchVideoX2Reward(); }), Button::Mode::Click, 64);
+  TextMesh& times = ui::screen::Label(x2.gameObject(), "X2Text", "", {40, 34}, 40, 66);
   times.style.color = ui::palette::kGold;
   Localize(times, "panel.double", {60, 0});
   out.x2 = x2.gameObject();
-  Button& next = UiButton(row, "Next", "ui/btn_next", {240, 0}, {110, 110},
-                          onController(c, [](GamePlayController& g) { g.OnclickNext(); }), Button::Mode::Click, 64);
+  Button& next = StageButton(row, "Next", "ui/btn_next", {240, 0}, {110, 110},
+                             onController(c, [](GamePlayController& g) { g.OnclickNext(); }), Button::Mode::Click, 64);
   out.next = next.gameObject();
   centred.buttons = {map.gameObject(), replay.gameObject(), x2.gameObject(), next.gameObject()};
   // Below the row, apart from its buttons.
   BuildWatchReplayButton(inside, -275, 64);
   // During onboarding the hand points at the map from its left, the way on to the shop lesson,
   // clear of the reward rows above; it moves with the button as the row re-centres.
-  GameObject& hand = UiSprite(map.gameObject(), "WinHand", "ui/hand", {-97, 0}, 70, {96, 96}).gameObject();
+  GameObject& hand = ui::screen::Sprite(map.gameObject(), "WinHand", "ui/hand", {-97, 0}, 70, {96, 96}).gameObject();
   hand.setLocalRotation(-90);
   hand.AddComponent<HandController>().type = 1;
   hand.SetActive(false);
   out.winHand = hand;
   // The gift offer's slot; the front end fills it.
-  GameObject& gift = UiNode(panel, "systemGift", {0, 0});
+  GameObject& gift = ui::screen::Node(panel, "systemGift", {0, 0});
   gift.SetActive(false);
   out.gift = gift;
   panel.SetActive(false);

@@ -31,9 +31,9 @@ constexpr float kStatusBelow = -80;  // design px from the tools to the status l
 
 GameObject& tool(GameObject& bar, const std::string& name, const std::string& key, float x,
                  std::function<void()> onClick) {
-  Button& b =
-      UiPress(bar, name, "ui/button_small_green", {x, 0}, kToolSize, std::move(onClick), Button::Mode::Click, 52);
-  TextMesh& label = UiText(b.gameObject(), "label", "", {0, -2}, 26, 54);
+  Button& b = ui::screen::Press(bar, name, "ui/button_small_green", {x, 0}, kToolSize, std::move(onClick),
+                                Button::Mode::Click, 52);
+  TextMesh& label = ui::screen::Label(b.gameObject(), "label", "", {0, -2}, 26, 54);
   Localize(label, key, {kToolSize.x - 24, 0});
   return b.gameObject();
 }
@@ -56,7 +56,7 @@ void buildTools(GameObject& canvas, LayoutEditor& editor) {
       ui::palette::kGold;
   cursor.GetComponent<ShapeRenderer>()->outlineWidth = 5;
   editor.toolCursor = cursor;
-  TextMesh& status = UiText(bar, "texhMeshStatus", "", {0, kStatusBelow}, 24, 54);
+  TextMesh& status = ui::screen::Label(bar, "texhMeshStatus", "", {0, kStatusBelow}, 24, 54);
   status.style.font = "body";
   status.box = {560, 0};
   editor.texhMeshStatus = &status;
@@ -64,7 +64,7 @@ void buildTools(GameObject& canvas, LayoutEditor& editor) {
 
 void buildButtons(GameObject& canvas, LayoutEditor& editor) {
   for (const TouchButtonDef& d : touchButtonDefs()) {
-    SpriteRenderer& img = UiSprite(canvas, std::string("edit-") + d.name, d.sprite, {}, 40, {d.size, d.size});
+    SpriteRenderer& img = ui::screen::Sprite(canvas, std::string("edit-") + d.name, d.sprite, {}, 40, {d.size, d.size});
     // The touch square behind the art: what must stay on screen and apart from the others.
     GameObject& area = canvas.world().create("area", &img.gameObject());
     Color wash = ui::palette::kParchment;
@@ -105,8 +105,8 @@ class FrameShape : public Behaviour {
 void buildTitle(GameObject& canvas, LayoutEditor& editor) {
   GameObject& top = canvas.world().create("LayoutTitle", &canvas);
   top.AddComponent<UiAnchor>(Vec2{0.5f, 1}, Vec2{0, -44});
-  UiSprite(top, "Ribbon", "ui/panel_header", {0, 0}, 30, {340, 66});
-  TextMesh& title = UiText(top, "Title", "", {0, 2}, 30, 32);
+  ui::screen::Sprite(top, "Ribbon", "ui/panel_header", {0, 0}, 30, {340, 66});
+  TextMesh& title = ui::screen::Label(top, "Title", "", {0, 2}, 30, 32);
   Localize(title, "controls.layout", {280, 0});
   editor.title = top;
 }

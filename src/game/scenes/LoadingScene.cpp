@@ -43,16 +43,16 @@ void buildLoadingScene(World& w) {
   ui.AddComponent<ScreenSpace>();
   GameObject& bottom = w.create("LoadingBar", &ui);
   bottom.AddComponent<UiAnchor>(Vec2{0.5f, 0.0f}, Vec2{0, 120});
-  UiSprite(bottom, "LoadingFrame", "ui/bar_exp_frame", {0, 0}, 1, {630, 42});
-  SpriteRenderer& fill = UiSprite(bottom, "LoadingFill", "ui/bar_exp_fill", {0, 0}, 2, {612, 24});
+  ui::screen::Sprite(bottom, "LoadingFrame", "ui/bar_exp_frame", {0, 0}, 1, {630, 42});
+  SpriteRenderer& fill = ui::screen::Sprite(bottom, "LoadingFill", "ui/bar_exp_fill", {0, 0}, 2, {612, 24});
   auto& loading = w.create("LoadingController").AddComponent<LoadingController>();
   loading.progress = &fill.gameObject().AddComponent<ClipBar>(false, -1.0f);
   const int stage = GameManager::stage;
   std::string title =
       stage > GameManager::kStageCount ? Tr("stage.endless") : TrFormat("loading.stage", {std::to_string(stage)});
   if (GameManager::isHard && stage <= GameManager::kStageCount) title += "  " + Tr("loading.hard");
-  UiText(bottom, "LoadingStage", title, {0, 56}, 40, 3).box = {620, 0};
-  TextMesh& loadingText = UiText(bottom, "LoadingText", "", {0, -54}, 28, 3);
+  ui::screen::Label(bottom, "LoadingStage", title, {0, 56}, 40, 3).box = {620, 0};
+  TextMesh& loadingText = ui::screen::Label(bottom, "LoadingText", "", {0, -54}, 28, 3);
   loadingText.style.font = "body";
   Localize(loadingText, "loading.text", {620, 0});
 }

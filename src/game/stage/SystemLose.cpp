@@ -53,11 +53,11 @@ void buildLosePanel(GameObject& root) {
   auto& lose = root.AddComponent<SystemLose>();
   CompRef<SystemLose> ref(&lose);
   // The panel opens from a flat line, like the win panel.
-  GameObject& inside = UiResultBody(root, -20, {700, 460}, kOrder);
-  UiSprite(inside, "LoseBanner", "ui/lose_banner", {0, 230}, kOrder + 3, {560, 171});
-  Localize(UiText(inside, "LoseTitle", "", {0, 236}, 54, kOrder + 4), "panel.defeated", {520, 0});
-  lose.textMeshKill = &UiResultLine(inside, "LoseKills", "ui/icon_swords", "panel.kills", 80, kOrder + 3);
-  lose.texhMeshCoin = &UiResultLine(inside, "LoseCoins", "ui/coin_icon", "panel.coins", 0, kOrder + 3);
+  GameObject& inside = ResultBody(root, -20, {700, 460}, kOrder);
+  ui::screen::Sprite(inside, "LoseBanner", "ui/lose_banner", {0, 230}, kOrder + 3, {560, 171});
+  Localize(ui::screen::Label(inside, "LoseTitle", "", {0, 236}, 54, kOrder + 4), "panel.defeated", {520, 0});
+  lose.textMeshKill = &ResultLine(inside, "LoseKills", "ui/icon_swords", "panel.kills", 80, kOrder + 3);
+  lose.texhMeshCoin = &ResultLine(inside, "LoseCoins", "ui/coin_icon", "panel.coins", 0, kOrder + 3);
   // Plain functions rather than member pointers (GCC's sanitizer build
   // miscompiles those).
   auto call = [ref](void (*op)(SystemLose&)) {
@@ -66,17 +66,17 @@ void buildLosePanel(GameObject& root) {
     };
   };
   // Centred whichever show: the revive goes once it is spent.
-  GameObject& row = UiNode(inside, "LoseButtons", {0, -130});
+  GameObject& row = ui::screen::Node(inside, "LoseButtons", {0, -130});
   auto& centred = row.AddComponent<ui::ButtonRow>();
   centred.spacing = 190;
-  Button& map = UiButton(row, "LoseMap", "ui/btn_map", {-190, 0}, {110, 110},
-                         call([](SystemLose& l) { l.OnclickMap(); }), Button::Mode::Click, kOrder + 4);
-  Button& reborn = UiButton(row, "Reborn", "ui/btn_revive", {0, 0}, {130, 130},
-                            call([](SystemLose& l) { l.OnClickReborn(); }), Button::Mode::Click, kOrder + 4);
-  Button& replay = UiButton(row, "LoseReplay", "ui/btn_replay", {190, 0}, {110, 110},
-                            call([](SystemLose& l) { l.OnclickReplay(); }), Button::Mode::Click, kOrder + 4);
+  Button& map = StageButton(row, "LoseMap", "ui/btn_map", {-190, 0}, {110, 110},
+                            call([](SystemLose& l) { l.OnclickMap(); }), Button::Mode::Click, kOrder + 4);
+  Button& reborn = StageButton(row, "Reborn", "ui/btn_revive", {0, 0}, {130, 130},
+                               call([](SystemLose& l) { l.OnClickReborn(); }), Button::Mode::Click, kOrder + 4);
+  Button& replay = StageButton(row, "LoseReplay", "ui/btn_replay", {190, 0}, {110, 110},
+                               call([](SystemLose& l) { l.OnclickReplay(); }), Button::Mode::Click, kOrder + 4);
   centred.buttons = {map.gameObject(), reborn.gameObject(), replay.gameObject()};
-  UiSprite(reborn.gameObject(), "VideoBadge", "ui/badge_video", {46, 46}, kOrder + 6, {54, 54});
+  ui::screen::Sprite(reborn.gameObject(), "VideoBadge", "ui/badge_video", {46, 46}, kOrder + 6, {54, 54});
   lose.btnReborn = reborn.gameObject();
   BuildWatchReplayButton(inside, -265, kOrder + 4);
 }

@@ -19,16 +19,17 @@ void WatchReplayButton::OnEnable() {
 void WatchReplayButton::OnclickWatchReplay() { StageReplays::Watch(world()); }
 
 WatchReplayButton& BuildWatchReplayButton(GameObject& inside, float y, int order) {
-  GameObject& holder = UiNode(inside, "WatchReplayRow", {0, y});
+  GameObject& holder = ui::screen::Node(inside, "WatchReplayRow", {0, y});
   auto& watch = holder.AddComponent<WatchReplayButton>();
   CompRef<WatchReplayButton> ref(&watch);
-  Button& b = UiButton(
+  Button& b = StageButton(
       holder, "WatchReplay", "ui/button_small_blue", {0, 0}, {260, 64},
       [ref] {
         if (ref) ref->OnclickWatchReplay();
       },
       Button::Mode::Click, order);
-  Localize(UiText(b.gameObject(), "WatchReplayText", "", {0, -9}, 28, order + 1), "panel.watchReplay", {220, 40});
+  Localize(ui::screen::Label(b.gameObject(), "WatchReplayText", "", {0, -9}, 28, order + 1), "panel.watchReplay",
+           {220, 40});
   watch.button = b.gameObject();
   return watch;
 }

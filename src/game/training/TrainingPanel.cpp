@@ -37,7 +37,7 @@ std::function<void()> On(TrainingController& room, std::function<void(TrainingCo
 
 TextMesh& Keyed(GameObject& parent, const std::string& name, const char* key, Vec2 at, float size, Vec2 box,
                 int order) {
-  TextMesh& t = UiText(parent, name, "", at, size, order);
+  TextMesh& t = ui::screen::Label(parent, name, "", at, size, order);
   Localize(t, key, box);
   return t;
 }
@@ -45,8 +45,8 @@ TextMesh& Keyed(GameObject& parent, const std::string& name, const char* key, Ve
 // A small button with a word or a sign on it; the word a string key when `keyed`.
 GameObject& WordButton(GameObject& parent, const std::string& name, const char* sprite, const std::string& word,
                        bool keyed, Vec2 at, Vec2 size, std::function<void()> onClick) {
-  Button& b = UiButton(parent, name, sprite, at, size, std::move(onClick), Button::Mode::Click, kOrder + 2);
-  TextMesh& t = UiText(b.gameObject(), "label", keyed ? "" : word, {0, -10}, 26, kOrder + 3);
+  Button& b = StageButton(parent, name, sprite, at, size, std::move(onClick), Button::Mode::Click, kOrder + 2);
+  TextMesh& t = ui::screen::Label(b.gameObject(), "label", keyed ? "" : word, {0, -10}, 26, kOrder + 3);
   if (keyed) Localize(t, word, {size.x - 14, 0});
   return b.gameObject();
 }
@@ -61,7 +61,7 @@ CompRef<TextMesh> StepRow(GameObject& panel, const char* key, float y, const std
              On(room, [op](TrainingController& r) { (r.*op)(-1); }));
   WordButton(panel, "btn-" + id + "-next", "ui/button_small_blue", ">", false, {kValueX + 150, y}, kArrow,
              On(room, [op](TrainingController& r) { (r.*op)(1); }));
-  TextMesh& value = UiText(panel, "texhMesh-" + id, "", {kValueX, y - 10}, 28, kOrder + 2);
+  TextMesh& value = ui::screen::Label(panel, "texhMesh-" + id, "", {kValueX, y - 10}, 28, kOrder + 2);
   value.box = {220, 0};
   return &value;
 }
@@ -69,18 +69,19 @@ CompRef<TextMesh> StepRow(GameObject& panel, const char* key, float y, const std
 }  // namespace
 
 void BuildTrainingPanel(GameObject& canvas, TrainingController& room) {
-  GameObject& corner = UiNode(canvas, "TrainingCorner", {0, 0});
+  GameObject& corner = ui::screen::Node(canvas, "TrainingCorner", {0, 0});
   corner.AddComponent<UiAnchor>(Vec2{1, 1}, Vec2{0, 0});
-  UiButton(corner, "btn-training-map", "ui/btn_map", {-70, -62}, {96, 96},
-           On(room, [](TrainingController& r) { r.OnclickLeave(); }));
-  UiButton(corner, "btn-training-setup", "ui/btn_setting", {-176, -62}, {96, 96},
-           On(room, [](TrainingController& r) { r.OnclickSetup(); }));
+  StageButton(corner, "btn-training-map", "ui/btn_map", {-70, -62}, {96, 96},
+              On(room, [](TrainingController& r) { r.OnclickLeave(); }));
+  StageButton(corner, "btn-training-setup", "ui/btn_setting", {-176, -62}, {96, 96},
+              On(room, [](TrainingController& r) { r.OnclickSetup(); }));
 
-  GameObject& setup = UiNode(canvas, "TrainingSetup", {0, 0});
+  GameObject& setup = ui::screen::Node(canvas, "TrainingSetup", {0, 0});
   setup.AddComponent<UiAnchor>(Vec2{0.5f, 0.5f}, Vec2{0, 0});
-  UiDim(setup, kOrder - 1);
-  UiSprite(setup, "Frame", "ui/panel_large", {0, -10}, kOrder, {760, 560});
-  GameObject& ribbon = UiSprite(setup, "Ribbon", "ui/panel_header", {0, 262}, kOrder + 1, {440, 96}).gameObject();
+  ui::screen::Dim(setup, kOrder - 1);
+  ui::screen::Sprite(setup, "Frame", "ui/panel_large", {0, -10}, kOrder, {760, 560});
+  GameObject& ribbon =
+      ui::screen::Sprite(setup, "Ribbon", "ui/panel_header", {0, 262}, kOrder + 1, {440, 96}).gameObject();
   Keyed(ribbon, "Title", "training.title", {0, -12}, 38, {340, 0}, kOrder + 2);
 
   float y = kRowTop;
@@ -115,7 +116,7 @@ void BuildTrainingPanel(GameObject& canvas, TrainingController& room) {
 }
 
 void BuildTrainingReadouts(GameObject& canvas, TrainingReadouts& readouts) {
-  GameObject& top = UiNode(canvas, "TrainingReadouts", {0, 0});
+  GameObject& top = ui::screen::Node(canvas, "TrainingReadouts", {0, 0});
   // Under the HUD's top row: a 4:3 screen or a longer language would run the lines over the health bar.
   top.AddComponent<UiAnchor>(Vec2{0.5f, 1}, Vec2{0, -150});
   readouts.Texts = top;
@@ -123,7 +124,7 @@ void BuildTrainingReadouts(GameObject& canvas, TrainingReadouts& readouts) {
   CompRef<TextMesh>* fields[4] = {&readouts.texhMeshLastBlow, &readouts.texhMeshDps, &readouts.texhMeshCombo,
                                   &readouts.texhMeshCooldowns};
   for (int i = 0; i < 4; ++i) {
-    TextMesh& t = UiText(top, names[i], "", {0, -34.0f * i}, 26, 6);
+    TextMesh& t = ui::screen::Label(top, names[i], "", {0, -34.0f * i}, 26, 6);
     t.style.font = "body";
     t.box = {820, 0};
     *fields[i] = &t;

@@ -7,41 +7,41 @@
 #include "game/ui/Palette.h"
 #include "game/ui/Widgets.h"
 
-namespace game {
+namespace game::ui::screen {
 
 using namespace ink;
 
-GameObject& UiNode(GameObject& parent, const std::string& name, Vec2 position) {
+GameObject& Node(GameObject& parent, const std::string& name, Vec2 position) {
   return ui::Child(parent, name, position);
 }
 
-SpriteRenderer& UiSprite(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 position,
-                         int order, Vec2 size) {
-  return ui::SpriteOn(UiNode(parent, name, position), sprite, size, {"UI", order});
+SpriteRenderer& Sprite(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 position, int order,
+                       Vec2 size) {
+  return ui::SpriteOn(Node(parent, name, position), sprite, size, {"UI", order});
 }
 
-TextMesh& UiText(GameObject& parent, const std::string& name, const std::string& text, Vec2 position, float size,
-                 int order) {
+TextMesh& Label(GameObject& parent, const std::string& name, const std::string& text, Vec2 position, float size,
+                int order) {
   TextMesh& tm =
-      ui::TextOn(UiNode(parent, name, position), text, "display", size, ui::palette::kParchment, {"UI", order});
+      ui::TextOn(Node(parent, name, position), text, "display", size, ui::palette::kParchment, {"UI", order});
   tm.style.outline = ui::palette::kInkDeep;
   tm.style.outlineWidth = size * 0.09f;
   return tm;
 }
 
-Button& UiPress(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 position, Vec2 touch,
-                std::function<void()> onClick, Button::Mode mode, int order) {
-  GameObject& obj = UiSprite(parent, name, sprite, position, order, touch).gameObject();
+Button& Press(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 position, Vec2 touch,
+              std::function<void()> onClick, Button::Mode mode, int order) {
+  GameObject& obj = Sprite(parent, name, sprite, position, order, touch).gameObject();
   obj.AddComponent<TouchCollider>(touch);
   auto& button = obj.AddComponent<Button>(mode);
   button.onClick = std::move(onClick);
   return button;
 }
 
-void UiDim(GameObject& panel, int order) {
-  auto& sr = UiSprite(panel, "Dim", "ui/overlay_dim", {0, 0}, order, {3200, 1600});
+void Dim(GameObject& panel, int order) {
+  auto& sr = Sprite(panel, "Dim", "ui/overlay_dim", {0, 0}, order, {3200, 1600});
   sr.color = Color(0, 0, 0, 0.55f);
   sr.gameObject().AddComponent<TouchCollider>(Vec2{3200, 1600});
 }
 
-}  // namespace game
+}  // namespace game::ui::screen
