@@ -30,10 +30,10 @@ float applyEase(Ease ease, float t) {
   // The tween service owns the curves; skeleton keys use the same ones by name (a table, since
   // this runs for every eased key of every figure each frame).
   static constexpr ink::Ease kTweenEase[] = {
-      ink::Ease::InQuad,  ink::Ease::OutQuad,  ink::Ease::InOutQuad,  ink::Ease::InCubic, ink::Ease::OutCubic,
-      ink::Ease::InOutCubic, ink::Ease::InQuart, ink::Ease::OutQuart, ink::Ease::InOutQuart, ink::Ease::InSine,
-      ink::Ease::OutSine, ink::Ease::InOutSine, ink::Ease::InExpo,  ink::Ease::OutExpo,  ink::Ease::InOutExpo,
-      ink::Ease::InBack,  ink::Ease::OutBack,  ink::Ease::InOutBack,
+      ink::Ease::InQuad,     ink::Ease::OutQuad,   ink::Ease::InOutQuad, ink::Ease::InCubic,    ink::Ease::OutCubic,
+      ink::Ease::InOutCubic, ink::Ease::InQuart,   ink::Ease::OutQuart,  ink::Ease::InOutQuart, ink::Ease::InSine,
+      ink::Ease::OutSine,    ink::Ease::InOutSine, ink::Ease::InExpo,    ink::Ease::OutExpo,    ink::Ease::InOutExpo,
+      ink::Ease::InBack,     ink::Ease::OutBack,   ink::Ease::InOutBack,
   };
   static_assert(std::size(kTweenEase) == static_cast<size_t>(Ease::InOutBack) + 1);
   const auto i = static_cast<size_t>(ease);

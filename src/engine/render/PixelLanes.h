@@ -20,10 +20,18 @@ namespace ink {
 struct ScalarLanes {
   struct Wide {
     uint16_t v[8];
-    friend Wide operator+(Wide a, Wide b) { return zip(a, b, [](uint32_t x, uint32_t y) { return x + y; }); }
-    friend Wide operator-(Wide a, Wide b) { return zip(a, b, [](uint32_t x, uint32_t y) { return x - y; }); }
-    friend Wide operator*(Wide a, Wide b) { return zip(a, b, [](uint32_t x, uint32_t y) { return x * y; }); }
-    friend Wide operator|(Wide a, Wide b) { return zip(a, b, [](uint32_t x, uint32_t y) { return x | y; }); }
+    friend Wide operator+(Wide a, Wide b) {
+      return zip(a, b, [](uint32_t x, uint32_t y) { return x + y; });
+    }
+    friend Wide operator-(Wide a, Wide b) {
+      return zip(a, b, [](uint32_t x, uint32_t y) { return x - y; });
+    }
+    friend Wide operator*(Wide a, Wide b) {
+      return zip(a, b, [](uint32_t x, uint32_t y) { return x * y; });
+    }
+    friend Wide operator|(Wide a, Wide b) {
+      return zip(a, b, [](uint32_t x, uint32_t y) { return x | y; });
+    }
     friend Wide operator>>(Wide a, int s) {
       for (uint16_t& x : a.v) x = static_cast<uint16_t>(x >> s);
       return a;

@@ -42,7 +42,8 @@ inline uint32_t sampleNearest(const PixelImage& img, int32_t u, int32_t v) {
 #if defined(__GNUC__)
 __attribute__((always_inline))
 #endif
-inline void blendPremultiplied(uint32_t& dst, uint32_t src) {
+inline void
+blendPremultiplied(uint32_t& dst, uint32_t src) {
   uint32_t sa = src >> 24;
   if (sa == 0) return;
   if (sa == 255) {

@@ -214,7 +214,12 @@ void SoftwareRasterizer::triangle(const RenderVertex& v0, const RenderVertex& v1
       int32_t du = fixed(gux), dv = fixed(gvx);
       if (flat) {  // one tint: the vector spans
         const bool white = c0.r == 255 && c0.g == 255 && c0.b == 255 && c0.a == 255;
-        const TexelSpan span{out + a, b - a + 1, u, v, du, dv,
+        const TexelSpan span{out + a,
+                             b - a + 1,
+                             u,
+                             v,
+                             du,
+                             dv,
                              white ? TexelSpan::kUntinted : pixel::tintFactors(c0.r, c0.g, c0.b, c0.a)};
         if (nearest)
           drawNearestSpan(tex, span);

@@ -155,8 +155,9 @@ bool SpriteLibrary::region(SpriteId id, float pixelsPerUnit, Region& out) {
   if (img && c.largeBytes > 0) contentRows(img.get(), top, bottom);
   sdl::Surface kept;
   if (img && (top > 0 || bottom < img->h))
-    kept.reset(SDL_CreateRGBSurfaceWithFormatFrom(static_cast<uint8_t*>(img->pixels) + static_cast<size_t>(top) * img->pitch,
-                                                  img->w, bottom - top, 32, img->pitch, img->format->format));
+    kept.reset(
+        SDL_CreateRGBSurfaceWithFormatFrom(static_cast<uint8_t*>(img->pixels) + static_cast<size_t>(top) * img->pitch,
+                                           img->w, bottom - top, 32, img->pitch, img->format->format));
   SDL_Surface* source = kept ? kept.get() : img.get();
   if (!kept) top = 0, bottom = img ? img->h : 0;
   AtlasPages::Placement p;

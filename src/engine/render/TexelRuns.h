@@ -17,8 +17,7 @@ class TexelRuns {
   static TexelRuns of(const uint32_t* pixels, int pitch, int width, int height);
 
   std::span<const Run> row(int y) const {
-    return {runs_.data() + rowStart_[static_cast<size_t>(y)],
-            runs_.data() + rowStart_[static_cast<size_t>(y) + 1]};
+    return {runs_.data() + rowStart_[static_cast<size_t>(y)], runs_.data() + rowStart_[static_cast<size_t>(y) + 1]};
   }
   int height() const { return static_cast<int>(rowStart_.size()) - 1; }
   size_t bytes() const { return rowStart_.size() * sizeof(uint32_t) + runs_.size() * sizeof(Run); }

@@ -60,8 +60,12 @@ INK_SPAN_INLINE Footprint footprint(const PixelImage& img, const Rows& rows, int
   const int32_t fu = u - 32768;
   const int x0 = fu >> 16, last = img.width - 1;
   const int l = std::clamp(x0, 0, last), r = std::clamp(x0 + 1, 0, last);
-  return {rows.top[l], rows.top[r], rows.bottom[l], rows.bottom[r],
-          static_cast<uint16_t>((static_cast<uint32_t>(fu) >> 8) & 255u), rows.wy};
+  return {rows.top[l],
+          rows.top[r],
+          rows.bottom[l],
+          rows.bottom[r],
+          static_cast<uint16_t>((static_cast<uint32_t>(fu) >> 8) & 255u),
+          rows.wy};
 }
 
 // Filters two footprints, tints and blends them over out[0] and out[1] (out[1] only if `both`).
@@ -150,8 +154,8 @@ void bilinearOverRuns(const PixelImage& img, const TexelSpan& s) {
     // Pixel k has x0 >= lo from kFirst on, and x0 <= hi up to kLast.
     const int64_t base = static_cast<int64_t>(s.u) - 32768;
     const int64_t kFirst = lo == kBefore ? 0 : std::max<int64_t>(0, ceilDiv(lo * 65536 - base, s.du));
-    const int64_t kLast = hi == kAfter ? s.count - 1
-                                       : std::min<int64_t>(s.count - 1, ceilDiv((hi + 1) * 65536 - base, s.du) - 1);
+    const int64_t kLast =
+        hi == kAfter ? s.count - 1 : std::min<int64_t>(s.count - 1, ceilDiv((hi + 1) * 65536 - base, s.du) - 1);
     if (kFirst > kLast) return;
     TexelSpan part = s;
     part.out = s.out + kFirst;

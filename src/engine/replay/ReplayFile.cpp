@@ -270,8 +270,8 @@ bool ReadEvent(const json& j, ReplayRecord& out, std::string& error) {
   if (j.contains("t")) {
     ReplayHashMark m;
     m.frame = frame;
-    if (!j["t"].is_number_unsigned() || j["t"].get<uint64_t>() > kMaxIndex || !j.contains("hash") || !ParseHex(j["hash"], m.state.hash) ||
-        !j.contains("objects") || !j["objects"].is_array()) {
+    if (!j["t"].is_number_unsigned() || j["t"].get<uint64_t>() > kMaxIndex || !j.contains("hash") ||
+        !ParseHex(j["hash"], m.state.hash) || !j.contains("objects") || !j["objects"].is_array()) {
       error = "expected a hash line: \"t\", \"hash\" and \"objects\"";
       return false;
     }

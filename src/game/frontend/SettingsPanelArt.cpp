@@ -17,10 +17,10 @@ using namespace ink;
 
 namespace {
 
-constexpr int kPriority = 30;  // above every button of the menu
+constexpr int kPriority = 30;           // above every button of the menu
 constexpr Vec2 kPanelSize{8.6f, 6.6f};  // tall enough to hold the CONTROLS button inside the frame
-constexpr float kLabelX = -3.7f;   // left edge of the row names
-constexpr float kControlX = 2.1f;  // middle of the row's controls
+constexpr float kLabelX = -3.7f;        // left edge of the row names
+constexpr float kControlX = 2.1f;       // middle of the row's controls
 constexpr Vec2 kSwitchSize{1.7f, 0.8f};
 constexpr float kRowTop = 1.7f, kRowStep = 0.82f;
 

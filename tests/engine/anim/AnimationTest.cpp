@@ -1,8 +1,8 @@
-#include "engine/anim/Animation.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "engine/anim/Animation.h"
 
 namespace ink::anim {
 namespace {
@@ -29,7 +29,7 @@ TEST(AnimationSampling, ResumedKeySearchMatchesAFreshSearch) {
   const std::vector<std::vector<float>> plays = {
       {0.0f, 0.05f, 0.12f, 0.2f, 0.29f, 0.3f, 0.31f, 0.45f, 0.6f, 0.8f, 1.0f, 1.2f},  // forward play
       {0.05f, 0.95f, 0.1f, 0.7f, 0.02f},                                              // big steps and wraps
-      {0.3f, 0.3f, 0.29f, 0.3f, -1.0f, 2.0f, 0.61f},                                   // repeated time, out of range
+      {0.3f, 0.3f, 0.29f, 0.3f, -1.0f, 2.0f, 0.61f},                                  // repeated time, out of range
   };
   for (size_t p = 0; p < plays.size(); ++p) {
     int hint = -1;

@@ -1,11 +1,10 @@
-#include "engine/audio/ClipsOnDemandDevice.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/ClipsOnDemandDevice.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/core/AssetFolder.h"

@@ -1,11 +1,10 @@
-#include "engine/fx/FloatingText.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "engine/app/Engine.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/fx/FloatingText.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/scene/TextMesh.h"
 

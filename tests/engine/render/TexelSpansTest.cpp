@@ -1,5 +1,3 @@
-#include "engine/render/TexelSpans.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
@@ -8,6 +6,7 @@
 #include "engine/render/PixelLanes.h"
 #include "engine/render/PixelMath.h"
 #include "engine/render/TexelRuns.h"
+#include "engine/render/TexelSpans.h"
 
 namespace ink {
 namespace {

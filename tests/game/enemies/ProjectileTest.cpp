@@ -1,8 +1,8 @@
 // Projectiles by kind and tag, the arrows' damage by region, area damage on the ground, and
 // the bomb's blast.
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "game/enemies/BoomController.h"
 #include "game/enemies/BossTemplates.h"
 #include "game/enemies/EnemyFixture.h"
@@ -213,10 +213,10 @@ TEST_F(Projectiles, LayersKeepOnlyTheContactsAHandlerReads) {
     bool meet;
   };
   const Case cases[] = {
-      {coin, ground, true},   {coin, &f, true},     {coin, foe, false},     {coin, arrow, false},
-      {coin, bolt, false},    {coin, coin, false},  {arrow, foe, true},     {arrow, &f, true},
-      {arrow, ground, true},  {bolt, foe, true},    {fireball, &f, true},   {fireball, ground, true},
-      {arrow, bolt, false},   {fireball, arrow, false},
+      {coin, ground, true},  {coin, &f, true},         {coin, foe, false},   {coin, arrow, false},
+      {coin, bolt, false},   {coin, coin, false},      {arrow, foe, true},   {arrow, &f, true},
+      {arrow, ground, true}, {bolt, foe, true},        {fireball, &f, true}, {fireball, ground, true},
+      {arrow, bolt, false},  {fireball, arrow, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.a->name() + " with " + c.b->name());
