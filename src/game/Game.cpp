@@ -25,6 +25,8 @@ namespace game {
 
 namespace {
 void installGame(ink::Engine& engine) {
+  // The fight draws its enemies behind the fighter and the effects over both.
+  engine.sortingLayers.set({"Background", "Default", "Enemy", "Player", "Effect", "Foreground", "UI", "Overlay"});
   engine.useAudioCatalogue(gameAudioCatalogue());
   // The services under the persistent singletons live as long as the engine.
   auto& services = engine.own(std::make_unique<GameServices>(engine, engine.config().settingsPath));

@@ -2,8 +2,8 @@
 
 namespace ink {
 
-SortingLayers::SortingLayers()
-    : names_{"Background", "Default", "Enemy", "Player", "Effect", "Foreground", "UI", "Overlay"} {}
+// A game names its own layers between these (set()); these are what any scene can count on.
+SortingLayers::SortingLayers() : names_{"Background", "Default", "Foreground", "UI", "Overlay"} {}
 
 int SortingLayers::index(const std::string& name) const {
   for (size_t i = 0; i < names_.size(); ++i)

@@ -28,12 +28,12 @@ TEST(RenderSystem, SortsByScreenThenLayerThenOrderThenCreation) {
   GameObject& ui = w.create("ui");
   ui.AddComponent<ScreenSpace>();
   square(w, &ui, "hud", {100, 100}, 10, Color::white(), "UI", 0);
-  square(w, nullptr, "fx", {0, 0}, 1, Color::white(), "Effect", 0);
-  square(w, nullptr, "player-front", {0, 0}, 1, Color::white(), "Player", 5);
-  square(w, nullptr, "player-back", {0, 0}, 1, Color::white(), "Player", -1);
+  square(w, nullptr, "fx", {0, 0}, 1, Color::white(), "Foreground", 0);
+  square(w, nullptr, "player-front", {0, 0}, 1, Color::white(), "Default", 5);
+  square(w, nullptr, "player-back", {0, 0}, 1, Color::white(), "Default", -1);
   square(w, nullptr, "bg", {0, 0}, 1, Color::white(), "Background", 100);
-  square(w, nullptr, "player-back-later", {0, 0}, 1, Color::white(), "Player", -1);
-  square(w, nullptr, "hidden", {0, 0}, 1, Color::white(), "Player", 0).visible = false;
+  square(w, nullptr, "player-back-later", {0, 0}, 1, Color::white(), "Default", -1);
+  square(w, nullptr, "hidden", {0, 0}, 1, Color::white(), "Default", 0).visible = false;
   std::vector<std::string> names;
   for (auto& it : e.renderSystem.collect()) names.push_back(it.renderer->gameObject().name());
   EXPECT_EQ(names, (std::vector<std::string>{"bg", "player-back", "player-back-later", "player-front", "fx", "hud"}));
@@ -127,7 +127,7 @@ TEST(RenderSystem, MarkedWorldObjectIsDrawnAboveTheHud) {
   auto& disc = coin.AddComponent<ShapeRenderer>();
   disc.size = {0.4f, 0.4f};
   disc.color = Color(1, 1, 0, 1);
-  disc.sortingLayer = "Effect";
+  disc.sortingLayer = "Foreground";
   auto& above = coin.AddComponent<DrawAboveScreen>();
   e.step();  // the anchor places the counter
   // The flight's end: the world point under the counter.
