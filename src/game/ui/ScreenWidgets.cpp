@@ -40,7 +40,7 @@ Button& Press(GameObject& parent, const std::string& name, const std::string& sp
 
 void Dim(GameObject& panel, int order) {
   auto& sr = Sprite(panel, "Dim", "ui/overlay_dim", {0, 0}, order, {3200, 1600});
-  sr.color = Color(0, 0, 0, 0.55f);
+  sr.color = Color(0, 0, 0, 0.8f);  // with the art's own 0.62: about half the light, so the panel stands out
   sr.gameObject().AddComponent<TouchCollider>(Vec2{3200, 1600});
 }
 
