@@ -24,6 +24,9 @@ aarch64-linux-gnu-g++ -O1 -pthread "$probe.cpp" -o "$probe"
 if timeout 20 qemu-aarch64 "$probe"; then threads=yes; else threads=no; fi
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+# The monkey plays its 200,000 events on the machine itself and under the sanitizers; under the
+# emulator every seed still plays, a fifth as long, to catch what only arm64 would do.
+export INKBLADE_MONKEY_EVENTS=2500
 # Emulated tests are CPU-bound: one a core, so that a long one (the endless bot, the gallery)
 # runs at the emulator's full pace instead of sharing a core with seven others and timing out
 # on a 2-core machine (each test's bound under the emulator is set in CMakeLists.txt).
