@@ -14,18 +14,7 @@
 #include "engine/input/InputBindings.h"
 #include "engine/services/DemoAdvertService.h"
 #include "game/controls/ControlActions.h"
-#include "game/services/AdvertOverlayView.h"
-
-namespace ink {
-class GameObject;
-class ShapeRenderer;
-class SpriteRenderer;
-class TextMesh;
-class TouchCollider;
-namespace anim {
-class SkeletonAnimation;
-}
-}  // namespace ink
+#include "game/services/AdvertOverlayView.h"  // also declares the engine classes used below
 
 namespace game {
 
