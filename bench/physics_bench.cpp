@@ -22,12 +22,12 @@ struct ContactCounter : Behaviour {
   void OnCollisionEnter2D(GameObject&) override { ++*count; }
 };
 
-struct Scene {
+struct PhysicsScene {
   World world;
   PhysicsWorld physics{world};
   long contacts = 0;
 
-  explicit Scene(int bodies) {
+  explicit PhysicsScene(int bodies) {
     GameObject& ground = world.create("ground");
     ground.AddComponent<BoxCollider2D>(Vec2{60, 1});
     ground.AddComponent<ContactCounter>(&contacts);
@@ -47,7 +47,7 @@ struct Scene {
 
 // Steady state: the pile has settled and the triggers lie on the ground.
 void BM_PhysicsStepSettled(benchmark::State& state) {
-  Scene s(static_cast<int>(state.range(0)));
+  PhysicsScene s(static_cast<int>(state.range(0)));
   for (int i = 0; i < 240; ++i) s.world.step();
   for (auto _ : state) s.world.step();
   state.counters["bodies"] = static_cast<double>(s.physics.bodyCount());
@@ -58,7 +58,7 @@ BENCHMARK(BM_PhysicsStepSettled)->Arg(100)->Arg(300)->Unit(benchmark::kMicroseco
 void BM_PhysicsFallAndLand(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    auto s = std::make_unique<Scene>(static_cast<int>(state.range(0)));
+    auto s = std::make_unique<PhysicsScene>(static_cast<int>(state.range(0)));
     state.ResumeTiming();
     for (int i = 0; i < 60; ++i) s->world.step();
     benchmark::DoNotOptimize(s->contacts);
@@ -71,7 +71,7 @@ void BM_PhysicsFallAndLand(benchmark::State& state) {
 BENCHMARK(BM_PhysicsFallAndLand)->Arg(100)->Unit(benchmark::kMillisecond);
 
 void BM_Raycast(benchmark::State& state) {
-  Scene s(100);
+  PhysicsScene s(100);
   for (int i = 0; i < 240; ++i) s.world.step();
   float x = -20;
   for (auto _ : state) {

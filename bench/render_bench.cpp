@@ -21,7 +21,7 @@ std::string fixtureSprites() {
   return (std::filesystem::path(INKBLADE_ASSET_DIR).parent_path() / "tests/engine/render/fixtures/sprites").string();
 }
 
-struct Scene {
+struct FigureScene {
   struct Particle {
     Vec2 pos, vel;
     float radius;
@@ -32,7 +32,7 @@ struct Scene {
   SpriteId bar = kNoSprite, icon = kNoSprite, sword = kNoSprite;
   int frame = 0;
 
-  explicit Scene(SdlCanvas& canvas) {
+  explicit FigureScene(SdlCanvas& canvas) {
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> x(-8.0f, 8.0f), y(-3.5f, 4.5f), u(0.0f, 1.0f);
     for (int i = 0; i < 40; ++i) figures.push_back({x(rng), -3.0f + (i % 4) * 0.4f});
@@ -70,7 +70,7 @@ void drawFigure(Canvas& c, Vec2 hip, float t, Color ink) {
   c.circle(neck + Vec2{0.02f, 0.22f}, 0.2f, ink);
 }
 
-void drawWorld(SdlCanvas& c, Scene& s) {
+void drawWorld(SdlCanvas& c, FigureScene& s) {
   c.setView(Affine{72, 0, 0, -72, 640, 360});
   float t = s.frame * (1.0f / 60.0f);
   for (size_t i = 0; i < s.figures.size(); ++i) {
@@ -83,7 +83,7 @@ void drawWorld(SdlCanvas& c, Scene& s) {
   }
 }
 
-void drawHud(SdlCanvas& c, Scene& s) {
+void drawHud(SdlCanvas& c, FigureScene& s) {
   c.setView(Affine{1, 0, 0, -1, 0, 720});  // design pixels, y up
   float hp = 0.5f + 0.5f * std::sin(s.frame * 0.05f);
   TextStyle big;
@@ -123,7 +123,7 @@ struct Bench {
     return c;
   }
   OffscreenTarget target{1280, 720, config()};
-  Scene scene{target.canvas()};
+  FigureScene scene{target.canvas()};
 };
 
 template <class Draw>
@@ -147,7 +147,7 @@ void runFrames(benchmark::State& state, Draw draw, bool savePng = false) {
 void BM_RenderFrame(benchmark::State& state) {
   runFrames(
       state,
-      [](SdlCanvas& c, Scene& s) {
+      [](SdlCanvas& c, FigureScene& s) {
         drawWorld(c, s);
         drawHud(c, s);
       },
@@ -156,7 +156,7 @@ void BM_RenderFrame(benchmark::State& state) {
 void BM_RenderFiguresAndParticles(benchmark::State& state) { runFrames(state, drawWorld); }
 void BM_RenderHud(benchmark::State& state) { runFrames(state, drawHud); }
 void BM_RenderClearOnly(benchmark::State& state) {
-  runFrames(state, [](SdlCanvas&, Scene&) {});
+  runFrames(state, [](SdlCanvas&, FigureScene&) {});
 }
 
 // The minimum shows the cost on a quiet machine; the median what a busy one gives.

@@ -127,7 +127,6 @@ class GameObject {
   bool activeSelf_ = true;
   bool surviveSceneLoad_ = false;
   bool destroyed_ = false;
-  bool awakeDone_ = false;
   uint64_t sequence_ = 0;
   Vec3 localPosition_;
   float localRotation_ = 0.0f;

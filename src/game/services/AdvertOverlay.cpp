@@ -30,9 +30,6 @@ using Kind = AdvertOverlayState::Kind;
 
 constexpr float kMargin = 36.0f;  // from the screen edges to the label and the close button
 constexpr float kCloseSize = AdvertOverlay::kCloseSize;
-constexpr float kBarHeight = kAdvertBarHeight;
-constexpr float kCardWidth = kAdvertCardWidth;
-constexpr float kCardHeight = kAdvertCardHeight;
 constexpr Color kBackdrop = ui::palette::kNight;
 
 int ceilSeconds(float s) { return std::max(0, static_cast<int>(std::ceil(s - 1e-4f))); }
@@ -152,7 +149,7 @@ void AdvertOverlay::layout() {
   view_.topRight->setLocalPosition({hw - side - kCloseSize * 0.5f, hh - kMargin - kCloseSize * 0.5f + 8});
   // The interstitial's card grows to the screen's height at any width.
   float pop = std::min(1.0f, 0.94f + shownFor_ * 0.4f);
-  float fit = std::min((screen.y - 150.0f) / kCardHeight, (screen.x - 2 * side) / kCardWidth);
+  float fit = std::min((screen.y - 150.0f) / kAdvertCardHeight, (screen.x - 2 * side) / kAdvertCardWidth);
   view_.card->setLocalScale({fit * pop, fit * pop});
   view_.card->setLocalPosition({0, -24});
   float cover = std::max(screen.x / 1280.0f, screen.y / 720.0f);
@@ -167,9 +164,9 @@ void AdvertOverlay::layout() {
   float barWidth = videoWidth - 2 * (side + 40) - 50;
   view_.bottom->setLocalPosition({25, -hh + 52});
   view_.playIcon->setLocalPosition({-barWidth * 0.5f - 36, 0});
-  view_.barTrack->size = {barWidth, kBarHeight};
-  float fill = std::max(kBarHeight - 4, (barWidth - 4) * progress_);
-  view_.barFill->size = {fill, kBarHeight - 4};
+  view_.barTrack->size = {barWidth, kAdvertBarHeight};
+  float fill = std::max(kAdvertBarHeight - 4, (barWidth - 4) * progress_);
+  view_.barFill->size = {fill, kAdvertBarHeight - 4};
   view_.barFill->visible = progress_ > 0.0f;
   view_.barFillObject->setLocalPosition({-barWidth * 0.5f + 2 + fill * 0.5f, 0});
   view_.secondsLeft->gameObject().setLocalPosition({barWidth * 0.5f, 20});

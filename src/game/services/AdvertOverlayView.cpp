@@ -23,10 +23,6 @@ using ui::Child;
 namespace palette = ui::palette;
 using Shape = ShapeRenderer::Kind;
 
-constexpr float kCardWidth = kAdvertCardWidth;
-constexpr float kCardHeight = kAdvertCardHeight;
-constexpr float kBarHeight = kAdvertBarHeight;
-
 // Everything of the overlay sits on its layer, above the backdrop's order.
 ui::Look look(int order) { return {AdvertOverlay::kSortingLayer, AdvertOverlay::kOrder + order}; }
 
@@ -85,13 +81,13 @@ void buildTopBar(AdvertOverlayView& v, GameObject& root, std::function<void()> o
 // A parchment wash down the left half keeps the words legible over the painting; it fades
 // out towards the fighter in a few steps.
 void buildWash(GameObject& card) {
-  const float washEnd = kCardWidth * 0.56f;
+  const float washEnd = kAdvertCardWidth * 0.56f;
   const int steps = 10;
   const float stepWidth = 14.0f;
   for (int i = 0; i <= steps; ++i) {
     float right = washEnd - stepWidth * (steps - i), width = i == 0 ? right : stepWidth;
-    float x = -kCardWidth * 0.5f + right - width * 0.5f;
-    shape(Child(card, "Wash", {x, 0}), Shape::Rect, {width, kCardHeight},
+    float x = -kAdvertCardWidth * 0.5f + right - width * 0.5f;
+    shape(Child(card, "Wash", {x, 0}), Shape::Rect, {width, kAdvertCardHeight},
           palette::kParchment.withAlpha(0.6f * (1.0f - static_cast<float>(i) / (steps + 1))), 4);
   }
 }
@@ -104,18 +100,20 @@ void buildInterstitial(AdvertOverlayView& v, GameObject& root) {
   v.card = &Child(*v.interstitial, "AdCard");
   GameObject& card = *v.card;
   // The card: the menu's painting of a fighter on a rock under a red sun, framed in gold.
-  shape(Child(card, "Shadow", {0, -10}), Shape::Rect, {kCardWidth + 24, kCardHeight + 24}, Color(0, 0, 0, 0.5f), 2);
-  sprite(Child(card, "Art"), "ui/menu_bg", {kCardWidth, kCardHeight}, 3);
-  auto& frame = shape(Child(card, "Frame"), Shape::Rect, {kCardWidth + 8, kCardHeight + 8}, Color::clear(), 4);
+  shape(Child(card, "Shadow", {0, -10}), Shape::Rect, {kAdvertCardWidth + 24, kAdvertCardHeight + 24},
+        Color(0, 0, 0, 0.5f), 2);
+  sprite(Child(card, "Art"), "ui/menu_bg", {kAdvertCardWidth, kAdvertCardHeight}, 3);
+  auto& frame =
+      shape(Child(card, "Frame"), Shape::Rect, {kAdvertCardWidth + 8, kAdvertCardHeight + 8}, Color::clear(), 4);
   frame.outline = palette::kGold;
   frame.outlineWidth = 8;
   buildWash(card);
 
-  const float left = -kCardWidth * 0.25f;
+  const float left = -kAdvertCardWidth * 0.25f;
   GameObject& logo = Child(card, "Logo", {left, 150});
   sprite(logo, "ui/logo", {820, 300}, 4);
   logo.setLocalScale({0.56f, 0.56f});
-  const Vec2 lineBox{kCardWidth * 0.5f - 40, 0};
+  const Vec2 lineBox{kAdvertCardWidth * 0.5f - 40, 0};
   text(Child(card, "Tagline", {left, 26}), Tr("ad.tagline"), "display", 44, palette::kInk, 4).box = lineBox;
   text(Child(card, "Tagline2", {left, -24}), Tr("ad.tagline2"), "display", 34, palette::kBloodRed, 4).box = lineBox;
   text(Child(card, "Features", {left, -82}), Tr("ad.features"), "body", 24, palette::kInkSoft, 4).box = lineBox;
@@ -144,11 +142,11 @@ anim::SkeletonAnimation* figure(GameObject& video, const char* name, const char*
 
 void buildProgress(AdvertOverlayView& v) {
   v.bottom = &Child(*v.rewarded, "AdProgress");
-  v.barTrack = &shape(*v.bottom, Shape::RoundedRect, {1000, kBarHeight}, Color(0, 0, 0, 0.6f), 50);
+  v.barTrack = &shape(*v.bottom, Shape::RoundedRect, {1000, kAdvertBarHeight}, Color(0, 0, 0, 0.6f), 50);
   v.barTrack->outline = Color(1, 1, 1, 0.35f);
   v.barTrack->outlineWidth = 2;
   v.barFillObject = &Child(*v.bottom, "Fill");
-  v.barFill = &shape(*v.barFillObject, Shape::RoundedRect, {0, kBarHeight - 4}, palette::kGold, 51);
+  v.barFill = &shape(*v.barFillObject, Shape::RoundedRect, {0, kAdvertBarHeight - 4}, palette::kGold, 51);
   v.playIcon = &Child(*v.bottom, "Playing");
   sprite(*v.playIcon, "ui/icon_play", {34, 34}, 51);
   v.secondsLeft =

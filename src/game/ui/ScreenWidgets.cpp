@@ -29,11 +29,11 @@ TextMesh& Label(GameObject& parent, const std::string& name, const std::string& 
   return tm;
 }
 
-Button& Press(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 position, Vec2 touch,
-              std::function<void()> onClick, Button::Mode mode, int order) {
+ink::Button& Press(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 position, Vec2 touch,
+                   std::function<void()> onClick, ink::Button::Mode mode, int order) {
   GameObject& obj = Sprite(parent, name, sprite, position, order, touch).gameObject();
   obj.AddComponent<TouchCollider>(touch);
-  auto& button = obj.AddComponent<Button>(mode);
+  auto& button = obj.AddComponent<ink::Button>(mode);
   button.onClick = std::move(onClick);
   return button;
 }

@@ -49,10 +49,10 @@ TextMesh& TextOn(GameObject& obj, std::string text, const char* font, float size
   return m;
 }
 
-Button& PressOn(GameObject& obj, Vec2 size, int priority, std::function<void()> onClick) {
+ink::Button& PressOn(GameObject& obj, Vec2 size, int priority, std::function<void()> onClick) {
   auto& tc = obj.AddComponent<TouchCollider>(size);
   tc.priority = priority;
-  auto& b = obj.AddComponent<Button>();
+  auto& b = obj.AddComponent<ink::Button>();
   b.onClick = std::move(onClick);
   return b;
 }

@@ -9,9 +9,9 @@
 using namespace ink;
 
 // The engine knows no action by name: a test gives its own ids, as the game does.
-namespace TestAction {
+namespace EdgeCaseAction {
 constexpr Action WalkLeft{0};
-}  // namespace TestAction
+}  // namespace EdgeCaseAction
 
 namespace {
 struct Hud {
@@ -79,8 +79,8 @@ TEST(TouchEdgeCases, ActionHeldByTwoInputsEndsWithTheLastOne) {
   auto& b = left.AddComponent<Button>(Button::Mode::Hold);
   b.onDown = [&] { log.push_back("down"); };
   b.onUp = [&] { log.push_back("up"); };
-  h.e.actions.bind(TestAction::WalkLeft, "BtnLeft");
-  h.e.actions.table().set({{TestAction::WalkLeft, {"A", "Left"}, {"dpleft"}, "walk left", -1}});
+  h.e.actions.bind(EdgeCaseAction::WalkLeft, "BtnLeft");
+  h.e.actions.table().set({{EdgeCaseAction::WalkLeft, {"A", "Left"}, {"dpleft"}, "walk left", -1}});
   DeviceMapping devices(h.e.actions);
   devices.key("A", true);
   devices.key("Left", true);

@@ -32,11 +32,11 @@ EngineConfig makeConfig(uint64_t seed) {
   return c;
 }
 
-struct Fixture {
+struct RunnerFixture {
   Engine engine;
   std::ostringstream out;
   int clicks = 0;
-  explicit Fixture(uint64_t seed = 3) : engine(makeConfig(seed)) {
+  explicit RunnerFixture(uint64_t seed = 3) : engine(makeConfig(seed)) {
     gCoins = 100;
     gLevels = {0, -1, -1};
     auto& reg = engine.registry;
@@ -72,7 +72,7 @@ struct Fixture {
 }  // namespace
 
 TEST(ScriptRunner, FieldsOperationsAndExpectations) {
-  Fixture f;
+  RunnerFixture f;
   int status = f.run(
       "# a comment line\n"
       "scene Arena\n"
@@ -112,14 +112,14 @@ TEST(ScriptRunner, ExitStatusForFailuresAndErrors) {
       {"scene Arena\nexpect Fighter.health ~ 1\n", 2, "unknown comparison"},
   };
   for (const Case& c : cases) {
-    Fixture f;
+    RunnerFixture f;
     EXPECT_EQ(f.run(c.script), c.status) << c.script;
     EXPECT_NE(f.out.str().find(c.message), std::string::npos) << f.out.str();
   }
 }
 
 TEST(ScriptRunner, TapsGoThroughTouchAndRefuseLockedObjects) {
-  Fixture f;
+  RunnerFixture f;
   EXPECT_EQ(f.run("scene Arena\ntap BtnGo\ntap BtnLocked\ntap BtnMissing\ndown BtnGo\n"), 0) << f.out.str();
   EXPECT_EQ(f.clicks, 1);
   std::string out = f.out.str();
@@ -132,7 +132,7 @@ TEST(ScriptRunner, TapsGoThroughTouchAndRefuseLockedObjects) {
 
 TEST(ScriptRunner, SameSeedSameScriptSameResult) {
   auto result = [](uint64_t seed) {
-    Fixture f(seed);
+    RunnerFixture f(seed);
     f.run("scene Arena\nwait 2\nget Fighter.rolls\nget Fighter[1].rolls\n");
     return f.out.str();
   };

@@ -33,10 +33,10 @@ struct Fuse : Behaviour {
   const char* typeName() const override { return "Fuse"; }
 };
 
-struct Fixture {
+struct WaitFixture {
   Engine engine;
   std::ostringstream out;
-  Fixture() {
+  WaitFixture() {
     engine.registry.cls<Fuse>("Fuse").field("lit", &Fuse::lit);
     engine.registry.cls<Spark>("Spark").field("lit", &Spark::lit);
     engine.world.registerScene("Yard", [](World& w) { w.create("fuse").AddComponent<Fuse>(); });
@@ -66,7 +66,7 @@ TEST(ScriptWait, WaitUntilStopsOnTheFrameTheComparisonHolds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wait);
-    Fixture f;
+    WaitFixture f;
     EXPECT_EQ(f.run(std::string("scene Yard\n") + c.wait), ScriptRunner::Ok) << f.out.str();
     EXPECT_GE(f.time(), c.litAt - 1e-6);
     EXPECT_LT(f.time(), c.litAt + kStep + 1e-6);
@@ -74,7 +74,7 @@ TEST(ScriptWait, WaitUntilStopsOnTheFrameTheComparisonHolds) {
 }
 
 TEST(ScriptWait, WaitUntilThatHoldsAlreadyTakesNoFrame) {
-  Fixture f;
+  WaitFixture f;
   ASSERT_EQ(f.run("scene Yard\n"), ScriptRunner::Ok);
   const uint64_t frames = f.engine.world.time().frameCount;
   EXPECT_EQ(f.run("waituntil Fuse.lit == false\nwaituntil count:Fuse == 1 0\n"), ScriptRunner::Ok) << f.out.str();
@@ -100,7 +100,7 @@ TEST(ScriptWait, WaitUntilErrors) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
-    Fixture f;
+    WaitFixture f;
     EXPECT_EQ(f.run(std::string("scene Yard\n") + c.script), ScriptRunner::Error);
     EXPECT_NE(f.out.str().find(c.message), std::string::npos) << f.out.str();
     // Everything after the scene's first frame is the wait's.
@@ -111,12 +111,12 @@ TEST(ScriptWait, WaitUntilErrors) {
 // The default limit is 10 s of game time, and a wait in a world whose time stands still is an
 // error rather than a hang.
 TEST(ScriptWait, WaitUntilLimitIsGameTime) {
-  Fixture f;
+  WaitFixture f;
   EXPECT_EQ(f.run("scene Yard\nwaituntil Fuse.lit == 7\n"), ScriptRunner::Error);
   EXPECT_NE(f.out.str().find("not reached in 10 s"), std::string::npos) << f.out.str();
   EXPECT_NEAR(f.time(), 10.0 + kStep, kStep + 1e-6);
 
-  Fixture still;
+  WaitFixture still;
   EXPECT_EQ(still.run("scene Yard\nset Time.timeScale 0\nwaituntil Fuse.lit == true\n"), ScriptRunner::Error);
   EXPECT_NE(still.out.str().find("game time does not advance (time scale 0)"), std::string::npos) << still.out.str();
 }
@@ -124,7 +124,7 @@ TEST(ScriptWait, WaitUntilLimitIsGameTime) {
 // waitgame takes any duration: past an hour of steps too (the guard looks at game time
 // standing still, not at the number of steps).
 TEST(ScriptWait, WaitGameTakesLongDurations) {
-  Fixture f;
+  WaitFixture f;
   EXPECT_EQ(f.run("scene Yard\nwaitgame 3700\nexpect Time.time >= 3700\nexpect count:Spark == 1\n"), ScriptRunner::Ok)
       << f.out.str();
   EXPECT_NEAR(f.time(), 3700.0 + kStep, kStep + 1e-6);

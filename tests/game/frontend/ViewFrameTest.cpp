@@ -27,7 +27,7 @@ TEST(ViewFrame, MapBorderFollowsTheViewAndTheCompassItsCorner) {
     int w, h;
   };
   for (Size s : {Size{1280, 720}, Size{960, 720}, Size{1680, 720}}) {
-    SCOPED_TRACE(testing::Message() << s.w << "x" << s.h);
+    SCOPED_TRACE(::testing::Message() << s.w << "x" << s.h);
     ink::OffscreenTarget target(s.w, s.h);
     ASSERT_TRUE(target.valid());
     engine.renderSystem.render(target.canvas());

@@ -43,7 +43,7 @@ TEST_P(BackdropCover, FillsTheViewAtEveryShape) {
     int w, h;
   };
   for (Size s : {Size{1280, 720}, Size{960, 720}, Size{1680, 720}, Size{1280, 720}}) {
-    SCOPED_TRACE(testing::Message() << c->scene << " " << s.w << "x" << s.h);
+    SCOPED_TRACE(::testing::Message() << c->scene << " " << s.w << "x" << s.h);
     ink::OffscreenTarget target(s.w, s.h);
     ASSERT_TRUE(target.valid());
     engine.renderSystem.render(target.canvas());  // the frame itself lays out

@@ -27,11 +27,11 @@ Rect around(const ink::GameObject& o, ink::Vec2 size) {
   return {at.x - half.x, at.x + half.x, at.y - half.y, at.y + half.y};
 }
 
-struct Shape {
+struct ScreenShape {
   int width, height;
 };
 
-class TrainingReadoutsLayout : public ::testing::TestWithParam<std::tuple<Shape, Language>> {};
+class TrainingReadoutsLayout : public ::testing::TestWithParam<std::tuple<ScreenShape, Language>> {};
 
 TEST_P(TrainingReadoutsLayout, ClearOfTheHudsTopRow) {
   const auto [shape, language] = GetParam();
@@ -72,10 +72,10 @@ TEST_P(TrainingReadoutsLayout, ClearOfTheHudsTopRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TrainingReadoutsLayout,
-                         ::testing::Combine(::testing::Values(Shape{1280, 720}, Shape{960, 720}, Shape{1680, 720}),
+                         ::testing::Combine(::testing::Values(ScreenShape{1280, 720}, ScreenShape{960, 720}, ScreenShape{1680, 720}),
                                             ::testing::Values(Language::English, Language::Vietnamese)),
                          [](const auto& info) {
-                           const Shape s = std::get<0>(info.param);
+                           const ScreenShape s = std::get<0>(info.param);
                            return std::to_string(s.width) + "x" + std::to_string(s.height) +
                                   (std::get<1>(info.param) == Language::Vietnamese ? "_vi" : "_en");
                          });
