@@ -61,6 +61,23 @@ struct ScalarLanes {
   }
   // Each pixel's alpha in all four of its lanes.
   static Wide alpha(Wide a) { return weights(a.v[3], a.v[7]); }
+  // Eight lanes to and from memory (a row of filtered texels kept widened).
+  static Wide load(const uint16_t* p) {
+    Wide w;
+    std::memcpy(w.v, p, sizeof w.v);
+    return w;
+  }
+  static void store(Wide a, uint16_t* p) { std::memcpy(p, a.v, sizeof a.v); }
+  // The first pixel of a and the first of b; the second of a and the second of b.
+  static Wide firsts(Wide a, Wide b) {
+    std::memcpy(a.v + 4, b.v, 4 * sizeof(uint16_t));
+    return a;
+  }
+  static Wide seconds(Wide a, Wide b) {
+    std::memcpy(a.v, a.v + 4, 4 * sizeof(uint16_t));
+    std::memcpy(a.v + 4, b.v + 4, 4 * sizeof(uint16_t));
+    return a;
+  }
   // Back to 8 bits, lanes above 255 (at most 511) saturated.
   static void narrow(Wide a, uint32_t& p0, uint32_t& p1) {
     p0 = p1 = 0;
@@ -90,6 +107,14 @@ struct VectorLanes {
     return __builtin_convertvector(reinterpret_cast<Bytes>(Pair{p0, p1}), Wide);
   }
   static Wide alpha(Wide a) { return __builtin_shufflevector(a, a, 3, 3, 3, 3, 7, 7, 7, 7); }
+  static Wide load(const uint16_t* p) {
+    Wide w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+  }
+  static void store(Wide a, uint16_t* p) { std::memcpy(p, &a, sizeof a); }
+  static Wide firsts(Wide a, Wide b) { return __builtin_shufflevector(a, b, 0, 1, 2, 3, 8, 9, 10, 11); }
+  static Wide seconds(Wide a, Wide b) { return __builtin_shufflevector(a, b, 4, 5, 6, 7, 12, 13, 14, 15); }
   static void narrow(Wide a, uint32_t& p0, uint32_t& p1) {
     // Lanes hold at most 511: those past 255 get all low bits set, then the low bytes are kept.
     const Bytes b = __builtin_convertvector(a | ((a >> 8) * splat(255)), Bytes);

@@ -30,7 +30,8 @@ inline uint32_t sampleBilinear(const PixelImage& img, int32_t u, int32_t v) {
   y0 = std::clamp(y0, 0, img.height - 1);
   const uint32_t* r0 = img.pixels + static_cast<size_t>(y0) * img.pitch;
   const uint32_t* r1 = img.pixels + static_cast<size_t>(y1) * img.pitch;
-  return lerpTexel(lerpTexel(r0[x0], r0[x1], wx), lerpTexel(r1[x0], r1[x1], wx), wy);
+  // Down the columns first, then across: a span with fixed rows filters each column once.
+  return lerpTexel(lerpTexel(r0[x0], r1[x0], wy), lerpTexel(r0[x1], r1[x1], wy), wx);
 }
 
 inline uint32_t sampleNearest(const PixelImage& img, int32_t u, int32_t v) {

@@ -1,6 +1,7 @@
 #include "engine/render/TexelSpans.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/render/PixelLanes.h"
 #include "engine/render/PixelMath.h"
@@ -72,9 +73,9 @@ INK_SPAN_INLINE Footprint footprint(const PixelImage& img, const Rows& rows, int
 template <class L, bool kTinted>
 INK_SPAN_INLINE void filterAndBlend(uint32_t* out, const Footprint& p, const Footprint& q, bool both, Wide<L> tint) {
   const Wide<L> wx = L::weights(p.wx, q.wx), wy = L::weights(p.wy, q.wy);
-  const Wide<L> top = lerp<L>(L::widen(p.a, q.a), L::widen(p.b, q.b), wx);
-  const Wide<L> bottom = lerp<L>(L::widen(p.c, q.c), L::widen(p.d, q.d), wx);
-  Wide<L> s = lerp<L>(top, bottom, wy);
+  const Wide<L> left = lerp<L>(L::widen(p.a, q.a), L::widen(p.c, q.c), wy);
+  const Wide<L> right = lerp<L>(L::widen(p.b, q.b), L::widen(p.d, q.d), wy);
+  Wide<L> s = lerp<L>(left, right, wx);
   if constexpr (kTinted) s = div255<L>(s * tint);
   const Wide<L> inv = L::splat(255) - L::alpha(s);
   uint32_t first = 0, second = 0;
@@ -119,11 +120,114 @@ void bilinearPixels(const PixelImage& img, const TexelSpan& s) {
   }
 }
 
+// Blends two filtered (and tinted) pixels over out[0] and out[1] (out[1] only if `both`);
+// opaque pairs are stored, empty ones left alone.
+template <class L>
+INK_SPAN_INLINE void blendPair(uint32_t* out, Wide<L> s, bool both) {
+  uint32_t first = 0, second = 0;
+  L::narrow(s, first, second);
+  if (!both) second = first;
+  if ((first & second) >= 0xff000000u) {
+    out[0] = first;
+    if (both) out[1] = second;
+    return;
+  }
+  if ((first | second) == 0) return;
+  const Wide<L> inv = L::splat(255) - L::alpha(s);
+  L::narrow(s + div255<L>(L::widen(out[0], both ? out[1] : 0u) * inv), first, second);
+  out[0] = first;
+  if (both) out[1] = second;
+}
+
+// Fixed rows and u rising by at most kMaxColumnStep a pixel (backgrounds, unrotated sprites):
+// every texel column the span reads is filtered down once into a row of widened texels, and
+// each pixel then mixes two neighbours of that row, one lerp instead of three.
+constexpr int32_t kMaxColumnStep = 2 * 65536;
+constexpr int kRowChunk = 256;  // pixels served by one filtered row
+// Columns a chunk reads, and one repeated at either end for the clamped edges.
+constexpr int kRowTexels = kRowChunk * kMaxColumnStep / 65536 + 4;
+
+// Filters columns lo .. hi of two rows down into `column` (four lanes a texel), two at a time.
+// `ahead` is the row the next span down will read (rows come from memory, not cache: a
+// background image is several megabytes), fetched while this one is filtered.
+template <class L>
+INK_SPAN_INLINE void filterColumns(const Rows& rows, const uint32_t* ahead, int lo, int hi, uint16_t* column) {
+  const Wide<L> wy = L::splat(rows.wy);
+  const uint32_t* top = rows.top;
+  const uint32_t* bottom = rows.bottom;
+  int c = lo;
+  for (; c < hi; c += 2, column += 8) {
+#if defined(__GNUC__)
+    if ((c & 15) < 2) __builtin_prefetch(ahead + c);
+#endif
+    uint64_t t, b;  // two neighbouring texels of each row in one load
+    std::memcpy(&t, top + c, sizeof t);
+    std::memcpy(&b, bottom + c, sizeof b);
+    L::store(lerp<L>(L::widen(static_cast<uint32_t>(t), static_cast<uint32_t>(t >> 32)),
+                     L::widen(static_cast<uint32_t>(b), static_cast<uint32_t>(b >> 32)), wy),
+             column);
+  }
+  if (c == hi) L::store(lerp<L>(L::widen(top[c], top[c]), L::widen(bottom[c], bottom[c]), wy), column);
+}
+
+template <class L, bool kTinted>
+void filteredRowPixels(const PixelImage& img, const TexelSpan& s) {
+  const Wide<L> tint = L::channels(s.tint);
+  const Rows rows = rowsAt(img, s.v);
+  const int last = img.width - 1;
+  const int32_t du = s.du;
+  const uint32_t* lastRow = img.pixels + static_cast<size_t>(img.height - 1) * img.pitch;
+  // Entry 0 repeats column `lo`, entries 1 .. n are columns lo .. hi, entry n + 1 repeats hi:
+  // a pixel whose left column is x mixes entries k and k + 1, k = clamp(x - lo + 1, 0, n).
+  alignas(16) uint16_t filtered[4 * (kRowTexels + 3)];
+  for (int start = 0; start < s.count; start += kRowChunk) {
+    const int count = std::min(kRowChunk, s.count - start);
+    const int64_t u0 = int64_t{s.u} + int64_t{start} * du;
+    const int lo = static_cast<int>(std::clamp<int64_t>((u0 - 32768) >> 16, 0, last));
+    const int hi = static_cast<int>(std::clamp<int64_t>(((u0 + int64_t{count - 1} * du - 32768) >> 16) + 1, 0, last));
+    const int n = hi - lo + 1;
+    uint16_t* column = filtered + 4;
+    filterColumns<L>(rows, rows.bottom + (rows.bottom < lastRow ? img.pitch : 0), lo, hi, column);
+    std::memcpy(filtered, column, 4 * sizeof(uint16_t));
+    std::memcpy(column + 4 * n, column + 4 * (n - 1), 4 * sizeof(uint16_t));
+    int32_t fu = static_cast<int32_t>(u0) - 32768;
+    const int first = 1 - lo;
+    auto pair = [&](uint16_t& weight) {
+      weight = static_cast<uint16_t>((static_cast<uint32_t>(fu) >> 8) & 255u);
+      int k = (fu >> 16) + first;
+      k = k < 0 ? 0 : (k > n ? n : k);
+      fu += du;
+      return L::load(filtered + 4 * k);
+    };
+    uint32_t* out = s.out + start;
+    int i = 0;
+    for (; i + 1 < count; i += 2) {
+      uint16_t wp = 0, wq = 0;
+      const Wide<L> p = pair(wp), q = pair(wq);
+      Wide<L> px = lerp<L>(L::firsts(p, q), L::seconds(p, q), L::weights(wp, wq));
+      if constexpr (kTinted) px = div255<L>(px * tint);
+      blendPair<L>(out + i, px, true);
+    }
+    if (i < count) {
+      uint16_t wp = 0;
+      const Wide<L> p = pair(wp);
+      Wide<L> px = lerp<L>(L::firsts(p, p), L::seconds(p, p), L::weights(wp, wp));
+      if constexpr (kTinted) px = div255<L>(px * tint);
+      blendPair<L>(out + i, px, false);
+    }
+  }
+}
+
 template <class L>
 void bilinearAnyTint(const PixelImage& img, const TexelSpan& s) {
   if (s.count <= 0) return;
   const bool untinted = s.tint == TexelSpan::kUntinted, fixedRows = s.dv == 0;
-  if (untinted && fixedRows)
+  if (fixedRows && s.du > 0 && s.du <= kMaxColumnStep) {
+    if (untinted)
+      filteredRowPixels<L, false>(img, s);
+    else
+      filteredRowPixels<L, true>(img, s);
+  } else if (untinted && fixedRows)
     bilinearPixels<L, false, true>(img, s);
   else if (untinted)
     bilinearPixels<L, false, false>(img, s);

@@ -60,6 +60,7 @@ TEST(TexelSpans, EveryPixelAsThePerPixelMathsOnEveryLaneKind) {
     const char* what;
     int32_t u, v, du, dv;
     uint32_t tint;
+    int count = 45;  // pixels
   };
   const uint32_t faded = pixel::tintFactors(255, 200, 100, 128);
   const Case cases[] = {
@@ -71,16 +72,18 @@ TEST(TexelSpans, EveryPixelAsThePerPixelMathsOnEveryLaneKind) {
       {"rotated", 20 * kOne, 2 * kOne, -kOne / 2, kOne / 3, TexelSpan::kUntinted},
       {"rotated, tinted, leaving the image", 30 * kOne, 20 * kOne, kOne / 2, kOne / 2, faded},
       {"flipped", 35 * kOne, 15 * kOne, -kOne, 0, TexelSpan::kUntinted},
+      {"a long row, filtered in several pieces", -kOne / 3, 9 * kOne + 20000, kOne / 17, 0, faded, 700},
+      {"minified past two texels a pixel", kOne / 2, 6 * kOne, kOne * 5 / 2, 0, TexelSpan::kUntinted},
   };
   std::mt19937 rng(11);
-  std::vector<uint32_t> under(45);
+  std::vector<uint32_t> under(700);
   for (uint32_t& p : under) p = rng() | 0x40000000u;
   for (uint32_t seed : {1u, 2u, 3u}) {
     const Art art(seed);
     for (const Case& c : cases) {
       for (bool nearest : {false, true}) {
         SCOPED_TRACE(std::string(c.what) + (nearest ? ", nearest" : ", bilinear") + ", seed " + std::to_string(seed));
-        const TexelSpan span{nullptr, static_cast<int>(under.size()), c.u, c.v, c.du, c.dv, c.tint};
+        const TexelSpan span{nullptr, c.count, c.u, c.v, c.du, c.dv, c.tint};
         const auto want = reference(art.image(false), span, nearest, under);
         EXPECT_EQ(drawn<ScalarLanes>(art.image(false), span, nearest, under), want);
         EXPECT_EQ(drawn<ScalarLanes>(art.image(true), span, nearest, under), want);
