@@ -1,7 +1,5 @@
 #include "engine/render/SpriteLibrary.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -14,6 +12,7 @@
 #include "engine/render/AtlasPages.h"
 #include "engine/render/SdlHandles.h"
 #include "engine/render/SvgHeader.h"
+#include "engine/render/SvgRasterizer.h"
 
 namespace ink {
 
@@ -147,9 +146,7 @@ bool SpriteLibrary::region(SpriteId id, float pixelsPerUnit, Region& out) {
     c.largeBytes = static_cast<size_t>(pw) * ph * 4;
     makeRoomForLargeImage(c.largeBytes);
   }
-  SDL_RWops* rw = SDL_RWFromFile(e.path.c_str(), "rb");
-  sdl::Surface img(rw ? IMG_LoadSizedSVG_RW(rw, pw, ph) : nullptr);
-  if (rw) SDL_RWclose(rw);
+  SvgRasterizer::Image img = SvgRasterizer::rasterize(e.path, pw, ph);
   // A large image (a background) keeps only its rows that hold texels.
   int top = 0, bottom = img ? img->h : 0;
   if (img && c.largeBytes > 0) contentRows(img.get(), top, bottom);

@@ -129,6 +129,8 @@ TEST(PictureGuard, StageAndMenuFrames) {
       {"--seed 3 --stage 25",
        "frames 2\nset Autoplay.enabled 1\nwaitgame 2.5\nscreenshot " + (dir / "stage25.png").string() + "\n"},
       {"--seed 3 --scene Menu --frames 90 --screenshot " + (dir / "menu.png").string(), ""},
+      // The first frame of a start: the splash, whose backdrop is not drawn by nanosvg.
+      {"--seed 3 --frames 1 --screenshot " + (dir / "splash.png").string(), ""},
   };
   for (const Frame& f : frames) {
     std::string args = f.args;
@@ -139,7 +141,7 @@ TEST(PictureGuard, StageAndMenuFrames) {
     }
     ASSERT_EQ(run(args), 0) << args;
   }
-  std::vector<std::pair<std::string, std::string>> pictures = {{"menu.png", "menu.png"}};
+  std::vector<std::pair<std::string, std::string>> pictures = {{"menu.png", "menu.png"}, {"splash.png", "splash.png"}};
 #if defined(__x86_64__)
   // The references are made on x86_64. A fight is seconds of float maths through the C library's
   // sin, cos and pow, which round differently on other CPUs and move a few pixels by more than the
