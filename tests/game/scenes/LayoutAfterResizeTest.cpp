@@ -33,7 +33,7 @@ void expectLaidOutAtEverySize(ink::Engine& e, const std::vector<Piece>& pieces) 
   const Size sizes[] = {{1280, 720}, {1920, 1080}, {960, 720}, {1680, 720}, {1280, 720}};
   std::vector<float> edgeGap(pieces.size(), -1.0f);  // distance to its edge, in view heights
   for (Size s : sizes) {
-    SCOPED_TRACE(testing::Message() << s.w << "x" << s.h);
+    SCOPED_TRACE(::testing::Message() << s.w << "x" << s.h);
     ink::OffscreenTarget target(s.w, s.h);
     ASSERT_TRUE(target.valid());
     e.renderSystem.render(target.canvas());  // no step between: the frame itself lays out

@@ -301,7 +301,7 @@ TEST(AdvertOverlay, StaysOnTopAcrossASceneLoadAndAboveTheHud) {
 // right on every screen shape, the 4:3 one where the English line is widest for the room.
 TEST(AdvertOverlay, TheVideosHintClearsTheBadgeAndTheCloseButton) {
   for (ink::Vec2 size : {ink::Vec2{1280, 720}, ink::Vec2{960, 720}, ink::Vec2{1680, 720}}) {
-    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+    SCOPED_TRACE(::testing::Message() << size.x << "x" << size.y);
     AdvertGame g;
     g.engine.camera.setViewport(size);
     ink::OffscreenTarget target(static_cast<int>(size.x), static_cast<int>(size.y),
