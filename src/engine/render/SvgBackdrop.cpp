@@ -242,50 +242,51 @@ std::optional<float> SvgBackdrop::lastRowCoverage(int width, int height) const {
   return static_cast<float>(samples) / 5.0f;
 }
 
-// Sampled as nanosvg samples a shape's paint: at each pixel's top left corner, x stepping by
-// one pixel's width in the document's units (added, not multiplied, so the same floats come
-// out), t an affine function of x and y, its entry t * 255 rounded down.
-void SvgBackdrop::row(int y, int width, int height, uint8_t* rgb) const {
-  if (width <= 0 || height <= 0) return;
-  const float scale = backdropScale(size_, width, height), step = 1.0f / scale;
-  const float docY = static_cast<float>(y) / scale;
-  if (kind_ == Kind::Radial) return radialRow(docY, width, step, rgb);
-  // Solid, or linear along one axis.
-  const float startX = x1_ * size_[0], lengthX = (x2_ - x1_) * size_[0];
-  const float startY = y1_ * size_[1], lengthY = (y2_ - y1_) * size_[1];
-  const bool alongX = kind_ == Kind::Linear && lengthX != 0.0f, alongY = kind_ == Kind::Linear && lengthY != 0.0f;
-  const float perX = alongX ? 1.0f / lengthX : 0.0f, fromX = alongX ? -startX / lengthX : 0.0f;
-  const float v = alongY ? docY * (1.0f / lengthY) + -startY / lengthY : 0.0f;
-  float docX = 0.0f;
-  for (int x = 0; x < width; ++x, rgb += 3, docX += step) {
-    const float t = alongX ? docX * perX + fromX : v;
-    const auto& c = ramp_[static_cast<size_t>(std::clamp(t, 0.0f, 1.0f) * 255.0f)];
-    rgb[0] = c[0], rgb[1] = c[1], rgb[2] = c[2];
+SvgBackdrop::Sampler::Sampler(const SvgBackdrop& b, int width, int height)
+    : backdrop_(b), width_(std::max(0, width)), scale_(backdropScale(b.size_, std::max(1, width), std::max(1, height))) {
+  const float step = 1.0f / scale_;
+  const float lengthX = (b.x2_ - b.x1_) * b.size_[0];
+  if (b.kind_ == Kind::Linear && lengthX != 0.0f) {
+    const float perX = 1.0f / lengthX, fromX = -b.x1_ * b.size_[0] / lengthX;
+    fixed_.resize(static_cast<size_t>(width_));
+    float docX = 0.0f;
+    for (uint8_t& e : fixed_) {
+      e = static_cast<uint8_t>(std::clamp(docX * perX + fromX, 0.0f, 1.0f) * 255.0f);
+      docX += step;
+    }
+  } else if (b.kind_ == Kind::Radial) {
+    // Circular in the document's units (how nanosvg reads a percentage radius).
+    const float radius = b.r_ * std::sqrt((b.size_[0] * b.size_[0] + b.size_[1] * b.size_[1]) / 2.0f);
+    const float perUnit = 1.0f / radius, fromX = -b.cx_ * b.size_[0] / radius;
+    across_.resize(static_cast<size_t>(width_));
+    float docX = 0.0f;
+    for (float& u2 : across_) {
+      const float u = docX * perUnit + fromX;
+      u2 = u * u;
+      docX += step;
+    }
   }
 }
 
-void SvgBackdrop::radialRow(float docY, int width, float step, uint8_t* rgb) const {
-  // Circular in the document's units (how nanosvg reads a percentage radius).
-  const float radius = r_ * std::sqrt((size_[0] * size_[0] + size_[1] * size_[1]) / 2.0f);
-  const float perUnit = 1.0f / radius, fromX = -cx_ * size_[0] / radius;
-  const float v = docY * perUnit + -cy_ * size_[1] / radius;
-  // A block at a time: the positions (a running sum), then the distances, in a loop the
-  // compiler can run several lanes at once, then the colours.
-  constexpr int kBlock = 64;
-  float t[kBlock];
-  float docX = 0.0f;
-  for (int x0 = 0; x0 < width; x0 += kBlock) {
-    const int n = std::min(kBlock, width - x0);
-    for (int i = 0; i < n; ++i, docX += step) t[i] = docX;
-    for (int i = 0; i < n; ++i) {
-      const float u = t[i] * perUnit + fromX;
-      t[i] = std::min(std::sqrt(u * u + v * v), 1.0f) * 255.0f;
-    }
-    for (int i = 0; i < n; ++i, rgb += 3) {
-      const auto& c = ramp_[static_cast<size_t>(t[i])];
-      rgb[0] = c[0], rgb[1] = c[1], rgb[2] = c[2];
-    }
+void SvgBackdrop::Sampler::row(int y, uint8_t* entries) const {
+  const SvgBackdrop& b = backdrop_;
+  const size_t n = static_cast<size_t>(width_);
+  if (!fixed_.empty()) {
+    std::copy(fixed_.begin(), fixed_.end(), entries);
+    return;
   }
+  const float docY = static_cast<float>(y) / scale_;
+  if (b.kind_ == Kind::Radial) {
+    const float radius = b.r_ * std::sqrt((b.size_[0] * b.size_[0] + b.size_[1] * b.size_[1]) / 2.0f);
+    const float v = docY * (1.0f / radius) + -b.cy_ * b.size_[1] / radius, v2 = v * v;
+    for (size_t x = 0; x < n; ++x)
+      entries[x] = static_cast<uint8_t>(std::min(std::sqrt(across_[x] + v2), 1.0f) * 255.0f);
+    return;
+  }
+  // Solid, or linear along y: one entry for the row.
+  const float lengthY = (b.y2_ - b.y1_) * b.size_[1];
+  const float t = b.kind_ == Kind::Linear && lengthY != 0.0f ? docY * (1.0f / lengthY) + -b.y1_ * b.size_[1] / lengthY : 0.0f;
+  std::fill(entries, entries + n, static_cast<uint8_t>(std::clamp(t, 0.0f, 1.0f) * 255.0f));
 }
 
 }  // namespace ink

@@ -35,16 +35,32 @@ class SvgBackdrop {
   // rows five times), 1 for all of it; nothing when it would leave more than that row, or any
   // column, uncovered: then only nanosvg draws that picture.
   std::optional<float> lastRowCoverage(int width, int height) const;
-  // Row y of the backdrop at that size: `width` pixels of 8-bit red, green and blue, sampled as
-  // nanosvg samples them.
-  void row(int y, int width, int height, uint8_t* rgb) const;
+  // The colour of each of the 256 entries a pixel may take.
+  const std::array<std::array<uint8_t, 3>, 256>& ramp() const { return ramp_; }
+
+  // The backdrop over a canvas of `width` x `height` pixels, a row at a time, sampled as nanosvg
+  // samples a shape's paint: at each pixel's top left corner, x stepping by one pixel's width in
+  // the document's units (added, not multiplied, so the same floats come out), the entry t * 255
+  // rounded down.
+  class Sampler {
+   public:
+    Sampler(const SvgBackdrop& backdrop, int width, int height);
+    // Row y as ramp entries, `width` of them.
+    void row(int y, uint8_t* entries) const;
+
+   private:
+    const SvgBackdrop& backdrop_;
+    int width_ = 0;
+    float scale_ = 1;             // pixels per document unit
+    std::vector<uint8_t> fixed_;  // a linear gradient along x: each column's entry
+    std::vector<float> across_;   // radial: each column's offset from the centre, squared (radii)
+  };
 
  private:
   // Reads the gradient `id` among the definitions; false if it is missing or not plain enough.
   bool readGradient(std::string_view defs, const std::string& id);
   // The colour at t (0 .. 1) in 256 steps, built and rounded as nanosvg's gradients are.
   void makeRamp();
-  void radialRow(float docY, int width, float step, uint8_t* rgb) const;
 
   Kind kind_ = Kind::Solid;
   std::vector<Stop> stops_;                  // one for a solid colour

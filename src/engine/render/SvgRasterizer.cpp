@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -17,27 +18,36 @@ namespace {
 // is opaque but perhaps in the last row; most pixels are the backdrop alone or the rest alone.
 void compositeOverBackdrop(SDL_Surface* image, const SvgBackdrop& backdrop, float lastRowCoverage) {
   const SDL_PixelFormat* f = image->format;
+  std::array<uint32_t, 256> opaque{};  // each ramp entry as an opaque pixel of the image
+  for (size_t i = 0; i < opaque.size(); ++i) {
+    const auto& c = backdrop.ramp()[i];
+    opaque[i] = uint32_t{c[0]} << f->Rshift | uint32_t{c[1]} << f->Gshift | uint32_t{c[2]} << f->Bshift | f->Amask;
+  }
   const bool locked = SDL_MUSTLOCK(image) && SDL_LockSurface(image) == 0;
-  std::vector<uint8_t> under(static_cast<size_t>(image->w) * 3);
+  const SvgBackdrop::Sampler sampler(backdrop, image->w, image->h);
+  std::vector<uint8_t> entries(static_cast<size_t>(image->w));
   for (int y = 0; y < image->h; ++y) {
     const uint32_t cover = y + 1 < image->h ? 255u : static_cast<uint32_t>(lastRowCoverage * 255.0f + 0.5f);
-    backdrop.row(y, image->w, image->h, under.data());
+    sampler.row(y, entries.data());
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(image->pixels) + static_cast<size_t>(y) * image->pitch);
-    const uint8_t* back = under.data();
-    for (int x = 0; x < image->w; ++x, back += 3) {
+    for (int x = 0; x < image->w; ++x) {
       const uint32_t px = row[x];
       const uint32_t a = (px & f->Amask) >> f->Ashift;
       if (a == 255) continue;
+      const uint32_t under = opaque[entries[static_cast<size_t>(x)]];
+      if (a == 0 && cover == 255) {
+        row[x] = under;
+        continue;
+      }
       // Weights of the rest and of the backdrop showing through it, out of 255 * 255.
       const uint32_t top = a * 255, below = cover * (255 - a), sum = top + below;
       if (sum == 0) continue;
-      auto mix = [&](uint32_t mask, uint8_t shift, uint8_t b) {
-        const uint32_t over = (px & mask) >> shift;
-        return ((over * top + b * below + sum / 2) / sum) << shift;
+      auto mix = [&](uint32_t mask, uint8_t shift) {
+        const uint32_t over = (px & mask) >> shift, back = (under & mask) >> shift;
+        return ((over * top + back * below + sum / 2) / sum) << shift;
       };
       const uint32_t alpha = (sum + 127) / 255;
-      row[x] = mix(f->Rmask, f->Rshift, back[0]) | mix(f->Gmask, f->Gshift, back[1]) |
-               mix(f->Bmask, f->Bshift, back[2]) | (alpha << f->Ashift);
+      row[x] = mix(f->Rmask, f->Rshift) | mix(f->Gmask, f->Gshift) | mix(f->Bmask, f->Bshift) | (alpha << f->Ashift);
     }
   }
   if (locked) SDL_UnlockSurface(image);

@@ -16,6 +16,14 @@ const std::string kDefs =
     R"svg(<stop offset="1" stop-color="#f0e0d0"/></linearGradient></defs>)svg";
 const std::string kShape = R"svg(<circle cx="100" cy="50" r="30" fill="#c62828"/>)svg";
 
+// Row y of the backdrop over a canvas of width x height pixels, three bytes a pixel.
+std::vector<uint8_t> rowColours(const SvgBackdrop& b, int y, int width, int height) {
+  std::vector<uint8_t> entries(static_cast<size_t>(width)), rgb;
+  SvgBackdrop::Sampler(b, width, height).row(y, entries.data());
+  for (uint8_t e : entries) rgb.insert(rgb.end(), b.ramp()[e].begin(), b.ramp()[e].end());
+  return rgb;
+}
+
 std::string doc(const std::string& defs, const std::string& first) {
   return kHead + "\n" + defs + "\n" + first + "\n" + kShape + "\n</svg>\n";
 }
@@ -29,11 +37,10 @@ TEST(SvgBackdrop, TakesThePlainFullCanvasRectangleOutAndKeepsTheRest) {
   EXPECT_NE(b->rest().find(kShape), std::string::npos);
   EXPECT_NE(b->rest().find(kDefs), std::string::npos);  // later shapes may use its gradients
   // Top and bottom rows of a vertical gradient are near its two stops.
-  std::vector<uint8_t> row(200 * 3);
-  b->row(0, 200, 100, row.data());
+  std::vector<uint8_t> row = rowColours(*b, 0, 200, 100);
   EXPECT_EQ(row[0], 0x10);
   EXPECT_EQ(row[2], 0x30);
-  b->row(99, 200, 100, row.data());  // sampled at the row's top, 99 % of the way
+  row = rowColours(*b, 99, 200, 100);  // sampled at the row's top, 99 % of the way
   EXPECT_NEAR(row[597], 0xf0 - 0xe0 / 100, 2);
   EXPECT_NEAR(row[599], 0xd0 - 0xa0 / 100, 2);
 }
@@ -42,8 +49,7 @@ TEST(SvgBackdrop, OneColourAndRadialBackdrops) {
   auto solid = SvgBackdrop::find(doc("", R"svg(<rect x="0" y="0" width="200" height="100" fill="#abc"/>)svg"));
   ASSERT_TRUE(solid);
   EXPECT_EQ(solid->kind(), SvgBackdrop::Kind::Solid);
-  std::vector<uint8_t> row(200 * 3);
-  solid->row(50, 200, 100, row.data());
+  std::vector<uint8_t> row = rowColours(*solid, 50, 200, 100);
   EXPECT_EQ(row[300], 0xaa);
   EXPECT_EQ(row[301], 0xbb);
   EXPECT_EQ(row[302], 0xcc);
@@ -53,7 +59,7 @@ TEST(SvgBackdrop, OneColourAndRadialBackdrops) {
   auto r = SvgBackdrop::find(doc(radial, R"svg(<rect x="0" y="0" width="200" height="100" fill="url(#r1)"/>)svg"));
   ASSERT_TRUE(r);
   EXPECT_EQ(r->kind(), SvgBackdrop::Kind::Radial);
-  r->row(50, 200, 100, row.data());
+  row = rowColours(*r, 50, 200, 100);
   EXPECT_GT(row[100 * 3], 245);          // white at the centre
   EXPECT_LT(row[0], row[100 * 3] - 60);  // darker towards the side
 }
