@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -197,6 +198,32 @@ void PhysicsWorld::record(b2Contact* contact, bool begin) {
   events_.push_back(e);
 }
 
+namespace {
+
+// Who a side of a contact is, in an order that only our own bookkeeping decides: the collider's
+// creation serial, then the object (hand-built bodies have serial 0).
+auto contactSideKey(uint64_t serial, ObjectId id) { return std::tuple(serial, id.index, id.generation); }
+
+}  // namespace
+
+// Box2D reports contacts in its broad phase's order, and names the two fixtures of a pair by
+// their proxy numbers: both change with every other body in the world (a ragdoll more or less,
+// where a fixture landed in memory). Handlers draw random numbers and change the fight, so a
+// step's events are put in an order of our own, each pair with its earlier-made collider first;
+// the events of one pair keep their order.
+void PhysicsWorld::putInOrder(std::vector<ContactEvent>& events) {
+  for (ContactEvent& e : events) {
+    if (contactSideKey(e.colliderB, e.b) < contactSideKey(e.colliderA, e.a)) {
+      std::swap(e.a, e.b);
+      std::swap(e.colliderA, e.colliderB);
+    }
+  }
+  std::stable_sort(events.begin(), events.end(), [](const ContactEvent& x, const ContactEvent& y) {
+    return std::tuple(contactSideKey(x.colliderA, x.a), contactSideKey(x.colliderB, x.b)) <
+           std::tuple(contactSideKey(y.colliderA, y.a), contactSideKey(y.colliderB, y.b));
+  });
+}
+
 void PhysicsWorld::deliverContacts() {
   auto live = [this](uint64_t serial) { return serial == 0 || colliders_.count(serial) != 0; };
   // Pairs whose enter was dropped (a collider switched off earlier in this delivery):
@@ -212,6 +239,7 @@ void PhysicsWorld::deliverContacts() {
   for (int round = 0; round < 8 && !events_.empty(); ++round) {
     std::vector<ContactEvent> batch;
     batch.swap(events_);
+    putInOrder(batch);
     for (const ContactEvent& e : batch) {
       if (e.enter && !(live(e.colliderA) && live(e.colliderB))) {
         if (e.colliderA && e.colliderB) dropped.push_back({e.colliderA, e.colliderB});

@@ -136,6 +136,7 @@ class PhysicsWorld {
   void pushTransforms();
   void pullTransforms();
   void deliverContacts();
+  static void putInOrder(std::vector<ContactEvent>& events);
   void updateKinematicPairs();
   void endKinematicPairs(b2Fixture* f);
   void report(const KinematicPair& pair, bool begin);

@@ -156,3 +156,51 @@ TEST_F(PhysicsScene, InactiveObjectsBodyNeitherMovesNorCollides) {
 }
 
 }  // namespace
+
+namespace ink::test {
+namespace {
+
+// Four balls fall into a trigger in the same step. However many other bodies came and went
+// before them (which renumbers Box2D's proxies and reshapes its broad phase), the handlers hear
+// the pairs in the order the colliders were made, the earlier-made side first.
+std::vector<std::string> fallIntoZone(int clutter) {
+  World world;
+  PhysicsWorld physics{world};
+  std::vector<GameObject*> junk;
+  for (int i = 0; i < clutter; ++i) {
+    GameObject& j = world.create("junk");
+    j.setPosition({40.0f + static_cast<float>(i % 7), static_cast<float>(i / 7), 0});
+    j.AddComponent<BoxCollider2D>(Vec2{0.5f, 0.5f});
+    junk.push_back(&j);
+  }
+  world.step();
+  for (size_t i = 0; i < junk.size(); i += 2) world.destroy(junk[i]);
+  world.step();
+  std::vector<std::string> log;
+  GameObject& zone = world.create("zone");
+  zone.setPosition({0, 0, 0});
+  zone.AddComponent<BoxCollider2D>(Vec2{20, 1}, Vec2{}, true);
+  zone.AddComponent<ContactLog>(&log);
+  for (int i = 0; i < 4; ++i) {
+    GameObject& b = world.create("ball" + std::to_string(i));
+    b.setPosition({3.0f - 2.0f * static_cast<float>(i), 1.2f, 0});
+    b.AddComponent<Rigidbody2D>(BodyType::Dynamic);
+    b.AddComponent<CircleCollider2D>(0.5f);
+    b.AddComponent<ContactLog>(&log);
+  }
+  for (int i = 0; i < 30 && log.empty(); ++i) world.step();
+  return log;
+}
+
+TEST(ContactOrder, PairsComeInTheOrderTheirCollidersWereMadeWhateverElseIsInTheWorld) {
+  std::vector<std::string> expected;
+  for (int i = 0; i < 4; ++i) {
+    const std::string ball = "ball" + std::to_string(i);
+    expected.push_back("zone trigger-enter " + ball);
+    expected.push_back(ball + " trigger-enter zone");
+  }
+  for (int clutter : {0, 5, 23, 64}) EXPECT_EQ(fallIntoZone(clutter), expected) << clutter << " other bodies";
+}
+
+}  // namespace
+}  // namespace ink::test

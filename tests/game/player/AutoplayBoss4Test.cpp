@@ -63,6 +63,9 @@ TEST_P(AutoplayBoss4, TheBotWinsStage40HurtingTheTiredBoss) {
   EnemyController* seen = nullptr;
   int frames = 0;
   for (; frames < 60 * 400 && !GameManager::isWin; ++frames) {
+    // A blow lands inside the step: the boss may stand up later in that same step, so a step
+    // that began or ended with it tired counts as tired.
+    const bool tiredBefore = seen && seen == boss4() && seen->isMet;
     e.step();
     EnemyController* b = boss4();
     if (b != seen) {
@@ -71,7 +74,7 @@ TEST_P(AutoplayBoss4, TheBotWinsStage40HurtingTheTiredBoss) {
       continue;
     }
     if (!b) continue;
-    (b->isMet ? tiredLoss : untiredLoss) += last - b->HealthMaxEnemy;
+    (b->isMet || tiredBefore ? tiredLoss : untiredLoss) += last - b->HealthMaxEnemy;
     last = b->HealthMaxEnemy;
   }
   EXPECT_TRUE(GameManager::isWin) << "weapon " << weapon << " after " << frames / 60 << " s";
