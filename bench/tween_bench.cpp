@@ -25,13 +25,13 @@ void BM_Tween200ActivePerStep(benchmark::State& state) {
         Tweens::move(o, {5.0f, 2.0f, 0.0f}, 2.0f).loops(-1, LoopType::Yoyo);
         break;
       case 1:
-        Tweens::moveX(o, 20.0f, 54.0f).ease(Ease::Linear).loops(-1);
+        Tweens::moveX(o, 20.0f, 54.0f).ease(ink::Ease::Linear).loops(-1);
         break;
       case 2:
-        Tweens::scale(o, 1.3f, 1.0f).ease(Ease::Linear).loops(-1, LoopType::Yoyo);
+        Tweens::scale(o, 1.3f, 1.0f).ease(ink::Ease::Linear).loops(-1, LoopType::Yoyo);
         break;
       default:
-        Tweens::rotate(o, -360.0f, 2.0f).ease(Ease::OutBounce).loops(-1);
+        Tweens::rotate(o, -360.0f, 2.0f).ease(ink::Ease::OutBounce).loops(-1);
         break;
     }
   }

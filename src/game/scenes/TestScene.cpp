@@ -111,7 +111,7 @@ void buildTestScene(World& w) {
     sr.size = {120, 120};
     sr.sortingLayer = "UI";
     b.AddComponent<TouchCollider>(Vec2{120, 120});
-    auto& btn = b.AddComponent<Button>();
+    auto& btn = b.AddComponent<ink::Button>();
     btn.onClick = [&w, i] {
       if (auto* t = w.service<ToastService>()) t->show(i == 0 ? "Skill 1!" : "Skill 2!");
     };

@@ -9,8 +9,6 @@
 namespace game {
 namespace {
 
-constexpr float kReleaseCheck = 6.5f;     // s between release checks
-constexpr float kSpawnGap = 0.2f;         // s between two enemies of a batch
 constexpr int kLargestGrowingBatch = 29;  // batches grow by two up to 31 enemies
 
 // Kill tiers: from `kills` on, the boss `bossId` comes when `a` equals `step`.

@@ -24,8 +24,6 @@ struct DecadeSetting {
 constexpr DecadeSetting kDecades[6] = {{10, 3}, {15, 4}, {20, 3}, {40, 5}, {70, 5}, {100, 6}};
 
 constexpr float kFirstRelease = 2.0f;    // s from the first frame to the first release check
-constexpr float kReleaseCheck = 6.5f;    // s between release checks
-constexpr float kSpawnGap = 0.2f;        // s between two enemies of a wave or batch
 constexpr float kReinforcement = 10.0f;  // s between boss-stage reinforcement checks
 constexpr ink::Vec3 kPreloadAt{0.0f, -2.05f, 0.0f};
 

@@ -24,6 +24,9 @@ class PlayerController;
 
 class SpawnEnemy : public ink::Behaviour {
  public:
+  static constexpr float kReleaseCheck = 6.5f;  // s between release checks
+  static constexpr float kSpawnGap = 0.2f;      // s between two enemies of a wave or batch
+
   ink::CompRef<ClipBar> ExpOfPlayer;           // the fighter's experience bar, x from -1 (empty)
   int EnemyEndless = 1;                        // size of the next endless batch
   int countEnemyofTurn = 0;                    // index of the next enemy within the wave being spawned

@@ -53,7 +53,7 @@ TEST(DyingBehaviour, WorkScheduledWhileLeavingEndsWithTheObject) {
   };
   for (Case c : {Case{F::Disable, W::Routine}, Case{F::Disable, W::Invoke}, Case{F::Destroy, W::Routine},
                  Case{F::Destroy, W::Invoke}}) {
-    SCOPED_TRACE(testing::Message() << "from " << static_cast<int>(c.from) << " what " << static_cast<int>(c.what));
+    SCOPED_TRACE(::testing::Message() << "from " << static_cast<int>(c.from) << " what " << static_cast<int>(c.what));
     gLateCalls = 0;
     World w;
     GameObject& o = w.create("o");

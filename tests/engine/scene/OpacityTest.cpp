@@ -52,7 +52,7 @@ TEST(Opacity, DrawnColourIsTheRendererColourTimesTheOpacity) {
     float own, parent, grey;  // factors, expected grey over black
   };
   for (Case c : {Case{1, 1, 0.5f}, Case{0.5f, 1, 0.25f}, Case{0.5f, 0.5f, 0.125f}, Case{1, 0, 0}}) {
-    SCOPED_TRACE(testing::Message() << c.own << " " << c.parent);
+    SCOPED_TRACE(::testing::Message() << c.own << " " << c.parent);
     box.setOpacity("locked", c.own);
     parent.setOpacity("hud", c.parent);
     e.renderSystem.render(target.canvas());

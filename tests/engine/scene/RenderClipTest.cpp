@@ -59,7 +59,7 @@ TEST_P(RenderClipFrame, HidesWhatIsBelowTheLineWhereverTheCameraAndTheBodyAre) {
     float bodyY;  // the body sinks; the line stays
   } cases[] = {{{0, 0}, kFloor}, {{0, 0}, kFloor - 1.5f}, {{1.5f, 1.25f}, kFloor - 0.5f}, {{-1, -2}, kFloor}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "camera " << c.camera.x << "," << c.camera.y << " body " << c.bodyY);
+    SCOPED_TRACE(::testing::Message() << "camera " << c.camera.x << "," << c.camera.y << " body " << c.bodyY);
     engine.camera.position = c.camera;
     body.setPosition({0, c.bodyY});
     ASSERT_TRUE(target.valid());
