@@ -13,6 +13,10 @@ namespace {
 constexpr int kSubBits = 4;
 constexpr int kSub = 1 << kSubBits;  // sub-pixel steps per pixel
 constexpr int kHalf = kSub / 2;
+// How far a quad's fourth corner may be off the plane of the other three and still be filled as
+// one: a colour level, a texel's 256th.
+constexpr float kQuadColourTolerance = 1.0f;
+constexpr float kQuadTexelTolerance = 1.0f / 256.0f;
 
 using pixel::div255;
 
@@ -59,38 +63,78 @@ void premultiply(uint32_t* px, size_t n) {
 void SoftwareRasterizer::draw(const GeometryBuffer& batch, const PixelTarget& target, const PixelImage& texture) const {
   const auto& v = batch.vertices;
   const auto& idx = batch.indices;
+  auto at = [&](size_t i) { return &v[static_cast<size_t>(idx[i])]; };
   for (size_t i = 0; i + 2 < idx.size(); i += 3) {
-    triangle(v[static_cast<size_t>(idx[i])], v[static_cast<size_t>(idx[i + 1])], v[static_cast<size_t>(idx[i + 2])],
-             target, texture);
+    // A quad a-b-c-d comes as a-b-c, a-c-d (GeometryBuffer::quad): filled as one when it is
+    // convex and its colours and texture coordinates lie on one plane, which halves the setup
+    // and row walking of the thin strips that feather every stroke.
+    if (i + 5 < idx.size() && idx[i + 3] == idx[i] && idx[i + 4] == idx[i + 2]) {
+      const RenderVertex* q[4] = {at(i), at(i + 1), at(i + 2), at(i + 5)};
+      if (fillConvex(q, 4, target, texture)) {
+        i += 3;
+        continue;
+      }
+    }
+    triangle(*at(i), *at(i + 1), *at(i + 2), target, texture);
   }
 }
 
-void SoftwareRasterizer::triangle(const RenderVertex& v0, const RenderVertex& v1, const RenderVertex& in2,
+void SoftwareRasterizer::triangle(const RenderVertex& v0, const RenderVertex& v1, const RenderVertex& v2,
                                   const PixelTarget& t, const PixelImage& tex) const {
-  if (v0.color.a == 0 && v1.color.a == 0 && in2.color.a == 0) return;
+  const RenderVertex* p[4] = {&v0, &v1, &v2, nullptr};
+  fillConvex(p, 3, t, tex);
+}
+
+// Fills a triangle (n = 3) or a convex quad (n = 4, corners in order around it). A quad that
+// is not strictly convex, or whose fourth corner is off the plane of the first three's colours
+// or texture coordinates, is left undrawn and false returned; everything else returns true.
+bool SoftwareRasterizer::fillConvex(const RenderVertex* const* corners, int n, const PixelTarget& t,
+                                    const PixelImage& tex) {
+  bool anyAlpha = false;
+  for (int i = 0; i < n; ++i) anyAlpha = anyAlpha || corners[i]->color.a != 0;
+  if (!anyAlpha) return true;
   auto fx = [](float f) {
     float v = f * kSub;
     return static_cast<int64_t>(v >= 0.0f ? v + 0.5f : v - 0.5f);
   };
-  const RenderVertex* p[3] = {&v0, &v1, &in2};
-  int64_t x[3], y[3];
-  for (int i = 0; i < 3; ++i) {
-    if (!std::isfinite(p[i]->x) || !std::isfinite(p[i]->y)) return;
+  const RenderVertex* p[4] = {corners[0], corners[1], corners[2], n == 4 ? corners[3] : corners[2]};
+  int64_t x[4], y[4];
+  for (int i = 0; i < n; ++i) {
+    if (!std::isfinite(p[i]->x) || !std::isfinite(p[i]->y)) return true;
     x[i] = fx(std::clamp(p[i]->x, -1e6f, 1e6f));
     y[i] = fx(std::clamp(p[i]->y, -1e6f, 1e6f));
   }
-  int64_t area = (x[1] - x[0]) * (y[2] - y[0]) - (y[1] - y[0]) * (x[2] - x[0]);
-  if (area == 0) return;
-  if (area < 0) {
-    std::swap(p[1], p[2]);
-    std::swap(x[1], x[2]);
-    std::swap(y[1], y[2]);
+  auto cross = [&](int a, int b, int c) { return (x[b] - x[a]) * (y[c] - y[a]) - (y[b] - y[a]) * (x[c] - x[a]); };
+  int64_t area = cross(0, 1, 2);
+  if (n == 4) {
+    const int64_t second = cross(0, 2, 3);
+    // Strictly convex: both halves and both other corners turn the same way.
+    const int64_t b = cross(1, 2, 3), d = cross(3, 0, 1);
+    const bool up = area > 0;
+    if (area == 0 || second == 0 || (second > 0) != up || (b > 0) != up || b == 0 || (d > 0) != up || d == 0)
+      return false;
+    area += second;
+  }
+  if (area == 0) return true;
+  if (area < 0) {  // the other way round: reverse the corners after the first
+    std::swap(p[1], p[n - 1]);
+    std::swap(x[1], x[n - 1]);
+    std::swap(y[1], y[n - 1]);
     area = -area;
   }
-  // Inside: e >= bias for the three edges, each opposite one vertex.
-  Edge e[3] = {makeEdge(x[1], y[1], x[2], y[2]), makeEdge(x[2], y[2], x[0], y[0]), makeEdge(x[0], y[0], x[1], y[1])};
-  int64_t minY = std::min({y[0], y[1], y[2]}), maxY = std::max({y[0], y[1], y[2]});
-  int64_t minX = std::min({x[0], x[1], x[2]}), maxX = std::max({x[0], x[1], x[2]});
+  // Inside: e >= bias for every edge of the outline.
+  Edge e[4];
+  for (int i = 0; i < n; ++i) {
+    const int j = (i + 1) % n;
+    e[i] = makeEdge(x[i], y[i], x[j], y[j]);
+  }
+  int64_t minY = y[0], maxY = y[0], minX = x[0], maxX = x[0];
+  for (int i = 1; i < n; ++i) {
+    minY = std::min(minY, y[i]);
+    maxY = std::max(maxY, y[i]);
+    minX = std::min(minX, x[i]);
+    maxX = std::max(maxX, x[i]);
+  }
   const int64_t top = std::max(0, t.clipY0), left = std::max(0, t.clipX0);
   const int64_t bottom = std::min(t.height, t.clipY1) - 1, right = std::min(t.width, t.clipX1) - 1;
   // Whole pixels from sub-pixel units by shifts (kSub is a power of two): floor and ceiling.
@@ -100,13 +144,15 @@ void SoftwareRasterizer::triangle(const RenderVertex& v0, const RenderVertex& v1
   int row1 = static_cast<int>(std::min<int64_t>(bottom, floorSub(maxY - kHalf)));
   int colMin = static_cast<int>(std::max<int64_t>(left, ceilSub(minX - kHalf)));
   int colMax = static_cast<int>(std::min<int64_t>(right, floorSub(maxX - kHalf)));
-  if (row0 > row1 || colMin > colMax) return;
+  if (row0 > row1 || colMin > colMax) return true;
 
-  // Colour as a plane over the triangle: c = c0 + dcdx * (X - X0) + dcdy * (Y - Y0), per pixel.
-  const Rgba8 c0 = p[0]->color, c1 = p[1]->color, c2 = p[2]->color;
-  bool flat = c0 == c1 && c1 == c2;
-  bool sameRgb = c0.r == c1.r && c0.r == c2.r && c0.g == c1.g && c0.g == c2.g && c0.b == c1.b && c0.b == c2.b;
-  float inv = static_cast<float>(kSub) / static_cast<float>(area);  // per pixel, not sub-pixel
+  // Colour as a plane over the first three corners: c = c0 + dcdx * (X - X0) + dcdy * (Y - Y0).
+  const Rgba8 c0 = p[0]->color, c1 = p[1]->color, c2 = p[2]->color, c3 = p[3]->color;
+  bool flat = c0 == c1 && c1 == c2 && c2 == c3;
+  auto sameRgbAs = [&](Rgba8 c) { return c.r == c0.r && c.g == c0.g && c.b == c0.b; };
+  bool sameRgb = sameRgbAs(c1) && sameRgbAs(c2) && sameRgbAs(c3);
+  // Per pixel, not sub-pixel.
+  float inv = static_cast<float>(kSub) / static_cast<float>(cross(0, 1, 2));
   float dx1 = static_cast<float>(x[1] - x[0]), dy1 = static_cast<float>(y[1] - y[0]);
   float dx2 = static_cast<float>(x[2] - x[0]), dy2 = static_cast<float>(y[2] - y[0]);
   auto gradient = [&](float a0, float a1, float a2, float& gx, float& gy) {
@@ -138,6 +184,18 @@ void SoftwareRasterizer::triangle(const RenderVertex& v0, const RenderVertex& v1
     nearest = std::fabs(guy) < 1e-3f && std::fabs(gvx) < 1e-3f && std::fabs(std::fabs(gux) - 1) < 1e-2f &&
               std::fabs(std::fabs(gvy) - 1) < 1e-2f;
   }
+  if (n == 4) {  // the fourth corner must lie on those planes
+    const float x3 = static_cast<float>(x[3] - x[0]) / kSub, y3 = static_cast<float>(y[3] - y[0]) / kSub;
+    auto off = [&](float at0, float gX, float gY, float want, float tolerance) {
+      return std::fabs(at0 + gX * x3 + gY * y3 - want) > tolerance;
+    };
+    const float c3ch[4] = {float(c3.r), float(c3.g), float(c3.b), float(c3.a)};
+    for (int k = 0; k < 4; ++k)
+      if (off(ch0[k], gx[k], gy[k], c3ch[k], kQuadColourTolerance)) return false;
+    if (tex && (off(tu0, gux, guy, p[3]->u * static_cast<float>(tex.width), kQuadTexelTolerance) ||
+                off(tv0, gvx, gvy, p[3]->v * static_cast<float>(tex.height), kQuadTexelTolerance)))
+      return false;
+  }
 
   // Each sloped edge bounds the span on one side. Its boundary column, a ceiling (left) or
   // floor (right) of a rational N / D, is stepped row by row as quotient and remainder, so
@@ -151,9 +209,9 @@ void SoftwareRasterizer::triangle(const RenderVertex& v0, const RenderVertex& v1
       r -= d & -carry;
     }
   };
-  Walker lefts[3], rights[3];
+  Walker lefts[4], rights[4];
   int nl = 0, nr = 0;
-  int64_t flatK[3], flatStep[3], flatBias[3];
+  int64_t flatK[4], flatStep[4], flatBias[4];
   int flats = 0;
   int64_t yc0 = static_cast<int64_t>(row0) * kSub + kHalf;
   auto split = [](int64_t n, int64_t d, int64_t& q, int64_t& r) {
@@ -169,7 +227,8 @@ void SoftwareRasterizer::triangle(const RenderVertex& v0, const RenderVertex& v1
       r -= d;
     }
   };
-  for (const Edge& ed : e) {
+  for (int i = 0; i < n; ++i) {
+    const Edge& ed = e[i];
     int64_t k = ed.by * yc0 + ed.c, step = ed.by * kSub;
     if (ed.ax == 0) {
       flatK[flats] = k;
@@ -269,6 +328,7 @@ void SoftwareRasterizer::triangle(const RenderVertex& v0, const RenderVertex& v1
       alpha += gx[3];
     }
   }
+  return true;
 }
 
 }  // namespace ink

@@ -43,6 +43,10 @@ class SoftwareRasterizer {
   void draw(const GeometryBuffer& batch, const PixelTarget& target, const PixelImage& texture = {}) const;
   void triangle(const RenderVertex& v0, const RenderVertex& v1, const RenderVertex& v2, const PixelTarget& target,
                 const PixelImage& texture = {}) const;
+
+ private:
+  static bool fillConvex(const RenderVertex* const* corners, int n, const PixelTarget& target,
+                         const PixelImage& texture);
 };
 
 }  // namespace ink

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "engine/render/SoftwareRasterizer.h"
@@ -34,6 +35,47 @@ TEST(SoftwareRasterizer, TrianglesSharingEdgesNeverBlendTwice) {
   for (int y = 6; y < 58; ++y)
     for (int x = 6; x < 58; ++x) ASSERT_EQ(img.red(x, y), 128) << x << "," << y;
   EXPECT_EQ(img.red(0, 0), 0);
+}
+
+TEST(SoftwareRasterizer, QuadsFillAsTheirTwoTriangles) {
+  // A batch quad a-b-c-d (a-b-c, a-c-d) filled as one must give what its two triangles give:
+  // the same pixels, none twice along the diagonal, the same colours within a level. Quads
+  // that are not convex or not planar in colour are drawn as the two triangles.
+  const Rgba8 solid{40, 200, 90, 230}, fade{40, 200, 90, 0}, other{200, 30, 30, 160};
+  struct Case {
+    const char* what;
+    Vec2 p[4];
+    Rgba8 c[4];
+    bool exact;  // drawn as triangles either way
+  } cases[] = {
+      {"a feather strip (parallelogram, alpha ramp)", {{3.25f, 5.125f}, {40.75f, 20.25f}, {39.25f, 24.125f}, {1.75f, 9.0f}},
+       {fade, fade, solid, solid}, false},
+      {"the other winding", {{1.75f, 9.0f}, {39.25f, 24.125f}, {40.75f, 20.25f}, {3.25f, 5.125f}}, {solid, solid, fade, fade},
+       false},
+      {"a rectangle on whole pixels", {{4, 4}, {30, 4}, {30, 20}, {4, 20}}, {other, other, other, other}, false},
+      {"a trapezoid ramp (not planar)", {{2, 2}, {40, 2}, {30, 12}, {12, 12}}, {fade, fade, solid, solid}, true},
+      {"not convex", {{2, 2}, {40, 2}, {10, 6}, {2, 30}}, {solid, other, solid, other}, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Image asQuad(48, 32, 0x80406080u), asTriangles(48, 32, 0x80406080u);
+    GeometryBuffer quad;
+    for (int i = 0; i < 4; ++i) quad.add(k.p[i], k.c[i]);
+    quad.quad(0, 1, 2, 3);
+    SoftwareRasterizer r;
+    r.draw(quad, asQuad.target());
+    const auto& v = quad.vertices;
+    r.triangle(v[0], v[1], v[2], asTriangles.target());
+    r.triangle(v[0], v[2], v[3], asTriangles.target());
+    for (size_t i = 0; i < asQuad.px.size(); ++i) {
+      const uint32_t a = asQuad.px[i], b = asTriangles.px[i];
+      if (k.exact) {
+        ASSERT_EQ(a, b) << "pixel " << i;
+      }
+      for (int shift = 0; shift < 32; shift += 8)
+        ASSERT_LE(std::abs(int((a >> shift) & 255u) - int((b >> shift) & 255u)), 1) << "pixel " << i;
+    }
+  }
 }
 
 TEST(SoftwareRasterizer, CoversPixelCentresInsideOnly) {
