@@ -40,12 +40,6 @@ SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, const std::string& root, bo
     Entry e;
     e.info.name = rel.generic_string();
     e.path = it->path().string();
-    auto px = svgFilePixelSize(e.path);
-    if (!px) {
-      logLine("sprite: " + e.path + ": no size in its <svg> element; drawn as nothing");
-      continue;
-    }
-    e.info.size = *px / kSvgPixelsPerUnit;
     sprites_.push_back(std::move(e));
   }
   // Ids follow name order so they do not depend on the file system's listing order.
@@ -66,9 +60,22 @@ SpriteId SpriteLibrary::find(std::string_view name) const {
   return kNoSprite;
 }
 
+bool SpriteLibrary::sizeOf(const Entry& e) {
+  if (e.sized) return e.usable;
+  e.sized = true;
+  const auto px = svgFilePixelSize(e.path);
+  e.usable = px.has_value();
+  if (px)
+    e.info.size = *px / kSvgPixelsPerUnit;
+  else
+    logLine("sprite: " + e.path + ": no size in its <svg> element; drawn as nothing");
+  return e.usable;
+}
+
 const SpriteInfo* SpriteLibrary::info(SpriteId id) const {
   if (id < 0 || id >= count()) return nullptr;
-  return &sprites_[static_cast<size_t>(id)].info;
+  const Entry& e = sprites_[static_cast<size_t>(id)];
+  return sizeOf(e) ? &e.info : nullptr;
 }
 
 int SpriteLibrary::imageCount() const {
@@ -132,6 +139,7 @@ bool SpriteLibrary::region(SpriteId id, float pixelsPerUnit, Region& out) {
     return out.texture || out.pixels;
   }
   Entry& e = sprites_[static_cast<size_t>(id)];
+  if (!sizeOf(e)) return false;
   float ppu = std::exp2(static_cast<float>(step) * 0.5f);
   float w = e.info.size.x * ppu, h = e.info.size.y * ppu;
   // nanosvg may round the size up by a pixel: leave it room.

@@ -85,10 +85,16 @@ class SpriteLibrary {
 
  private:
   struct Entry {
-    SpriteInfo info;
+    // The size is read from the file when the sprite is first asked about, not at start-up for
+    // every file under the folder.
+    mutable SpriteInfo info;
     std::string path;
+    mutable bool sized = false;   // info.size read (or found missing)
+    mutable bool usable = true;   // false: the file gives no size; drawn as nothing
     bool failureLogged = false;  // a damaged file is reported once, not at every size
   };
+  // Reads the entry's size on first use; false when the file has none.
+  static bool sizeOf(const Entry& e);
   struct StringHash {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
