@@ -51,8 +51,9 @@ void ownWritablePages() {
 
 double secondsOf(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
-// The bare Box2D step of a copy of this moment, in a child process; seconds, or -1.
-double bareStepOfCopy(b2World& world) {
+// The bare Box2D step of a copy of this moment, in a child process; seconds, or -1. Both of
+// Box2D's worlds: the fight's and the ragdolls' own.
+double bareStepOfCopy(PhysicsWorld& physics) {
   int fds[2];
   if (pipe(fds) != 0) return -1;
   std::fflush(nullptr);
@@ -61,7 +62,8 @@ double bareStepOfCopy(b2World& world) {
     close(fds[0]);
     ownWritablePages();
     const auto a = Clock::now();
-    world.Step(1.0f / 60.0f, 8, 3);
+    physics.box2d().Step(1.0f / 60.0f, 8, 3);
+    physics.ragdollWorld().Step(1.0f / 60.0f, 8, 3);
     const double s = secondsOf(a, Clock::now());
     (void)!write(fds[1], &s, sizeof s);
     _exit(0);
@@ -139,19 +141,19 @@ void BM_WinSweepWorstTick(benchmark::State& state) {
         strikeSeconds = secondsOf(a, Clock::now());
         killed = kEnemies - sweep.wave.enemiesAlive();
       }
-      const double bare = bareStepOfCopy(e.physics.box2d());
+      const double bare = bareStepOfCopy(e.physics);
       ownWritablePages();
       const auto a = Clock::now();
       sweep.wave.step();
       const double tick = strikeSeconds + secondsOf(a, Clock::now());
       if (std::getenv("INKBLADE_SWEEP_TRACE"))
         std::fprintf(stderr, "tick %d %.3f ms bare %.3f ms bodies %d objects %zu\n", t, tick * 1e3, bare * 1e3,
-                     e.physics.box2d().GetBodyCount(), static_cast<size_t>(e.world.objectCount()));
+                     e.physics.box2d().GetBodyCount() + e.physics.ragdollWorld().GetBodyCount(), static_cast<size_t>(e.world.objectCount()));
       tickLeast[static_cast<size_t>(t)] = std::min(tickLeast[static_cast<size_t>(t)], tick);
       if (bare > 0) bareLeast[static_cast<size_t>(t)] = std::min(bareLeast[static_cast<size_t>(t)], bare);
       if (tick > worst) {
         worst = tick;
-        bodies = e.physics.box2d().GetBodyCount();
+        bodies = e.physics.box2d().GetBodyCount() + e.physics.ragdollWorld().GetBodyCount();
       }
     }
     state.SetIterationTime(worst);

@@ -51,7 +51,7 @@ void SkeletonAnimation::OnDestroy() { ragdoll_.reset(); }
 
 b2World* SkeletonAnimation::physics() const {
   if (physicsWorld) return physicsWorld;
-  if (PhysicsWorld* p = world().service<PhysicsWorld>()) return &p->box2d();
+  if (PhysicsWorld* p = world().service<PhysicsWorld>()) return &p->ragdollWorld();
   return world().service<b2World>();
 }
 

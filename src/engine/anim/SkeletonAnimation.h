@@ -57,8 +57,8 @@ class SkeletonAnimation : public Renderer {
   // World position of a named point ("attack"), with the object's transform.
   std::optional<Vec2> pointWorldPosition(const std::string& name) const;
 
-  // Physics for ragdolls; when unset the World's PhysicsWorld service is used (the ragdoll then
-  // falls with the world's steps). The bodies are not registered with it: a corpse reports no
+  // Physics for ragdolls; when unset the ragdoll world of the World's PhysicsWorld service is
+  // used (the ragdoll then falls with the world's steps, on a copy of its static ground). The bodies are not registered with it: a corpse reports no
   // contacts and ray casts pass through it.
   b2World* physicsWorld = nullptr;
   // Turns the figure into a ragdoll (false without a physics world). A second call rebuilds it.

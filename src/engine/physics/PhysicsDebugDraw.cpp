@@ -25,13 +25,10 @@ Color colourOf(const b2Fixture* f, const PhysicsDebugStyle& s) {
   }
 }
 
-}  // namespace
-
-void PhysicsDebugDraw::draw(const PhysicsWorld& physics, Canvas& canvas, const PhysicsDebugStyle& style) {
-  const b2World& world = physics.box2d();
+void drawWorldBodies(const b2World& world, Canvas& canvas, const PhysicsDebugStyle& style, bool skipStatic) {
   std::vector<Vec2> points;
   for (const b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
-    if (!body->IsEnabled()) continue;
+    if (!body->IsEnabled() || (skipStatic && body->GetType() == b2_staticBody)) continue;
     const b2Transform& xf = body->GetTransform();
     for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
       Color c = colourOf(f, style);
@@ -53,7 +50,9 @@ void PhysicsDebugDraw::draw(const PhysicsWorld& physics, Canvas& canvas, const P
       }
     }
   }
-  if (!style.drawContacts) return;
+}
+
+void drawWorldContacts(const b2World& world, Canvas& canvas, const PhysicsDebugStyle& style) {
   for (const b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
     if (!contact->IsTouching() || contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()) continue;
     b2WorldManifold wm;
@@ -61,6 +60,16 @@ void PhysicsDebugDraw::draw(const PhysicsWorld& physics, Canvas& canvas, const P
     for (int i = 0; i < contact->GetManifold()->pointCount; ++i)
       canvas.circle(toVec(wm.points[i]), style.contactRadius, style.contactColor);
   }
+}
+
+}  // namespace
+
+void PhysicsDebugDraw::draw(const PhysicsWorld& physics, Canvas& canvas, const PhysicsDebugStyle& style) {
+  drawWorldBodies(physics.box2d(), canvas, style, false);
+  drawWorldBodies(physics.ragdollWorld(), canvas, style, true);  // its static bodies copy the ones above
+  if (!style.drawContacts) return;
+  drawWorldContacts(physics.box2d(), canvas, style);
+  drawWorldContacts(physics.ragdollWorld(), canvas, style);
 }
 
 }  // namespace ink

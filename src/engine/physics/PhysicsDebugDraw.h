@@ -18,7 +18,7 @@ struct PhysicsDebugStyle {
   bool drawContacts = true;                     // default on
 };
 
-// Draws every enabled Box2D body's shapes (ragdoll bones included) in world units onto a
+// Draws every enabled Box2D body's shapes (ragdoll bones in their own world included) in world units onto a
 // canvas whose view is already the camera's: outlines by body type, triggers in their own
 // colour, a radius line on circles to show their turn, and the touching contact points.
 class PhysicsDebugDraw {

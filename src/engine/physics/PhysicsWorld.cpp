@@ -41,11 +41,12 @@ class PhysicsWorld::Listener : public b2ContactListener {
 PhysicsWorld::PhysicsWorld(World& world, PhysicsSettings settings) : world_(world), settings_(settings) {
   b2world_ = std::make_unique<b2World>(toB2(settings_.gravity));
   b2world_->SetAllowSleeping(settings_.allowSleeping);
+  ragdolls_ = std::make_unique<RagdollWorld>(*b2world_, settings_.gravity, settings_.ragdolls);
   listener_ = std::make_unique<Listener>(*this);
   b2world_->SetContactListener(listener_.get());
   self_ = std::make_shared<PhysicsWorld*>(this);
   world_.setService<PhysicsWorld>(this);
-  world_.setService<b2World>(b2world_.get());  // for engine systems that build bodies (ragdolls)
+  world_.setService<b2World>(b2world_.get());  // for engine systems that build bodies
   std::shared_ptr<PhysicsWorld*> self = self_;
   world_.addStepHook(StepPhase::BeforeUpdate, [self](World& w) {
     if (*self) (*self)->step(w.time().deltaTime);
@@ -73,12 +74,14 @@ PhysicsWorld::~PhysicsWorld() {
   }
   kinematicPairs_.clear();
   b2world_->SetContactListener(nullptr);
+  ragdolls_.reset();
   b2world_.reset();
 }
 
 void PhysicsWorld::setGravity(Vec2 g) {
   settings_.gravity = g;
   b2world_->SetGravity(toB2(g));
+  ragdolls_->setGravity(g);
 }
 
 void PhysicsWorld::setLayersCollide(const std::string& a, const std::string& b, bool collide) {
@@ -127,6 +130,7 @@ void PhysicsWorld::step(float seconds) {
   b2world_->Step(seconds, settings_.velocityIterations, settings_.positionIterations);
   ++stepCount_;
   applyDeferred();
+  ragdolls_->step(seconds);
   pullTransforms();
   updateKinematicPairs();
   deliverContacts();

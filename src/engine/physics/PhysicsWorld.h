@@ -8,6 +8,7 @@
 #include "engine/core/ObjectId.h"
 #include "engine/math/Vec2.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/RagdollWorld.h"
 #include "engine/physics/RaycastHit2D.h"
 
 class b2World;
@@ -32,6 +33,7 @@ struct PhysicsSettings {
   int positionIterations = 3;  // Box2D position passes per step; default 3
   bool allowSleeping = false;  // resting bodies stop simulating; default off so that a
                                // trigger moved onto a resting body still reports
+  RagdollWorldSettings ragdolls;  // the ragdolls' own world
 };
 
 // The 2D physics of one World: a Box2D world, stepped in the BeforeUpdate phase of every
@@ -81,9 +83,13 @@ class PhysicsWorld {
                                       uint32_t mask = PhysicsLayers::kAll, bool hitTriggers = true) const;
   std::vector<Collider2D*> overlapPoint(Vec2 point, uint32_t mask = PhysicsLayers::kAll, bool hitTriggers = true) const;
 
-  // --- Engine-only access for systems that build bodies themselves (ragdolls).
+  // --- Engine-only access for systems that build bodies themselves.
   b2World& box2d() { return *b2world_; }
   const b2World& box2d() const { return *b2world_; }
+  // Where ragdolls are built: a world of their own that holds a copy of this one's static solids
+  // and is stepped right after it (RagdollWorld).
+  b2World& ragdollWorld() { return ragdolls_->box2d(); }
+  const b2World& ragdollWorld() const { return ragdolls_->box2d(); }
   // Lets contacts and ray hits on a hand-built body name that object; unregister before
   // destroying the body.
   void registerBody(b2Body* body, ObjectId owner);
@@ -155,6 +161,7 @@ class PhysicsWorld {
   PhysicsSettings settings_;
   PhysicsLayers layers_;
   std::unique_ptr<b2World> b2world_;
+  std::unique_ptr<RagdollWorld> ragdolls_;
   std::unique_ptr<Listener> listener_;
   std::shared_ptr<PhysicsWorld*> self_;               // hooks hold this; null once we are gone
   std::vector<std::unique_ptr<PhysicsBody>> bodies_;  // creation order

@@ -66,7 +66,7 @@ TEST_F(SkeletonAnimationTest, DrawsThroughTheObjectTransformAndPointsAreInWorldS
 TEST_F(SkeletonAnimationTest, RagdollUsesTheWorldsPhysicsService) {
   EXPECT_FALSE(anim->applyRagdoll());  // no physics yet
   auto service = std::make_unique<PhysicsWorld>(world);
-  b2World& physics = service->box2d();
+  b2World& physics = service->ragdollWorld();  // ragdolls live in a world of their own
   ASSERT_TRUE(anim->applyRagdoll());
   ASSERT_NE(anim->ragdoll(), nullptr);
   EXPECT_EQ(anim->ragdoll()->bodyCount(), 6);
