@@ -24,6 +24,17 @@ struct RagdollDef {
   uint16_t categoryBits = 0x4000;  // this ragdoll's collision category
   uint16_t groundBits = 0x0001;    // categories it collides with: the ground only
   int16_t group = -1;              // negative: bodies of one ragdoll never touch each other
+  // Welding: a bone that would be a body of its own for the solver to hold to its parent with
+  // little to show for it rides rigidly on its parent's body instead. It keeps its box there (its
+  // mass and its touch of the ground), and the joints below it get its range added to theirs.
+  float weldShorterThan = 0.0f;  // units (scaled); bones shorter than this are welded; 0: none
+  float weldRangeUpTo = 0.0f;    // degrees; bones whose joint range is this or less are welded; 0: none
+  // Rest: a ragdoll whose every body has moved slower than this for restTime is put to sleep
+  // (Box2D's own sleep waits for far slower bodies, which a heap of limbs on their joints'
+  // friction takes seconds to reach). It stays asleep until something pushes it.
+  float restSpeed = 0.0f;  // units/s; 0: only Box2D's own sleep
+  float restTurn = 0.0f;   // degrees/s
+  float restTime = 0.25f;  // s
 };
 
 // Pushes each body once when a blast ragdoll is built: x away from the attacker, y up, both
@@ -38,7 +49,8 @@ struct BlastDef {
 
 // The skeleton turned into Box2D bodies: one box per bone along its length (the root bone too
 // when it has a length), revolute joints at the child bones' origins with the bones' angle
-// limits and a little friction. Only the ground is hit. While it lives the bodies drive the
+// limits and a little friction; welded bones (RagdollDef) add their box to their parent's body
+// instead. Only the ground is hit. While it lives the bodies drive the
 // bones' world transforms (call sync before drawing); destroying it removes the bodies and
 // hands the pose back to the animator. The b2World must outlive the ragdoll.
 class Ragdoll {
@@ -54,30 +66,39 @@ class Ragdoll {
   Ragdoll(const Ragdoll&) = delete;
   Ragdoll& operator=(const Ragdoll&) = delete;
 
-  int bodyCount() const { return static_cast<int>(bodies_.size()); }
+  int bodyCount() const { return static_cast<int>(bodies_.size()); }  // welded bones share one
   int jointCount() const { return static_cast<int>(joints_.size()); }
   // The body of the topmost bone that has one (the hip of a figure); pushes go here.
   b2Body* rootBody() const { return root_; }
-  b2Body* bodyOf(int bone) const;
+  b2Body* bodyOf(int bone) const;  // the body that carries the bone (its parent's when welded)
   void applyForceToRoot(Vec2 force);      // newtons, over the next step
   void applyImpulseToRoot(Vec2 impulse);  // N*s, at once
   Vec2 rootPosition() const;
   void setGravityScale(float scale);
+  // Counts the time the ragdoll has been at rest (RagdollDef::restSpeed) and puts it to sleep.
+  void settle(float seconds);
+  bool asleep() const;
 
   // Writes the bodies' transforms into the bones' world transforms. skeletonToWorld as in the
   // constructor, taken now (the owner may have moved).
   void sync(const Affine& skeletonToWorld = {});
 
  private:
+  struct Piece;
+  std::vector<Piece> planPieces(const RagdollDef& def, const Affine& toWorld) const;
   void build(const RagdollDef& def, const BlastDef* blast, const Affine& toWorld);
+  void addBox(const Piece& piece, const RagdollDef& def, float density);
+  void join(const Piece& child, const Piece& parent, const RagdollDef& def, const BlastDef* blast);
 
   b2World& world_;
   Skeleton& skeleton_;
-  std::vector<b2Body*> bodies_;  // in bone order of the bones that have one
-  std::vector<int> boneBody_;    // bone index -> index into bodies_, or -1
-  std::vector<Affine> inBody_;   // per body: bone world transform in the body's frame
+  std::vector<b2Body*> bodies_;  // in bone order of the bones that carry one
+  std::vector<int> boneBody_;    // bone index -> index into bodies_ of its carrier, or -1
+  std::vector<Affine> inBody_;   // per bone: its world transform in its carrier body's frame
   std::vector<b2Joint*> joints_;
   b2Body* root_ = nullptr;
+  float restSpeed_ = 0.0f, restTurn_ = 0.0f, restTime_ = 0.0f;  // units/s, rad/s, s (from the def)
+  float restingFor_ = 0.0f;                                     // s
 };
 
 }  // namespace ink::anim

@@ -41,7 +41,10 @@ void SkeletonAnimation::advance(float dt) {
   const float step = dt * timeScale;
   if (flashLeft_ > 0) flashLeft_ = std::max(0.0f, flashLeft_ - dt);
   animator_.update(step);
-  if (ragdoll_) ragdoll_->sync(gameObject().worldMatrix());
+  if (ragdoll_) {
+    ragdoll_->settle(dt);
+    ragdoll_->sync(gameObject().worldMatrix());
+  }
   trail_.update(step, skeleton_, gameObject().worldMatrix());
 }
 

@@ -26,10 +26,23 @@ constexpr float kBloodLife = 0.8f;  // s
 constexpr float kFadeStep = 0.05f;  // alpha per fade step
 constexpr float kFadeEvery = 0.1f;  // s between fade steps
 
+// A corpse's neck, hands and feet (shorter than 0.2 units) and its weapons (a 20-degree joint)
+// ride on the bone above: a figure of 11 bodies and 10 joints instead of 18 and 17, which moves
+// the same to the eye. Once it barely stirs (a few pixels a second) it lies still.
+ink::anim::RagdollDef corpse(ink::anim::RagdollDef d) {
+  d.weldShorterThan = 0.2f;  // units
+  d.weldRangeUpTo = 20.0f;   // degrees
+  d.restSpeed = 0.1f;        // units/s
+  d.restTurn = 10.0f;        // degrees/s
+  d.restTime = 0.25f;        // s
+  return d;
+}
+const ink::anim::RagdollDef kBody = corpse({});
+
 // A blasted figure is light: the blast's pushes of a few hundred newtons on each limb throw
 // it a unit or so up and apart.
 const ink::anim::RagdollDef kBlastBody = [] {
-  ink::anim::RagdollDef d;
+  ink::anim::RagdollDef d = corpse({});
   d.totalMass = 15.0f;  // kg
   return d;
 }();
@@ -108,14 +121,14 @@ void EnemyController::ragdollDeath(int wayDeath) {
   auto* sk = skeletonAnimationHead;
   if (!_target) {
     if (rb) rb->setKinematic(true);
-    if (sk) sk->applyRagdoll({});
+    if (sk) sk->applyRagdoll(kBody);
     Invoke("changeColor", 0.5f, [this] { changeColor(); });
     return;
   }
   if (rb) rb->remove();
   const bool left = leftOfTarget();
   if (wayDeath <= 1) {
-    if (sk && sk->applyRagdoll({})) {
+    if (sk && sk->applyRagdoll(kBody)) {
       const int f = wayDeath == 0 ? world().random().range(10000, 13999) : world().random().range(8000, 8999);
       const float s = left ? -0.7f : 0.7f;  // away from the fighter
       sk->ragdoll()->applyForceToRoot({f * s, f * 1.5f});

@@ -173,3 +173,115 @@ TEST_F(RagdollTest, BlastLimbsComeLooseButStayTogether) {
 
 }  // namespace
 }  // namespace ink::anim
+
+namespace ink::anim {
+namespace {
+
+SkeletonDataPtr loadFighter() {
+  return loadSkeletonFile(std::string(INKBLADE_ASSET_DIR) + "/skeletons/enemy/0.json").data;
+}
+
+// A fighter's figure with its short and stiff bones welded, as a corpse is built.
+RagdollDef weldedDef() {
+  RagdollDef def;
+  def.weldShorterThan = 0.2f;
+  def.weldRangeUpTo = 20.0f;
+  return def;
+}
+
+struct WeldCase {
+  const char* label;
+  float shorterThan, rangeUpTo;
+  int bodies, joints;
+};
+
+class RagdollWeld : public RagdollTest, public ::testing::WithParamInterface<WeldCase> {};
+
+TEST_P(RagdollWeld, ShortAndStiffBonesRideOnTheirParentsKeepingMassAndPose) {
+  const WeldCase& c = GetParam();
+  SkeletonDataPtr fighter = loadFighter();
+  ASSERT_TRUE(fighter);
+  Skeleton s(fighter);
+  s.position = {0, 0.05f};
+  s.updateWorldTransform();
+  std::vector<Affine> before;
+  for (const Bone& b : s.bones()) before.push_back(b.world);
+  RagdollDef def;
+  def.weldShorterThan = c.shorterThan;
+  def.weldRangeUpTo = c.rangeUpTo;
+  Ragdoll r(world, s, def);
+  EXPECT_EQ(r.bodyCount(), c.bodies) << c.label;
+  EXPECT_EQ(r.jointCount(), c.joints) << c.label;
+  float mass = 0;
+  for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) mass += b->GetMass();
+  EXPECT_NEAR(mass, def.totalMass, 1e-2) << c.label;  // every box still weighs in
+  r.sync();
+  for (size_t i = 1; i < before.size(); ++i) {  // built where the figure stood
+    const Affine& a = before[i];
+    const Affine& b = s.bones()[i].world;
+    for (float d : {a.a - b.a, a.b - b.b, a.c - b.c, a.d - b.d, a.tx - b.tx, a.ty - b.ty}) EXPECT_NEAR(d, 0.0f, 1e-4) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RagdollWeld,
+                         ::testing::Values(WeldCase{"none", 0, 0, 18, 17},
+                                           WeldCase{"neck, hands, feet", 0.2f, 0, 13, 12},
+                                           WeldCase{"weapons", 0, 20, 16, 15},
+                                           WeldCase{"both", 0.2f, 20, 11, 10}),
+                         [](const auto& info) { return std::string(info.param.label).substr(0, 4); });
+
+TEST_F(RagdollTest, WeldedBoneStaysFixedOnItsCarrierAndTheJointBelowTakesItsRange) {
+  SkeletonDataPtr fighter = loadFighter();
+  ASSERT_TRUE(fighter);
+  Skeleton s(fighter);
+  s.position = {0, 1.0f};
+  s.updateWorldTransform();
+  Ragdoll r(world, s, weldedDef());
+  const int shin = fighter->findBone("shinL"), foot = fighter->findBone("footL"), head = fighter->findBone("head");
+  EXPECT_EQ(r.bodyOf(foot), r.bodyOf(shin));
+  const Affine start = s.findBone("shinL")->world.inverse() * s.findBone("footL")->world;
+  step(2.0f);
+  r.sync();
+  const Affine now = s.findBone("shinL")->world.inverse() * s.findBone("footL")->world;
+  for (float d : {start.a - now.a, start.b - now.b, start.tx - now.tx, start.ty - now.ty}) EXPECT_NEAR(d, 0.0f, 1e-4);
+  // The head hangs from the spine now, with the neck's 20 degrees each way added to its own 25.
+  int headJoints = 0;
+  for (b2Joint* j = world.GetJointList(); j; j = j->GetNext()) {
+    if (j->GetBodyB() != r.bodyOf(head)) continue;
+    ++headJoints;
+    auto* hinge = static_cast<b2RevoluteJoint*>(j);
+    EXPECT_EQ(j->GetBodyA(), r.bodyOf(fighter->findBone("spine")));
+    EXPECT_NEAR(hinge->GetUpperLimit() - hinge->GetLowerLimit(), 90.0f * kDegToRad, 1e-4);
+  }
+  EXPECT_EQ(headJoints, 1);
+}
+
+TEST_F(RagdollTest, RestingRagdollFallsAsleepOnlyOnceItHasLainStill) {
+  RagdollDef def;
+  def.restSpeed = 0.1f;
+  def.restTurn = 10.0f;
+  def.restTime = 0.25f;
+  sk->position = {0, 1.0f};
+  sk->updateWorldTransform();
+  Ragdoll r(world, *sk, def);
+  b2World plainWorld(b2Vec2(0, -10));
+  Skeleton plainSkeleton(data);
+  plainSkeleton.position = {0, 1.0f};
+  Ragdoll plain(plainWorld, plainSkeleton, RagdollDef{});
+  float firstAsleep = -1;
+  for (int i = 0; i < 180; ++i) {
+    world.Step(1.0f / 60, 8, 3);
+    plainWorld.Step(1.0f / 60, 8, 3);
+    r.settle(1.0f / 60);
+    plain.settle(1.0f / 60);
+    if (firstAsleep < 0 && r.asleep()) firstAsleep = static_cast<float>(i + 1) / 60;
+  }
+  EXPECT_GT(firstAsleep, 0.5f);  // not in the air: the fall from 1 unit up takes that long
+  EXPECT_LT(firstAsleep, 3.0f);
+  EXPECT_TRUE(r.asleep());
+  EXPECT_FALSE(plain.asleep());  // no rest speed: only Box2D's own sleep, off in this world
+  EXPECT_GT(r.rootPosition().y, -0.1f);
+}
+
+}  // namespace
+}  // namespace ink::anim
