@@ -99,6 +99,7 @@ int runWindowed(Engine& engine, const AppOptions& options, const GameHooks& hook
   ReplaySession* session = engine.world.service<ReplaySession>();
   const bool replaying = session && session->mode() == ReplaySession::Mode::Playing;
   ReplayViewer viewer;
+  viewer.labels = engine.replayLabels;
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
   double accumulator = 0.0;

@@ -72,6 +72,7 @@ void Engine::useAudioCatalogue(AudioCatalogue catalogue) {
 void Engine::startWatch(std::unique_ptr<ReplayWatch> watch) {
   settleWatch(true);
   watch_ = std::move(watch);
+  if (watch_) watch_->viewer().labels = replayLabels;
 }
 
 void Engine::settleWatch(bool now) {

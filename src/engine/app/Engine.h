@@ -20,6 +20,7 @@
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Toast.h"
+#include "engine/replay/ReplayViewer.h"
 #include "engine/replay/StateHash.h"
 #include "engine/save/SaveData.h"
 #include "engine/scene/Camera.h"
@@ -61,6 +62,8 @@ class Engine {
   // (its own `ended` call runs) and this world steps again.
   void startWatch(std::unique_ptr<ReplayWatch> watch);
   ReplayWatch* watch() { return watch_.get(); }
+  // The words on a replay's controls, in the player's language; the game keeps them current.
+  ReplayViewer::Labels replayLabels;
   // Ends a watch that is over (or, with `now`, any watch: the run is quitting).
   void settleWatch(bool now = false);
   // Steps until `gameSeconds` of game time have passed (as the script command waitgame);

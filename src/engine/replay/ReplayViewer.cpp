@@ -10,7 +10,7 @@ namespace ink {
 namespace {
 bool hits(Vec2 p, Vec2 centre) { return (p - centre).length() <= ReplayViewer::kButtonRadius; }
 
-void button(Canvas& canvas, Vec2 at, const char* label, bool lit) {
+void button(Canvas& canvas, Vec2 at, const std::string& label, bool lit) {
   canvas.circle(at, ReplayViewer::kButtonRadius, lit ? Color::hex(0xFFD166) : Color(0, 0, 0, 0.65f));
   canvas.ring(at, ReplayViewer::kButtonRadius, 3.0f, Color::white());
   TextStyle st;
@@ -54,9 +54,9 @@ void ReplayViewer::draw(Canvas& canvas, const Camera& camera, float progress) co
   canvas.polygon(track, Color(0, 0, 0, 0.6f));
   Vec2 played[4] = {{left, y - half}, {done, y - half}, {done, y + half}, {left, y + half}};
   canvas.polygon(played, Color::hex(0xFFD166));
-  button(canvas, pauseAt(size), paused_ ? "Play" : "Pause", paused_);
-  button(canvas, fastAt(size), "x2", fast_);
-  button(canvas, leaveAt(size), "Leave", false);
+  button(canvas, pauseAt(size), paused_ ? labels.play : labels.pause, paused_);
+  button(canvas, fastAt(size), labels.fast, fast_);
+  button(canvas, leaveAt(size), labels.leave, false);
   canvas.endFrame();
 }
 

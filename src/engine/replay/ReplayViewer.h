@@ -18,6 +18,15 @@ class ReplayViewer {
   static constexpr float kFromTop = 185.0f;      // design pixels from the top to the controls' centre line
   static constexpr float kBarHalf = 190.0f;      // design pixels: half the progress bar's length
 
+  // The controls' words in the player's language (the game sets them; these are the fallback).
+  struct Labels {
+    std::string play = "Play";
+    std::string pause = "Pause";
+    std::string fast = "x2";
+    std::string leave = "Leave";
+  };
+  Labels labels;
+
   bool paused() const { return paused_; }
   bool fast() const { return fast_; }      // x2: two steps for each one of real time
   bool leaving() const { return leave_; }  // the viewer asked to leave

@@ -18,6 +18,7 @@
 #include "game/stage/SharedState.h"
 #include "game/state/GameManager.h"
 #include "game/state/SaveGameController.h"
+#include "game/text/StringTable.h"
 
 namespace game {
 
@@ -36,6 +37,11 @@ std::string FirstScene(const ink::ReplayRecord& record) {
     if (record.args[i] == "--scene") return record.args[i + 1];
   return StageReplays::kStageScene;
 }
+
+// The replay controls' words in the language the player has now.
+ink::ReplayViewer::Labels ViewerLabels() {
+  return {Tr("replay.play"), Tr("replay.pause"), Tr("replay.fast"), Tr("replay.leave")};
+}
 }  // namespace
 
 StageReplays::StageReplays(ink::Engine& engine, GameInstaller installGame)
@@ -46,6 +52,7 @@ StageReplays::~StageReplays() = default;
 void StageReplays::Install(ink::Engine& engine, GameInstaller installGame) {
   auto& replays = engine.own(std::make_unique<StageReplays>(engine, installGame));
   engine.world.setService<StageReplays>(&replays);
+  engine.replayLabels = ViewerLabels();  // a whole run replayed (--replay) is watched in this language
   engine.restoreRunValues = [&replays](const ink::SaveData& values) {
     ApplyStageStartValues(values);
     replays.replayingStage_ = values.count(kRecordedMark) != 0;
@@ -135,6 +142,9 @@ bool StageReplays::watch() {
     return false;
   }
   const std::string scene = FirstScene(record);
+  // In the language the player has now (it may have changed since the run began), read before
+  // the guest's own preferences take the language's place while it plays.
+  engine_.replayLabels = ViewerLabels();
   // The watch borrows the record and the singletons' slots; the guest makes its own.
   const SharedState lent = SharedState::Take();
   auto giveBack = [lent, folder] {

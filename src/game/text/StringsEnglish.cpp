@@ -99,6 +99,10 @@ constexpr TextEntry kEnglish[] = {
     {"panel.reward", "Reward"},
     {"panel.double", "×2"},
     {"panel.watchReplay", "WATCH REPLAY"},
+    {"replay.play", "Play"},
+    {"replay.pause", "Pause"},
+    {"replay.fast", "x2"},
+    {"replay.leave", "Leave"},
     // Shop
     {"shop.tab.weapons", "WEAPONS"},
     {"shop.tab.items", "ITEMS"},

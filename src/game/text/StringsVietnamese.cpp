@@ -99,6 +99,10 @@ constexpr TextEntry kVietnamese[] = {
     {"panel.reward", "Thưởng"},
     {"panel.double", "×2"},
     {"panel.watchReplay", "XEM LẠI TRẬN"},
+    {"replay.play", "Phát"},
+    {"replay.pause", "Dừng"},
+    {"replay.fast", "x2"},
+    {"replay.leave", "Thoát"},
     // Shop
     {"shop.tab.weapons", "VŨ KHÍ"},
     {"shop.tab.items", "VẬT PHẨM"},

@@ -200,6 +200,34 @@ const WatchCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, WatchReplay, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The viewer's controls speak the language the player has when the watch starts, also when it
+// was changed after the stage.
+TEST(WatchReplayLabels, TheControlsSpeakThePlayersLanguage) {
+  FrontendGame g;
+  g.run(std::string(kStart) + "set GameManager.stage 2\nscene GamePlay\n");
+  g.run("waituntil GamePlayController.systemWin == active 400\nwait 2\n");
+  struct Case {
+    const char* language;
+    const char* play;
+    const char* pause;
+    const char* leave;
+  };
+  for (const Case& c : {Case{"en", "Play", "Pause", "Leave"}, Case{"vi", "Phát", "Dừng", "Thoát"}}) {
+    g.run(std::string("set Preferences.language ") + c.language + "\ndown WatchReplay\nup WatchReplay\n");
+    ink::ReplayWatch* watch = g.engine.watch();
+    ASSERT_NE(watch, nullptr) << c.language;
+    const ink::ReplayViewer::Labels& words = watch->viewer().labels;
+    EXPECT_EQ(words.play, c.play);
+    EXPECT_EQ(words.pause, c.pause);
+    EXPECT_EQ(words.leave, c.leave);
+    const ink::Vec2 size = watch->guest().camera.screenSize();
+    EXPECT_TRUE(watch->viewer().click(ink::ReplayViewer::leaveAt(size), size));
+    watch->step();
+    g.engine.settleWatch();
+    EXPECT_EQ(g.engine.watch(), nullptr);
+  }
+}
+
 }  // namespace
 }  // namespace game
 
