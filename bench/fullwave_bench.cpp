@@ -7,6 +7,7 @@
 
 #include "FullWave.h"
 #include "engine/render/OffscreenTarget.h"
+#include "engine/render/TextRenderer.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ void BM_FullWaveDrawCalls(benchmark::State& state) {
   }
   double calls = 0, vertices = 0, frames = 0;
   const long uploadsBefore = canvas.textureUploads();
+  const long textBefore = canvas.textRenderer().uploads();
   for (auto _ : state) {
     for (int i = 0; i < kFrames; ++i) {
       wave.step();
@@ -80,6 +82,7 @@ void BM_FullWaveDrawCalls(benchmark::State& state) {
   state.counters["vertices"] = vertices / frames;
   state.counters["uploads"] = static_cast<double>(canvas.textureUploads() - uploadsBefore) / frames;
   state.counters["enemies"] = wave.enemiesAlive();
+  state.counters["text_uploads"] = static_cast<double>(canvas.textRenderer().uploads() - textBefore) / frames;
   if (const char* out = std::getenv("INKBLADE_BENCH_PNG")) target.savePng(out);
 }
 BENCHMARK(BM_FullWaveDrawCalls)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -132,12 +132,13 @@ void AtlasPages::addWhiteTexels(Page& p) {
   SDL_SetTextureUserData(p.texture.get(), &p.white);
 }
 
-bool AtlasPages::add(SDL_Surface* image, Placement& out, bool newPageAllowed) {
+bool AtlasPages::add(SDL_Surface* image, Placement& out, bool newPageAllowed,
+                     const std::function<bool(int page)>& mayUse) {
   if (!image || image->w > maxImageSize() || image->h > maxImageSize()) return false;
   if (image->format->palette) {
     // Pixel conversion does not do palettes: a converted copy first (small images only use them).
     sdl::Surface converted(SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0));
-    return converted && add(converted.get(), out, newPageAllowed);
+    return converted && add(converted.get(), out, newPageAllowed, mayUse);
   }
   // The padding is left transparent around each image so filtering never picks up a neighbour.
   const int iw = image->w, ih = image->h;
@@ -146,7 +147,7 @@ bool AtlasPages::add(SDL_Surface* image, Placement& out, bool newPageAllowed) {
   Page* page = nullptr;
   int index = 0;
   for (auto& p : pages_) {
-    if (p && !p->own && p->packer.insert(w, h, x, y)) {
+    if (p && !p->own && (!mayUse || mayUse(index)) && p->packer.insert(w, h, x, y)) {
       page = p.get();
       break;
     }

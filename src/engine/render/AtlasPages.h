@@ -3,6 +3,7 @@
 // are only as large as they need to be: with 2048 px pages allowed, small images share pages of
 // half that side (a quarter of the memory), and an image too big for those gets a page of its
 // own exactly its size. Atlases of smaller pages (texts) only have shared pages.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -43,8 +44,10 @@ class AtlasPages {
   // Largest image side that fits on a page.
   int maxImageSize() const { return pageSize_ - 2 * kPadding; }
   // Copies the image (any pixel format) into a page; false if it is too big or upload fails,
-  // or, without newPageAllowed, when no page made so far has room.
-  bool add(SDL_Surface* image, Placement& out, bool newPageAllowed = true);
+  // or, without newPageAllowed, when no page made so far has room. Pages for which mayUse says
+  // false are passed over (a texture drawn from in this frame: an upload would stall on it).
+  bool add(SDL_Surface* image, Placement& out, bool newPageAllowed = true,
+           const std::function<bool(int page)>& mayUse = {});
   int pageCount() const;
   // Page numbers run below this; a released number holds no page until it is given again.
   int pageSlots() const { return static_cast<int>(pages_.size()); }

@@ -39,6 +39,10 @@ struct TextStyle {
   // default 1); scale draws it this much larger about its origin (default 1).
   float opacity = 1.0f;
   float scale = 1.0f;
+  // A number that changes while playing (digits, maybe a leading minus): drawn from glyph
+  // images made for the style at its first draw, so a new value needs no new image. Off by
+  // default: other texts are made whole, once each.
+  bool changingNumber = false;
 };
 
 class Canvas {
@@ -92,6 +96,11 @@ class Canvas {
   // "\n" starts a new line below; lines align inside the box like the box itself.
   virtual Vec2 text(const TextStyle& style, std::string_view utf8, const Affine& model) = 0;
   virtual Vec2 measureText(const TextStyle& style, std::string_view utf8) = 0;
+  // Makes what drawing the text at `model` would need, drawing nothing: for a number style
+  // (TextStyle::changingNumber), its glyph images, before play shows the first value.
+  virtual void prepareText(const TextStyle& style, std::string_view utf8, const Affine& model) {
+    (void)style, (void)utf8, (void)model;
+  }
 
   // Statistics of the frame being drawn, reset by beginFrame. endFrame submits what is still
   // batched; drawCalls counts batches sent to the renderer.

@@ -50,6 +50,9 @@ class OpacityCanvas : public Canvas {
     return inner_.text(faded, utf8, model);
   }
   Vec2 measureText(const TextStyle& style, std::string_view utf8) override { return inner_.measureText(style, utf8); }
+  void prepareText(const TextStyle& style, std::string_view utf8, const Affine& model) override {
+    inner_.prepareText(style, utf8, model);
+  }
   void beginFrame() override { inner_.beginFrame(); }
   void endFrame() override { inner_.endFrame(); }
   int drawCalls() const override { return inner_.drawCalls(); }

@@ -398,9 +398,42 @@ Vec2 SdlCanvas::text(const TextStyle& style, std::string_view utf8, const Affine
     corners[2] = {r, t};
     corners[3] = {l, t};
   }
-  const Vec2 uvs[4] = {{img->u0, img->v1}, {img->u1, img->v1}, {img->u1, img->v0}, {img->u0, img->v0}};
-  texturedQuad(img->texture, img->pixels, corners, uvs, Color(1, 1, 1, std::min(1.0f, style.opacity)));
+  const Color tint(1, 1, 1, std::min(1.0f, style.opacity));
+  if (img->segments.empty()) {
+    const Vec2 uvs[4] = {{img->u0, img->v1}, {img->u1, img->v1}, {img->u1, img->v0}, {img->u0, img->v0}};
+    texturedQuad(img->texture, img->pixels, corners, uvs, tint);
+  }
+  // A number from glyph images: the image's quad cut at the pieces' columns. Rasterisers place
+  // vertices on a sub-pixel grid; each cut corner goes on it with the texture coordinates of
+  // where it lands, so every piece samples as the whole quad would.
+  auto onGrid = [](Vec2 p) { return Vec2{std::round(p.x * 16.0f) / 16.0f, std::round(p.y * 16.0f) / 16.0f}; };
+  const Vec2 origin = onGrid(corners[0]), across = onGrid(corners[1]) - origin, rise = onGrid(corners[3]) - origin;
+  const float det = across.x * rise.y - across.y * rise.x;
+  for (const GlyphAtlas::Segment& seg : img->segments) {
+    const float t0 = seg.x0 / static_cast<float>(img->width), t1 = seg.x1 / static_cast<float>(img->width);
+    const float fs[4] = {t0, t1, t1, t0}, ft[4] = {0, 0, 1, 1};
+    Vec2 piece[4], uvs[4];
+    for (int i = 0; i < 4; ++i) {
+      Vec2 p = corners[0] + (corners[1] - corners[0]) * fs[i] + (corners[3] - corners[0]) * ft[i];
+      float s = fs[i], t = ft[i];
+      if (std::fabs(det) > 1e-6f) {
+        p = onGrid(p);
+        const Vec2 d = p - origin;
+        s = (d.x * rise.y - d.y * rise.x) / det;
+        t = (across.x * d.y - across.y * d.x) / det;
+      }
+      piece[i] = p;
+      const float k = t1 > t0 ? (s - t0) / (t1 - t0) : 0.0f;
+      uvs[i] = {seg.u0 + (seg.u1 - seg.u0) * k, seg.v1 + (seg.v0 - seg.v1) * t};
+    }
+    texturedQuad(seg.texture, seg.pixels, piece, uvs, tint);
+  }
   return {img->boxWidth * inv * style.scale, img->lineHeight * inv * style.scale};
+}
+
+void SdlCanvas::prepareText(const TextStyle& style, std::string_view utf8, const Affine& model) {
+  const float scale = (view_ * model).uniformScale();
+  if (!utf8.empty() && scale > 0.0f) text_->get(style, utf8, scale);
 }
 
 Vec2 SdlCanvas::measureText(const TextStyle& style, std::string_view utf8) {

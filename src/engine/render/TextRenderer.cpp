@@ -7,6 +7,7 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/GeometryBuffer.h"
 #include "engine/render/SdlHandles.h"
+#include "engine/render/TextLayers.h"
 
 namespace ink {
 
@@ -39,6 +40,7 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, const std::string& fontRoot, 
   // Pages and texts too big for them share the budget; below one page, every text has its own.
   atlas_ = std::make_unique<AtlasPages>(renderer, kPageSize, 1 << 20, keepPixels);
   if (atlas_->sharedPageBytes() > budget) atlas_.reset();
+  if (atlas_) glyphs_ = std::make_unique<GlyphAtlas>(*atlas_);
 }
 
 TextRenderer::~TextRenderer() {
@@ -128,10 +130,41 @@ Vec2 TextRenderer::measure(const TextStyle& style, std::string_view utf8, float 
   return {static_cast<float>(widest) + o, height + o};
 }
 
+void TextRenderer::markDrawn(int page) {
+  if (page < 0) return;
+  if (pageDrawn_.size() <= static_cast<size_t>(page)) pageDrawn_.resize(static_cast<size_t>(page) + 1, 0);
+  pageDrawn_[static_cast<size_t>(page)] = frame_;
+}
+
+// scratch_ holds the key. Glyph images go on pages not drawn from in this frame.
+const TextRenderer::Image* TextRenderer::fromGlyphs(const TextStyle& style) {
+  if (!glyphs_ || !style.changingNumber || !GlyphAtlas::covers(scratch_.text)) return nullptr;
+  const GlyphAtlas::Style s{scratch_.face,      scratch_.pixelSize, scratch_.outlinePx, scratch_.shadowPx,
+                            scratch_.color,     scratch_.outline,   scratch_.shadow};
+  auto mayUse = [this](int page) {
+    return static_cast<size_t>(page) >= pageDrawn_.size() || pageDrawn_[static_cast<size_t>(page)] < frame_;
+  };
+  GlyphAtlas::Line line;
+  if (!glyphs_->layout(s, fonts_->font(scratch_.face, scratch_.pixelSize), scratch_.text, frame_, mayUse, line))
+    return nullptr;
+  run_ = Image{};
+  run_.width = line.width;
+  run_.height = line.height;
+  run_.boxWidth = line.boxWidth;
+  run_.baseline = line.baseline;
+  run_.lineHeight = line.lineHeight;
+  run_.segments = std::move(line.segments);
+  for (int page = 0; page < atlas_->pageSlots(); ++page)
+    if (glyphs_->lastUse(page) == frame_) markDrawn(page);
+  return &run_;
+}
+
 const TextRenderer::Image* TextRenderer::get(const TextStyle& style, std::string_view utf8, float ppu) {
   scratch_ = makeKey(style, utf8, ppu);
+  if (const Image* run = fromGlyphs(style)) return run;
   if (auto it = entries_.find(scratch_); it != entries_.end()) {
     it->second.lastFrame = frame_;
+    markDrawn(it->second.page);
     lru_.splice(lru_.begin(), lru_, it->second.lru);
     return &it->second.image;
   }
@@ -151,6 +184,7 @@ const TextRenderer::Image* TextRenderer::get(const TextStyle& style, std::string
     e.bytes = static_cast<size_t>(img.width) * static_cast<size_t>(img.height) * 4u * copies;
   }
   e.lastFrame = frame_;
+  markDrawn(page);
   e.lru = lru_.begin();
   bytes_ += e.bytes;
   auto [it, inserted] = entries_.emplace(scratch_, std::move(e));
@@ -190,6 +224,7 @@ int TextRenderer::stalestPage() const {
   for (const auto& [key, e] : entries_) {
     if (e.page >= 0) newest[static_cast<size_t>(e.page)] = std::max(newest[static_cast<size_t>(e.page)], e.lastFrame);
   }
+  for (size_t p = 0; glyphs_ && p < newest.size(); ++p) newest[p] = std::max(newest[p], glyphs_->lastUse(static_cast<int>(p)));
   int best = -1;
   for (size_t p = 0; p < newest.size(); ++p) {
     if (atlas_->hasPage(static_cast<int>(p)) && newest[p] < frame_ &&
@@ -207,6 +242,7 @@ void TextRenderer::emptyPage(int page, bool release) {
     if (e.page == page) victims.push_back(key);
   }
   for (const Key& k : victims) evict(k);
+  if (glyphs_) glyphs_->dropPage(page);
   if (release)
     atlas_->releasePage(page);
   else
@@ -233,44 +269,23 @@ bool TextRenderer::rasterise(const Key& key, Image& out, std::vector<uint32_t>& 
     TTF_SetFontWrappedAlign(font, kAlign[std::clamp(key.align, 0, 2)]);
     return TTF_RenderUTF8_Blended_Wrapped(font, s, unpack(color), 0);
   };
-  sdl::Surface fill(render(key.color));
-  if (!fill) return false;
+  TextLayers layers;
+  layers.fill.reset(render(key.color));
+  if (!layers.fill) return false;
   int o = key.outlinePx, sh = key.shadowPx;
-  sdl::Surface outline;
   if (o > 0) {
     TTF_SetFontOutline(font, o);
-    outline.reset(render(key.outline));
+    layers.outline.reset(render(key.outline));
+    if (sh > 0) layers.shadow.reset(render(key.shadow));
     TTF_SetFontOutline(font, 0);
-    if (!outline) return false;
+    if (!layers.outline) return false;
+  } else if (sh > 0) {
+    layers.shadow.reset(render(key.shadow));
   }
-  SDL_Surface* base = outline ? outline.get() : fill.get();
-  int w = base->w + sh, h = base->h + sh;
-  sdl::Surface composite(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  SDL_Surface* base = layers.outline ? layers.outline.get() : layers.fill.get();
+  sdl::Surface composite = composeTextLayers(layers, o, sh);
   if (!composite) return false;
-  SDL_FillRect(composite.get(), nullptr, 0);
-  if (sh > 0) {
-    // The shadow is the whole silhouette (outline included) in the shadow colour, copied
-    // first so the layers above blend onto it.
-    if (o > 0) TTF_SetFontOutline(font, o);
-    sdl::Surface shadow(render(key.shadow));
-    TTF_SetFontOutline(font, 0);
-    if (shadow) {
-      SDL_SetSurfaceBlendMode(shadow.get(), SDL_BLENDMODE_NONE);
-      SDL_Rect at{sh, sh, shadow->w, shadow->h};
-      SDL_BlitSurface(shadow.get(), nullptr, composite.get(), &at);
-    }
-  }
-  SDL_BlendMode layer = sh > 0 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
-  if (outline) {
-    SDL_SetSurfaceBlendMode(outline.get(), layer);
-    SDL_BlitSurface(outline.get(), nullptr, composite.get(), nullptr);
-    SDL_SetSurfaceBlendMode(fill.get(), SDL_BLENDMODE_BLEND);
-    SDL_Rect at{o, o, fill->w, fill->h};
-    SDL_BlitSurface(fill.get(), nullptr, composite.get(), &at);
-  } else {
-    SDL_SetSurfaceBlendMode(fill.get(), layer);
-    SDL_BlitSurface(fill.get(), nullptr, composite.get(), nullptr);
-  }
+  const int w = composite->w, h = composite->h;
   out.width = w;
   out.height = h;
   out.boxWidth = static_cast<float>(base->w);

@@ -16,6 +16,7 @@
 
 #include "engine/math/Vec2.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/SoftwareRasterizer.h"
 
 struct SDL_Renderer;
@@ -36,6 +37,8 @@ class TextRenderer {
     float baseline = 0;                    // baseline from the top of the texture, pixels
     float lineHeight = 0;                  // font line height plus outline, pixels
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // where the image sits in its texture
+    // A number drawn from glyph images: the image's columns in pieces (texture above unused).
+    std::vector<GlyphAtlas::Segment> segments;
   };
 
   // keepPixels: also keep CPU copies of the images, for software targets.
@@ -58,6 +61,8 @@ class TextRenderer {
   // texture. Turning textures back on empties the pages, so their texts are made again.
   void setTexturesWanted(bool wanted);
   int renders() const { return renders_; }
+  // Styles whose numbers are drawn from glyph images.
+  int glyphStyleCount() const { return glyphs_ ? glyphs_->styleCount() : 0; }
   // Texture uploads (atlas pages and own images) since the renderer was made.
   long uploads() const;
   size_t uploadBytes() const;  // their pixels, bytes
@@ -100,6 +105,11 @@ class TextRenderer {
   SDL_Renderer* renderer_;
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<AtlasPages> atlas_;  // null when the budget is below one page
+  std::unique_ptr<GlyphAtlas> glyphs_;  // on the atlas pages; null without them
+  std::vector<uint64_t> pageDrawn_;     // per page slot: the last frame a text was drawn from it
+  Image run_;                           // the last number drawn from glyph images
+  const Image* fromGlyphs(const TextStyle& style);
+  void markDrawn(int page);
   std::function<void()> beforeReuse_;
   size_t budget_;  // bytes of pages and own images together
   bool keepPixels_;

@@ -11,6 +11,7 @@
 #include "engine/fx/SpriteEffect.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TextMesh.h"
+#include "game/ui/DamageNumbers.h"
 #include "game/ui/Palette.h"
 
 namespace game {
@@ -164,10 +165,7 @@ void dust(GameObject& root) {
 // The number a blow takes off, floating up; ShowDamageNumber sets its text.
 void damageNumber(GameObject& root) {
   auto& text = root.AddComponent<TextMesh>("0");
-  text.style.size = 0.45f;
-  text.style.color = ui::palette::kDamageNumber;
-  text.style.outline = ui::palette::kDamageOutline;
-  text.style.outlineWidth = 0.05f;
+  text.style = ui::DamageNumberStyle();
   text.sortingLayer = "Effect";
   text.orderInLayer = 20;
   root.AddComponent<FloatingText>();

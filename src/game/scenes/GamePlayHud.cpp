@@ -80,6 +80,7 @@ GameObject& pointingHand(GameObject& parent, const std::string& name, Vec2 butto
 TextMesh& countdown(GameObject& button) {
   TextMesh& t = ui::screen::Label(button, button.name() + "Countdown", "", {0, -14}, 44, 8);
   t.style.color = ui::palette::kWhite;
+  t.style.changingNumber = true;  // seconds left
   t.gameObject().SetActive(false);  // shown by the fighter while the move cools down
   return t;
 }
@@ -151,6 +152,7 @@ void fightButtons(GameObject& touch, GamePlayHud& hud, const CompRef<PlayerContr
   hud.countdowns = {&countdown(s1.gameObject()), &countdown(s2.gameObject()), &countdown(slide.gameObject())};
   hud.potions = &ui::screen::Label(potion.gameObject(), "PotionCount", "3", {30, -36}, 26, 8);
   hud.bigPotions = &ui::screen::Label(big.gameObject(), "BigPotionCount", "1", {30, -36}, 26, 8);
+  hud.potions->style.changingNumber = hud.bigPotions->style.changingNumber = true;
 }
 
 // The layout places the buttons (in the order of its table) and keeps each hand by its button.
@@ -178,6 +180,7 @@ void buildStatus(GameObject& canvas, GamePlayHud& hud) {
   hud.experience = bar(status, "ExpBar", "exp", {300, -86}, {340, 22}, {420, 28}, -1.0f);
   ui::screen::Sprite(status, "LevelBadge", "ui/level_badge", {112, -112}, 4, {50, 50});
   hud.level = &ui::screen::Label(status, "LevelText", "1", {112, -124}, 26, 6);
+  hud.level->style.changingNumber = true;
   GameObject& buffA = ui::screen::Sprite(status, "BuffAttack", "ui/icon_swords", {170, -124}, 4, {40, 40}).gameObject();
   buffA.GetComponent<SpriteRenderer>()->color = ui::palette::kBuffAttackIcon;
   buffA.SetActive(false);
@@ -211,6 +214,7 @@ void buildCoinCounter(GameObject& canvas, GamePlayHud& hud) {
   coins.setTag("TotalGold");
   ui::screen::Sprite(coins, "CoinIcon", "ui/coin_icon", {-78, 0}, 4, {50, 50});
   hud.coins = &ui::screen::Label(coins, "CoinText", "0", {14, -12}, 30, 6);
+  hud.coins->style.changingNumber = true;
 }
 
 // Centre: the lose panel's parent, the in-stage advert bonus and the stage-start banner.

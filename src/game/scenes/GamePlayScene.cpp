@@ -17,6 +17,7 @@
 #include "game/stage/GamePlayController.h"
 #include "game/stage/SpawnEnemy.h"
 #include "game/ui/CoveredBy.h"
+#include "game/ui/DamageNumbers.h"
 
 namespace game {
 
@@ -94,6 +95,7 @@ void buildCanvas(World& w, GamePlayController& controller, SpawnEnemy& spawn, Pl
   if (GameObject* caption = w.find("StageLabel", true)) caption->AddComponent<ui::CoveredBy>().panels = {panels.pause};
 
   wireController(controller, hud, panels, objects, spawn);
+  ui::PrepareDamageNumbers(w);
   spawn.ExpOfPlayer = hud.experience;
   spawn._GamePlay = &controller;
   spawn.Player = player;

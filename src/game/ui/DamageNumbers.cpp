@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/fx/FloatingText.h"
 #include "engine/scene/TextMesh.h"
+#include "engine/scene/TextWarmup.h"
 
 namespace game::ui {
 
@@ -27,6 +28,22 @@ void ensureStack(ink::World& world) {
   world.create(kStackName).AddComponent<DamageNumberStack>();
 }
 }  // namespace
+
+ink::TextStyle DamageNumberStyle() {
+  ink::TextStyle s;
+  s.size = 0.45f;
+  s.color = palette::kDamageNumber;
+  s.outline = palette::kDamageOutline;
+  s.outlineWidth = 0.05f;
+  s.changingNumber = true;  // a new total every blow
+  return s;
+}
+
+void PrepareDamageNumbers(ink::World& world) {
+  auto& warmup = world.create("DamageNumberWarmup").AddComponent<ink::TextWarmup>();
+  warmup.styles = {DamageNumberStyle(), DamageNumberStyle()};
+  warmup.styles[1].color = palette::kHurtNumber;  // the fighter's own losses
+}
 
 ink::Rect DamageNumberArea(const ink::GameObject& number) {
   const auto* text = number.GetComponent<ink::TextMesh>();

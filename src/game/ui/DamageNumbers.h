@@ -11,6 +11,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
+#include "engine/render/Canvas.h"
 #include "game/ui/Palette.h"
 
 namespace ink {
@@ -40,6 +41,12 @@ struct DamageNumberLook {
 };
 
 constexpr double kMergeSeconds = 0.5;  // game seconds in which blows on one body add up
+
+// The numbers' text look ("fx/DamageNumber"), in world units.
+ink::TextStyle DamageNumberStyle();
+// Has the scene's first frame make the numbers' glyph images (both looks), so the first blow
+// of a fight shows without making images.
+void PrepareDamageNumbers(ink::World& world);  // game seconds in which blows on one body add up
 
 // Shows `amount` over `body` at `at` (world units), merged or stacked as above. Returns the
 // number's object, nullptr when there is no "fx/DamageNumber" template.
