@@ -42,7 +42,8 @@ void coveredGlyphColumns(const SDL_Surface* s, int& lo, int& hi) {
   lo = s->w;
   hi = 0;
   for (int row = 0; row < s->h; ++row) {
-    const auto* p = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(row) * s->pitch);
+    const auto* p =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(row) * s->pitch);
     for (int x = 0; x < s->w; ++x)
       if (p[x] >> 24) {
         lo = std::min(lo, x);
@@ -57,7 +58,8 @@ sdl::Surface glyphColumns(const SDL_Surface* s, int x0, int x1) {
   sdl::Surface out(SDL_CreateRGBSurfaceWithFormat(0, x1 - x0, s->h, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!out) return nullptr;
   for (int row = 0; row < s->h; ++row) {
-    const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(row) * s->pitch);
+    const auto* src =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(row) * s->pitch);
     auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + static_cast<size_t>(row) * out->pitch);
     for (int x = x0; x < x1; ++x) dst[x - x0] = x >= 0 && x < s->w ? src[x] : 0u;
   }
@@ -66,7 +68,8 @@ sdl::Surface glyphColumns(const SDL_Surface* s, int x0, int x1) {
 
 uint32_t glyphTexel(const SDL_Surface* s, int x, int y) {
   if (x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;
-  return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch)[x];
+  return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                           static_cast<size_t>(y) * s->pitch)[x];
 }
 
 }  // namespace
@@ -75,7 +78,7 @@ GlyphAtlas::~GlyphAtlas() = default;
 
 size_t GlyphAtlas::StyleHash::operator()(const Style& s) const {
   size_t h = std::hash<uint64_t>{}((uint64_t(s.face) << 48) ^ (uint64_t(s.pixelSize) << 32) ^
-                                    (uint64_t(s.outlinePx) << 16) ^ uint64_t(s.shadowPx));
+                                   (uint64_t(s.outlinePx) << 16) ^ uint64_t(s.shadowPx));
   h ^= std::hash<uint64_t>{}((uint64_t(s.color) << 32) | s.outline) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
   return h ^ (std::hash<uint32_t>{}(s.shadow) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2));
 }
@@ -101,7 +104,8 @@ int GlyphAtlas::styleCount() const {
 uint64_t GlyphAtlas::lastUse(int page) const {
   uint64_t last = 0;
   for (const auto& [style, set] : sets_)
-    if (std::find(set->pages.begin(), set->pages.end(), page) != set->pages.end()) last = std::max(last, set->lastFrame);
+    if (std::find(set->pages.begin(), set->pages.end(), page) != set->pages.end())
+      last = std::max(last, set->lastFrame);
   return last;
 }
 
@@ -152,7 +156,8 @@ bool GlyphAtlas::place(const Set& set, std::string_view text,
     if (!paired) continue;
     const int k = x[i + 1] - x[i] - (g[i]->advance >> 6);
     if (k < 0 || k > 1) return false;
-    const Piece& pair = set.pairs[static_cast<size_t>(index[i])][static_cast<size_t>(index[i + 1])][static_cast<size_t>(k)];
+    const Piece& pair =
+        set.pairs[static_cast<size_t>(index[i])][static_cast<size_t>(index[i + 1])][static_cast<size_t>(k)];
     if (!pair.made || o0 < last) return false;
     pieces.push_back({&pair, {o0, o1, o0 - x[i] - pair.first}});
     last = o1;
@@ -190,36 +195,62 @@ bool GlyphAtlas::layout(const Style& style, TTF_Font* font, std::string_view tex
   return true;
 }
 
+// What making a style's images holds on the CPU side.
+struct GlyphAtlas::Making {
+  static constexpr size_t kLines = kGlyphCount + std::size(kGlyphSampleLines);
+  std::array<TextLayers, kLines> layers;  // every glyph's line, then the sample lines
+  SDL_Color fill{}, outline{}, shadow{};
+  int outlinePx = 0, shadowPx = 0;
+  std::map<const Piece*, sdl::Surface> images;  // as they go to the atlas
+  static std::string lineText(size_t i) {
+    return i < kGlyphCount ? std::string(1, kGlyphs[i]) : std::string(kGlyphSampleLines[i - kGlyphCount]);
+  }
+};
+
 std::unique_ptr<GlyphAtlas::Set> GlyphAtlas::build(const Style& style, TTF_Font* font, const PageFilter& mayUse) {
   auto set = std::make_unique<Set>();
-  const int o = style.outlinePx, sh = style.shadowPx;
-  const SDL_Color fillColor = unpackGlyphColor(style.color), outlineColor = unpackGlyphColor(style.outline),
-                  shadowColor = unpackGlyphColor(style.shadow);
-  set->outlinePx = o;
-  set->shadowPx = sh;
-  // Each layer of every glyph and sample line, fills first: SDL_ttf forgets its glyphs whenever
-  // the outline changes.
-  constexpr size_t kLines = kGlyphCount + std::size(kGlyphSampleLines);
-  std::array<TextLayers, kLines> layers;
-  auto lineText = [](size_t i) {
-    return i < kGlyphCount ? std::string(1, kGlyphs[i]) : std::string(kGlyphSampleLines[i - kGlyphCount]);
-  };
-  for (size_t i = 0; i < kLines; ++i) layers[i].fill.reset(TTF_RenderUTF8_Blended(font, lineText(i).c_str(), fillColor));
+  Making m;
+  m.outlinePx = set->outlinePx = style.outlinePx;
+  m.shadowPx = set->shadowPx = style.shadowPx;
+  m.fill = unpackGlyphColor(style.color);
+  m.outline = unpackGlyphColor(style.outline);
+  m.shadow = unpackGlyphColor(style.shadow);
+  const int o = m.outlinePx, sh = m.shadowPx;
+  // Each layer of every line, fills first: SDL_ttf forgets its glyphs whenever the outline changes.
+  for (size_t i = 0; i < Making::kLines; ++i)
+    m.layers[i].fill.reset(TTF_RenderUTF8_Blended(font, Making::lineText(i).c_str(), m.fill));
   if (o > 0) TTF_SetFontOutline(font, o);
-  for (size_t i = 0; i < kLines; ++i) {
-    if (o > 0) layers[i].outline.reset(TTF_RenderUTF8_Blended(font, lineText(i).c_str(), outlineColor));
-    if (sh > 0) layers[i].shadow.reset(TTF_RenderUTF8_Blended(font, lineText(i).c_str(), shadowColor));
+  for (size_t i = 0; i < Making::kLines; ++i) {
+    if (o > 0) m.layers[i].outline.reset(TTF_RenderUTF8_Blended(font, Making::lineText(i).c_str(), m.outline));
+    if (sh > 0) m.layers[i].shadow.reset(TTF_RenderUTF8_Blended(font, Making::lineText(i).c_str(), m.shadow));
   }
   if (o > 0) TTF_SetFontOutline(font, 0);
   set->baseline = static_cast<float>(o + TTF_FontAscent(font));
   set->lineHeight = static_cast<float>(TTF_FontHeight(font) + 2 * o);
+  if (!makeGlyphs(*set, m, font)) return set;
+  makePairs(*set, m);
+  for (size_t i = kGlyphCount; i < Making::kLines; ++i)
+    if (!matchesLine(*set, m, i)) {
+      logLine("text: glyph images of face " + std::to_string(style.face) + " at " + std::to_string(style.pixelSize) +
+              " px do not make the line \"" + Making::lineText(i) + "\"; numbers in that style are drawn whole");
+      return set;
+    }
+  for (auto& [piece, surface] : m.images) {
+    auto* p = const_cast<Piece*>(piece);
+    if (!pages_.add(surface.get(), p->at, true, mayUse)) return set;
+    if (std::find(set->pages.begin(), set->pages.end(), p->at.page) == set->pages.end())
+      set->pages.push_back(p->at.page);
+  }
+  set->usable = true;
+  return set;
+}
 
-  std::map<const Piece*, sdl::Surface> made;  // CPU images, for the check
+bool GlyphAtlas::makeGlyphs(Set& set, Making& m, TTF_Font* font) {
   for (size_t i = 0; i < kGlyphCount; ++i) {
-    Glyph& g = set->glyphs[i];
-    const TextLayers& l = layers[i];
+    Glyph& g = set.glyphs[i];
+    const TextLayers& l = m.layers[i];
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    if (!l.fill || (o > 0 && !l.outline) || !TTF_GlyphIsProvided32(font, static_cast<Uint32>(kGlyphs[i])) ||
+    if (!l.fill || (m.outlinePx > 0 && !l.outline) || !TTF_GlyphIsProvided32(font, static_cast<Uint32>(kGlyphs[i])) ||
         TTF_GlyphMetrics32(font, static_cast<Uint32>(kGlyphs[i]), &minx, &maxx, &miny, &maxy, &advance) != 0 ||
         minx < 0)
       continue;
@@ -228,72 +259,64 @@ std::unique_ptr<GlyphAtlas::Set> GlyphAtlas::build(const Style& style, TTF_Font*
     if (TTF_SizeUTF8(font, std::string(64, kGlyphs[i]).c_str(), &w, &h) != 0) continue;
     g.advance = w;
     g.reach = l.fill->w;
-    sdl::Surface composite = composeTextLayers(l, o, sh);
-    if (!composite || (set->height && composite->h != set->height)) continue;
-    set->height = composite->h;
+    sdl::Surface composite = composeTextLayers(l, m.outlinePx, m.shadowPx);
+    if (!composite || (set.height && composite->h != set.height)) continue;
+    set.height = composite->h;
     coveredGlyphColumns(composite.get(), g.lo, g.hi);
     // A transparent column either side: its pieces reach one past the ink, as filtering does.
     g.image.first = -1;
     g.image.width = composite->w + 2;
     g.usable = true;
-    made[&g.image] = glyphColumns(composite.get(), -1, composite->w + 1);
-    if (!made[&g.image]) return set;
+    m.images[&g.image] = glyphColumns(composite.get(), -1, composite->w + 1);
+    if (!m.images[&g.image]) return false;
   }
+  return true;
+}
+
+void GlyphAtlas::makePairs(Set& set, Making& m) {
   for (size_t a = 0; a < kGlyphCount; ++a)
     for (size_t b = 0; b + 1 < kGlyphCount; ++b)  // the minus only leads
       for (int k = 0; k < 2; ++k) {
-        const Glyph &ga = set->glyphs[a], &gb = set->glyphs[b];
+        const Glyph &ga = set.glyphs[a], &gb = set.glyphs[b];
         const int r = (ga.advance >> 6) + k;
         if (!ga.usable || !gb.usable || (k == 1 && (ga.advance & 63) == 0) || r + gb.lo > ga.hi + 1) continue;
+        const TextLayers &la = m.layers[a], &lb = m.layers[b];
         TextLayers pair;
-        pair.fill = joinGlyphLayers(layers[a].fill.get(), layers[b].fill.get(), r, fillColor);
-        if (o > 0) pair.outline = joinGlyphLayers(layers[a].outline.get(), layers[b].outline.get(), r, outlineColor);
-        if (sh > 0) pair.shadow = joinGlyphLayers(layers[a].shadow.get(), layers[b].shadow.get(), r, shadowColor);
-        sdl::Surface composite = pair.fill ? composeTextLayers(pair, o, sh) : nullptr;
+        pair.fill = joinGlyphLayers(la.fill.get(), lb.fill.get(), r, m.fill);
+        if (m.outlinePx > 0) pair.outline = joinGlyphLayers(la.outline.get(), lb.outline.get(), r, m.outline);
+        if (m.shadowPx > 0) pair.shadow = joinGlyphLayers(la.shadow.get(), lb.shadow.get(), r, m.shadow);
+        sdl::Surface composite = pair.fill ? composeTextLayers(pair, m.outlinePx, m.shadowPx) : nullptr;
         if (!composite) continue;
         // The overlap, a column of each glyph alone, and one more either side for filtering.
-        Piece& p = set->pairs[a][b][static_cast<size_t>(k)];
+        Piece& p = set.pairs[a][b][static_cast<size_t>(k)];
         p.first = std::max(0, r + gb.lo - 2);
         const int end = std::min(composite->w, ga.hi + 2);
         p.width = end - p.first;
-        made[&p] = glyphColumns(composite.get(), p.first, end);
-        p.made = made[&p] != nullptr;
+        m.images[&p] = glyphColumns(composite.get(), p.first, end);
+        p.made = m.images[&p] != nullptr;
       }
-  // Pieces side by side against the whole lines.
-  for (size_t i = kGlyphCount; i < kLines; ++i) {
-    const std::string text = lineText(i);
-    std::vector<std::pair<const Piece*, std::array<int, 3>>> pieces;
-    int fillWidth = 0;
-    sdl::Surface whole = layers[i].fill ? composeTextLayers(layers[i], o, sh) : nullptr;
-    const bool placed = whole && place(*set, text, pieces, fillWidth);
-    if (!placed || whole->w != fillWidth + 2 * o + sh || whole->h != set->height) {
-      logLine("text: glyph images of face " + std::to_string(style.face) + " at " + std::to_string(style.pixelSize) +
-              " px do not line up as \"" + text + "\"; numbers in that style are drawn whole");
-      return set;
-    }
-    std::vector<uint32_t> row(static_cast<size_t>(whole->w));
-    for (int y = 0; y < whole->h; ++y) {
-      std::fill(row.begin(), row.end(), 0u);
-      for (const auto& [piece, cols] : pieces)
-        for (int x = cols[0]; x < cols[1]; ++x) row[static_cast<size_t>(x)] = glyphTexel(made[piece].get(), x - cols[0] + cols[2], y);
-      for (int x = 0; x < whole->w; ++x) {
-        const uint32_t want = glyphTexel(whole.get(), x, y), got = row[static_cast<size_t>(x)];
-        if (want != got && ((want | got) >> 24) != 0) {
-          logLine("text: glyph images of face " + std::to_string(style.face) + " at " +
-                  std::to_string(style.pixelSize) + " px differ from the line \"" + text +
-                  "\"; numbers in that style are drawn whole");
-          return set;
-        }
-      }
+}
+
+// The pieces side by side against the whole line, pixel for pixel.
+bool GlyphAtlas::matchesLine(const Set& set, Making& m, size_t line) const {
+  std::vector<std::pair<const Piece*, std::array<int, 3>>> pieces;
+  int fillWidth = 0;
+  sdl::Surface whole = m.layers[line].fill ? composeTextLayers(m.layers[line], m.outlinePx, m.shadowPx) : nullptr;
+  if (!whole || !place(set, Making::lineText(line), pieces, fillWidth) ||
+      whole->w != fillWidth + 2 * m.outlinePx + m.shadowPx || whole->h != set.height)
+    return false;
+  std::vector<uint32_t> row(static_cast<size_t>(whole->w));
+  for (int y = 0; y < whole->h; ++y) {
+    std::fill(row.begin(), row.end(), 0u);
+    for (const auto& [piece, cols] : pieces)
+      for (int x = cols[0]; x < cols[1]; ++x)
+        row[static_cast<size_t>(x)] = glyphTexel(m.images[piece].get(), x - cols[0] + cols[2], y);
+    for (int x = 0; x < whole->w; ++x) {
+      const uint32_t want = glyphTexel(whole.get(), x, y), got = row[static_cast<size_t>(x)];
+      if (want != got && ((want | got) >> 24) != 0) return false;
     }
   }
-  for (auto& [piece, surface] : made) {
-    auto* p = const_cast<Piece*>(piece);
-    if (!pages_.add(surface.get(), p->at, true, mayUse)) return set;
-    if (std::find(set->pages.begin(), set->pages.end(), p->at.page) == set->pages.end()) set->pages.push_back(p->at.page);
-  }
-  set->usable = true;
-  return set;
+  return true;
 }
 
 }  // namespace ink

@@ -72,14 +72,14 @@ class GlyphAtlas {
  private:
   struct Piece {
     AtlasPages::Placement at;
-    int width = 0;     // image columns
-    int first = 0;     // column of the glyph's (or pair's) frame the image starts at
+    int width = 0;  // image columns
+    int first = 0;  // column of the glyph's (or pair's) frame the image starts at
     bool made = false;
   };
   struct Glyph {
     bool usable = false;
-    int advance = 0;   // pen advance, 1/64 px
-    int reach = 0;     // its line's fill width alone (its ink may pass the advance), pixels
+    int advance = 0;     // pen advance, 1/64 px
+    int reach = 0;       // its line's fill width alone (its ink may pass the advance), pixels
     int lo = 0, hi = 0;  // columns the composed glyph covers in its own frame
     Piece image;
   };
@@ -96,7 +96,11 @@ class GlyphAtlas {
   struct StyleHash {
     size_t operator()(const Style& s) const;
   };
+  struct Making;
   std::unique_ptr<Set> build(const Style& style, TTF_Font* font, const PageFilter& mayUse);
+  bool makeGlyphs(Set& set, Making& m, TTF_Font* font);
+  void makePairs(Set& set, Making& m);
+  bool matchesLine(const Set& set, Making& m, size_t line) const;
   bool place(const Set& set, std::string_view text, std::vector<std::pair<const Piece*, std::array<int, 3>>>& pieces,
              int& fillWidth) const;
   static int glyphIndex(char c);

@@ -36,7 +36,8 @@ void orTextLayer(SDL_Surface* line, const SDL_Surface* piece, int x) {
   const int x0 = std::max(0, x), x1 = std::min(line->w, x + piece->w);
   const int rows = std::min(line->h, piece->h);
   for (int row = 0; row < rows; ++row) {
-    auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(line->pixels) + static_cast<size_t>(row) * line->pitch);
+    auto* dst =
+        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(line->pixels) + static_cast<size_t>(row) * line->pitch);
     const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(piece->pixels) +
                                                         static_cast<size_t>(row) * piece->pitch);
     for (int c = x0; c < x1; ++c) dst[c] |= src[c - x];

@@ -31,11 +31,12 @@ const GlyphLook kGlyphLooks[] = {
     {"shadowed", "display", 30, 3, Color(1.0f, 0.96f, 0.86f), Color::black(), Color(0, 0, 0, 0.6f)},
     {"plain", "body", 24, 0, Color::white(), Color::black(), Color::clear()},
 };
-const char* const kGlyphNumbers[] = {"-46260", "100", "12000", "7", "1111", "-1", "9876543210", "-70440", "88", "155", "-59", "3333", "2020247"};
+const char* const kGlyphNumbers[] = {"-46260", "100", "12000", "7",   "1111", "-1",     "9876543210",
+                                     "-70440", "88",  "155",   "-59", "3333", "2020247"};
 
 struct GlyphLineDifference {
-  int worst = 0;   // levels of 255
-  int noisy = 0;   // pixels more than 2 levels off
+  int worst = 0;  // levels of 255
+  int noisy = 0;  // pixels more than 2 levels off
 };
 
 // Our rasteriser (software targets and every headless picture). SDL's own software geometry
@@ -81,8 +82,8 @@ class GlyphAtlasDraw : public ::testing::Test {
     for (int y = 0; y + step <= kGlyphTargetH; y += step)
       for (int x = 0; x + step <= kGlyphTargetW; x += step) {
         const Color a = at(whole, x, y), b = at(glyphs, x, y);
-        const int most = static_cast<int>(std::lround(
-            255.0f * std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b), std::fabs(a.a - b.a)})));
+        const int most = static_cast<int>(std::lround(255.0f * std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g),
+                                                                         std::fabs(a.b - b.b), std::fabs(a.a - b.a)})));
         d.worst = std::max(d.worst, most);
         d.noisy += most > 2;
       }
@@ -127,11 +128,12 @@ TEST_F(GlyphAtlasDraw, NewValuesUploadNothingOnceTheStyleIsMade) {
   SdlCanvas& c = glyphs.canvas();
   draw(glyphs, style, "0", Affine::translate({20, 40}));
   const long uploads = c.textureUploads();
-  for (int value = 1; value < 400; value += 7) draw(glyphs, style, "-" + std::to_string(value * 131), Affine::translate({20, 40}));
+  for (int value = 1; value < 400; value += 7)
+    draw(glyphs, style, "-" + std::to_string(value * 131), Affine::translate({20, 40}));
   EXPECT_EQ(c.textureUploads(), uploads);
   EXPECT_EQ(c.textRenders(), 0);
-  draw(glyphs, style, "x2", Affine::translate({20, 40}));     // not a number: a whole image
-  draw(glyphs, style, "12-3", Affine::translate({20, 40}));   // a minus inside: likewise
+  draw(glyphs, style, "x2", Affine::translate({20, 40}));    // not a number: a whole image
+  draw(glyphs, style, "12-3", Affine::translate({20, 40}));  // a minus inside: likewise
   EXPECT_EQ(c.textRenders(), 2);
   EXPECT_EQ(c.textRenderer().glyphStyleCount(), 1);
 }
