@@ -10,8 +10,6 @@
 #include <thread>
 
 #if defined(__linux__)
-#include <pthread.h>
-#include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -29,17 +27,14 @@
 namespace ink {
 
 namespace {
-constexpr int kWorkerNice = 19;  // the lowest share, where the idle class is refused
+constexpr int kWorkerNice = 10;  // a tenth of a normal thread's share of a busy core
 
-// Below the main thread: on a phone with few cores the first frames must not share a core with
-// work nobody is waiting for yet. The idle class runs only on a core nothing else wants (nice 10
-// still gave five workers half of a single core's first frame). Threads this one starts
-// inherit it. (Linux and Android schedule single threads.)
+// Below the main thread: on a phone with few cores the first frames must not share a core
+// evenly with work nobody is waiting for yet. Threads this one starts inherit it. (Linux and
+// Android nice single threads.)
 void lowerThisThread() {
 #if defined(__linux__)
-  sched_param idle{};
-  if (pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle) != 0)
-    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kWorkerNice);
+  setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kWorkerNice);
 #endif
 }
 }  // namespace
