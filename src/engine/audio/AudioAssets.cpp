@@ -113,10 +113,10 @@ AudioAssets::AudioAssets(const std::string& assetDir, std::span<const std::strin
     : soundDir_(assetDir + "/sounds"), music_(std::make_unique<Music>(assetDir + "/music", std::move(cache), level)) {
   // The first frame does not wait for the clips: they are made while it is.
   std::vector<std::string> names(clips.begin(), clips.end());
-  pendingClips_ = std::async(std::launch::async, [dir = soundDir_, names = std::move(names)] {
+  pendingClips_ = std::async(std::launch::async, [dir = soundDir_, names = std::move(names), cancel = clipsCancel_] {
     lowerThisThread();  // and so are the clip workers it starts
     const std::vector<std::string_view> views(names.begin(), names.end());
-    return SoundBank::load(dir, views);
+    return SoundBank::load(dir, views, cancel.get());
   });
   for (std::string_view t : tracks) music_->todo.emplace_back(t);
   music_->undelivered = music_->todo.size();
@@ -125,7 +125,9 @@ AudioAssets::AudioAssets(const std::string& assetDir, std::span<const std::strin
 
 AudioAssets::AudioAssets(AudioAssets&&) noexcept = default;
 AudioAssets& AudioAssets::operator=(AudioAssets&&) noexcept = default;
-AudioAssets::~AudioAssets() = default;
+AudioAssets::~AudioAssets() {
+  if (clipsCancel_) clipsCancel_->store(true);  // a moved-from one has none
+}
 
 AudioAssets AudioAssets::of(const AudioCatalogue& catalogue, const std::string& assetDir, const std::string& cacheDir,
                             bool level) {

@@ -8,6 +8,7 @@
 // entry is there and is measured (a lap of the song made once, then cached) otherwise. One
 // thread, so start-up keeps the other cores for the first frames. pumpMusic() hands each
 // finished track to the device from the main thread.
+#include <atomic>
 #include <exception>
 #include <future>
 #include <map>
@@ -77,6 +78,9 @@ class AudioAssets {
   std::string soundDir_;
   // The clips being made since construction, until takeClips() keeps them.
   mutable std::future<SoundBank> pendingClips_;
+  // Set when these assets go: the clip workers start no further clip, so an engine that ends
+  // early (a quit) waits only for the clips already under way, however starved their threads.
+  std::shared_ptr<std::atomic<bool>> clipsCancel_ = std::make_shared<std::atomic<bool>>(false);
   mutable std::map<std::string, std::shared_ptr<const Pcm16Buffer>, std::less<>> clips_;
   std::unique_ptr<Music> music_;
   std::vector<MusicArrival> arrivals_;

@@ -38,14 +38,16 @@ ClipResult makeClip(const std::string& dir, const std::string& name) {
 
 }  // namespace
 
-SoundBank SoundBank::load(const std::string& dir, std::span<const std::string_view> names) {
+SoundBank SoundBank::load(const std::string& dir, std::span<const std::string_view> names,
+                          const std::atomic<bool>* cancel) {
   // Clips are independent, so a few workers share them (each takes every k-th name).
   const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
   std::vector<std::future<std::vector<ClipResult>>> parts;
   for (size_t w = 0; w < workers; ++w) {
-    parts.push_back(std::async(std::launch::async, [&dir, names, w, workers] {
+    parts.push_back(std::async(std::launch::async, [&dir, names, w, workers, cancel] {
       std::vector<ClipResult> done;
-      for (size_t i = w; i < names.size(); i += workers) done.push_back(makeClip(dir, std::string(names[i])));
+      for (size_t i = w; i < names.size() && !(cancel && cancel->load()); i += workers)
+        done.push_back(makeClip(dir, std::string(names[i])));
       return done;
     }));
   }

@@ -1,5 +1,6 @@
 #pragma once
 // Every sound-effect clip of the game, synthesised from its recipe file once at start-up.
+#include <atomic>
 #include <map>
 #include <span>
 #include <string>
@@ -15,7 +16,9 @@ class SoundBank {
  public:
   // Loads <dir>/<stem>.json for each name and renders it. A missing or damaged recipe leaves
   // that clip out and is kept in failures() (file, field, what is wrong); the rest still load.
-  static SoundBank load(const std::string& dir, std::span<const std::string_view> names);
+  // When `cancel` turns true no further clip is started (the bank is then not to be used).
+  static SoundBank load(const std::string& dir, std::span<const std::string_view> names,
+                        const std::atomic<bool>* cancel = nullptr);
 
   const PcmBuffer* find(std::string_view name) const;
   const std::map<std::string, PcmBuffer, std::less<>>& clips() const { return clips_; }

@@ -29,6 +29,15 @@ class GameClips : public ::testing::Test {
 };
 SoundBank* GameClips::bank_ = nullptr;
 
+// An engine that ends before its clips are made (a quit at start-up) stops its workers: once
+// cancelled, no further clip is started, so the wait is only for clips already under way.
+TEST(SoundBankCancel, NoClipStartsOnceCancelled) {
+  const std::atomic<bool> cancelled{true};
+  const SoundBank bank = SoundBank::load(findAssetFolder() + "/sounds", kGameClipNames, &cancelled);
+  EXPECT_TRUE(bank.clips().empty());
+  EXPECT_TRUE(bank.failures().empty());
+}
+
 TEST_F(GameClips, EveryGameClipRendersWithSound) {
   for (std::string_view name : kGameClipNames) {
     const PcmBuffer* clip = bank_->find(name);
