@@ -101,6 +101,8 @@ class Canvas {
   virtual void prepareText(const TextStyle& style, std::string_view utf8, const Affine& model) {
     (void)style, (void)utf8, (void)model;
   }
+  // Makes the image drawing the sprite at `model` would need, drawing nothing.
+  virtual void prepareSprite(SpriteId id, const Affine& model) { (void)id, (void)model; }
 
   // Statistics of the frame being drawn, reset by beginFrame. endFrame submits what is still
   // batched; drawCalls counts batches sent to the renderer.

@@ -53,6 +53,7 @@ class OpacityCanvas : public Canvas {
   void prepareText(const TextStyle& style, std::string_view utf8, const Affine& model) override {
     inner_.prepareText(style, utf8, model);
   }
+  void prepareSprite(SpriteId id, const Affine& model) override { inner_.prepareSprite(id, model); }
   void beginFrame() override { inner_.beginFrame(); }
   void endFrame() override { inner_.endFrame(); }
   int drawCalls() const override { return inner_.drawCalls(); }

@@ -368,6 +368,12 @@ void SdlCanvas::sprite(SpriteId id, const Affine& model, Color tint, const Rect&
   texturedQuad(r.texture, r.pixels, corners, uvs, tint);
 }
 
+void SdlCanvas::prepareSprite(SpriteId id, const Affine& model) {
+  // The same density a draw at `model` asks for (see sprite()).
+  SpriteLibrary::Region r;
+  if (sprites_->info(id)) sprites_->region(id, (view_ * model).uniformScale(), r);
+}
+
 Vec2 SdlCanvas::text(const TextStyle& style, std::string_view utf8, const Affine& model) {
   Affine m = view_ * model;
   float scale = m.uniformScale();

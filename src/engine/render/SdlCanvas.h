@@ -71,6 +71,7 @@ class SdlCanvas final : public Canvas {
   Vec2 text(const TextStyle& style, std::string_view utf8, const Affine& model) override;
   Vec2 measureText(const TextStyle& style, std::string_view utf8) override;
   void prepareText(const TextStyle& style, std::string_view utf8, const Affine& model) override;
+  void prepareSprite(SpriteId id, const Affine& model) override;
 
   void beginFrame() override;
   void endFrame() override;

@@ -147,6 +147,16 @@ void ultiRing(GameObject& root) {
   fx.scaleTo = {3.2f, 1.4f};
   fx.fadeStart = 0.3f;
   GameObject& dust = root.world().create("Dust", &root);
+  auto& ps = dust.AddComponent<ParticleSystem>(BossSlamDustDef());
+  ps.sortingLayer = "Effect";
+  ps.orderInLayer = 5;
+  root.AddComponent<ShardShower>();
+  root.world().destroy(&root, 1.9f);  // the last dust has faded
+}
+
+}  // namespace
+
+ParticleDef BossSlamDustDef() {
   ParticleDef d;
   d.shape = ParticleDef::Shape::Sprite;
   d.sprite = "fx/dust";
@@ -163,14 +173,8 @@ void ultiRing(GameObject& root) {
   d.drag = 2;
   d.colorStart = Color(0.62f, 0.56f, 0.5f, 0.85f);  // earth thrown up: seen on snow and sand alike
   d.colorEnd = Color(0.62f, 0.56f, 0.5f, 0);
-  auto& ps = dust.AddComponent<ParticleSystem>(d);
-  ps.sortingLayer = "Effect";
-  ps.orderInLayer = 5;
-  root.AddComponent<ShardShower>();
-  root.world().destroy(&root, 1.9f);  // the last dust has faded
+  return d;
 }
-
-}  // namespace
 
 void registerBossTemplates(Templates& templates) {
   templates.add(kAimLineTemplate, [](GameObject& r) {

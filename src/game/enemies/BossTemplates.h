@@ -2,6 +2,8 @@
 // Object templates of the bosses' skills: boss 3's aiming line, beam line and beam impact, boss 4's
 // falling fireball with its splash on the floor and the ring of its ultimate; and the wiring of a
 // boss template to them.
+#include "engine/fx/ParticleSystem.h"
+
 namespace ink {
 class Templates;
 }  // namespace ink
@@ -25,5 +27,7 @@ void configureBossTemplate(EnemyController& boss, int type);
 // A raised boss's figure, collider and bar drawn `raisedBy` lower, so its feet stay on the line
 // its origin is raised from (run once the template is complete).
 void lowerRaisedFigure(EnemyController& boss);
+// The earth boss 4's ultimate throws up at the floor line while it sinks.
+ink::ParticleDef BossSlamDustDef();
 
 }  // namespace game

@@ -142,19 +142,7 @@ void explosion(GameObject& root) {
 
 // A puff of dust to both sides of a foot.
 void dust(GameObject& root) {
-  ParticleDef d;
-  d.shape = ParticleDef::Shape::Sprite;
-  d.sprite = "fx/dust";
-  d.burst = 6;
-  d.maxParticles = 6;
-  d.lifetime = {0.35f, 0.55f};
-  d.speed = {0.6f, 1.4f};
-  d.angle = {150, 210};
-  d.size = {0.25f, 0.4f};
-  d.sizeEnd = 1.6f;
-  d.drag = 3;
-  d.colorStart = Color(1, 1, 1, 0.7f);
-  d.colorEnd = Color(1, 1, 1, 0);
+  const ParticleDef d = FootDustDef();
   burst(root, d);
   ParticleDef right = d;
   right.angle = {-30, 30};
@@ -213,6 +201,23 @@ void registerEffectTemplates(Templates& t) {
   });
   t.add("fx/Dust", dust);
   t.add("fx/DamageNumber", damageNumber);
+}
+
+ParticleDef FootDustDef() {
+  ParticleDef d;
+  d.shape = ParticleDef::Shape::Sprite;
+  d.sprite = "fx/dust";
+  d.burst = 6;
+  d.maxParticles = 6;
+  d.lifetime = {0.35f, 0.55f};
+  d.speed = {0.6f, 1.4f};
+  d.angle = {150, 210};
+  d.size = {0.25f, 0.4f};
+  d.sizeEnd = 1.6f;
+  d.drag = 3;
+  d.colorStart = Color(1, 1, 1, 0.7f);
+  d.colorEnd = Color(1, 1, 1, 0);
+  return d;
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/fx/ParticleSystem.h"
 
 namespace ink {
 class Templates;
@@ -14,5 +15,9 @@ void registerEffectTemplates(ink::Templates& templates);
 
 // Names of every effect template, for the gallery and tests.
 const char* const* effectTemplateNames(int& count);
+
+// The puff "fx/Dust" sends to the left of a foot (its twin to the right is the same but for
+// the angle).
+ink::ParticleDef FootDustDef();
 
 }  // namespace game

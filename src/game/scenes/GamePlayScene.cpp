@@ -5,12 +5,15 @@
 #include "engine/core/World.h"
 #include "engine/input/ActionRouter.h"
 #include "engine/scene/Renderer.h"
+#include "engine/scene/SpriteWarmup.h"
 #include "game/art/ArtTemplates.h"
 #include "game/companions/CompanionBuilders.h"
 #include "game/controls/ControlActions.h"
+#include "game/enemies/BossTemplates.h"
 #include "game/frontend/GiftPanels.h"
 #include "game/player/FighterFactory.h"
 #include "game/player/PlayerController.h"
+#include "game/scenes/EffectTemplates.h"
 #include "game/scenes/FightSceneSetUp.h"
 #include "game/scenes/GamePlayParts.h"
 #include "game/stage/CameraFollow.h"
@@ -96,6 +99,11 @@ void buildCanvas(World& w, GamePlayController& controller, SpawnEnemy& spawn, Pl
 
   wireController(controller, hud, panels, objects, spawn);
   ui::PrepareDamageNumbers(w);
+  // The dust a foot kicks up and the earth of boss 4's slam grow through several image sizes:
+  // all are made with the stage's first frame, not while the fight is on.
+  auto& dustWarmup = w.create("DustWarmup").AddComponent<ink::SpriteWarmup>();
+  dustWarmup.addParticles(FootDustDef());
+  dustWarmup.addParticles(BossSlamDustDef());
   spawn.ExpOfPlayer = hud.experience;
   spawn._GamePlay = &controller;
   spawn.Player = player;

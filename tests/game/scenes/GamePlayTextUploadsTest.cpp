@@ -51,6 +51,7 @@ TEST(GamePlayTextUploads, NumbersChangingInPlayUploadNothing) {
   const ink::TextRenderer& text = target.canvas().textRenderer();
   const long uploads = text.uploads();
   const int renders = text.renders();
+  const long allUploads = target.canvas().textureUploads();  // sprites too: the dust grows through sizes
   std::set<std::string> numbers, coins;
   for (int i = 0; i < 60 * 10; ++i) {
     frame();
@@ -64,6 +65,7 @@ TEST(GamePlayTextUploads, NumbersChangingInPlayUploadNothing) {
   EXPECT_GT(coins.size(), 1u) << "coins were picked up";
   EXPECT_EQ(text.uploads(), uploads);
   EXPECT_EQ(text.renders(), renders);
+  EXPECT_EQ(target.canvas().textureUploads(), allUploads);
   GameManager::ResetToInitialValues();
 }
 
