@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/ActionRouter.h"
+#include "engine/scene/DrawWarmup.h"
 #include "engine/scene/Renderer.h"
-#include "engine/scene/SpriteWarmup.h"
 #include "game/art/ArtTemplates.h"
 #include "game/companions/CompanionBuilders.h"
 #include "game/controls/ControlActions.h"
@@ -101,7 +101,7 @@ void buildCanvas(World& w, GamePlayController& controller, SpawnEnemy& spawn, Pl
   ui::PrepareDamageNumbers(w);
   // The dust a foot kicks up and the earth of boss 4's slam grow through several image sizes:
   // all are made with the stage's first frame, not while the fight is on.
-  auto& dustWarmup = w.create("DustWarmup").AddComponent<ink::SpriteWarmup>();
+  auto& dustWarmup = w.create("DustWarmup").AddComponent<ink::DrawWarmup>();
   dustWarmup.addParticles(FootDustDef());
   dustWarmup.addParticles(BossSlamDustDef());
   spawn.ExpOfPlayer = hud.experience;

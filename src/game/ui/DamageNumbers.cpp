@@ -8,8 +8,8 @@
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/fx/FloatingText.h"
+#include "engine/scene/DrawWarmup.h"
 #include "engine/scene/TextMesh.h"
-#include "engine/scene/TextWarmup.h"
 
 namespace game::ui {
 
@@ -40,7 +40,7 @@ ink::TextStyle DamageNumberStyle() {
 }
 
 void PrepareDamageNumbers(ink::World& world) {
-  auto& warmup = world.create("DamageNumberWarmup").AddComponent<ink::TextWarmup>();
+  auto& warmup = world.create("DamageNumberWarmup").AddComponent<ink::DrawWarmup>();
   warmup.styles = {DamageNumberStyle(), DamageNumberStyle()};
   warmup.styles[1].color = palette::kHurtNumber;  // the fighter's own losses
 }

@@ -5,12 +5,12 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/SdlCanvas.h"
-#include "engine/scene/SpriteWarmup.h"
+#include "engine/scene/DrawWarmup.h"
 
 namespace ink {
 namespace {
 
-TEST(SpriteWarmup, MakesEveryImageAGrowingParticleDrawsFrom) {
+TEST(DrawWarmup, MakesEveryImageAGrowingParticleDrawsFrom) {
   ParticleDef dust;
   dust.shape = ParticleDef::Shape::Sprite;
   dust.sprite = "fx/dust";
@@ -27,7 +27,7 @@ TEST(SpriteWarmup, MakesEveryImageAGrowingParticleDrawsFrom) {
     const Affine view = Affine::scale({120, -120});  // as a camera: 120 px a unit, y up
     canvas.setView(view);
     const long atStart = canvas.textureUploads();
-    SpriteWarmup warmup;
+    DrawWarmup warmup;
     warmup.addParticles(dust);
     if (warm) warmup.draw(canvas, Affine::identity());
     const long afterWarmup = canvas.textureUploads();
